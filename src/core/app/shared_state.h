@@ -1,0 +1,10 @@
+#pragma once
+// The reset of the shared survey state that the frame's initialisation starts with.
+
+namespace orvane {
+
+// Record count 0, tag count 0, state word 0, controller state zeroed, link countdowns
+// at their start values, port marked closed, busy count 0, data file name empty.
+void ResetSharedState();
+
+}  // namespace orvane

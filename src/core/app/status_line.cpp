@@ -1,0 +1,97 @@
+#include "app/status_line.h"
+
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "app/shell.h"
+#include "data/state_word.h"
+
+namespace orvane {
+namespace {
+
+// Texts from other threads wait here, in a fixed ring, until the user-interface thread
+// shows them. A sender blocks only while its own text is unshown.
+struct StatusRelay {
+  static constexpr int kSlots = 32;
+  std::mutex drain;  // one drainer at a time, so each text is shown once and in order
+  std::mutex lock;
+  std::condition_variable changed;
+  char text[kSlots][kStatusTextSize];
+  uint64_t posted = 0;  // texts handed over so far
+  uint64_t shown = 0;   // texts shown so far
+};
+
+StatusRelay gRelay;
+int gBusyCount = 0;
+
+void PostFromOtherThread(const char* text) {
+  uint64_t ticket;
+  {
+    std::unique_lock guard(gRelay.lock);
+    gRelay.changed.wait(guard, [] { return gRelay.posted - gRelay.shown < StatusRelay::kSlots; });
+    std::strcpy(gRelay.text[gRelay.posted % StatusRelay::kSlots], text);
+    ticket = ++gRelay.posted;
+  }
+  GetShell().WakeStatusRelay();
+  std::unique_lock guard(gRelay.lock);
+  gRelay.changed.wait(guard, [ticket] { return gRelay.shown >= ticket; });
+}
+
+}  // namespace
+
+void DrainStatusRelay() {
+  std::lock_guard drainer(gRelay.drain);
+  std::unique_lock guard(gRelay.lock);
+  while (gRelay.shown < gRelay.posted) {
+    char text[kStatusTextSize];
+    std::strcpy(text, gRelay.text[gRelay.shown % StatusRelay::kSlots]);
+    guard.unlock();
+    GetShell().SetStatusText(0, text);
+    guard.lock();
+    ++gRelay.shown;
+    gRelay.changed.notify_all();
+  }
+}
+
+void StatusMessage(const char* format, ...) {
+  char text[kStatusTextSize];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (!OnUiThread()) {
+    PostFromOtherThread(text);
+    return;
+  }
+  DrainStatusRelay();  // earlier texts from other threads first
+  GetShell().SetStatusText(0, text);
+}
+
+void SetStatusPart(int part, const char* text) { GetShell().SetStatusText(part, text); }
+
+std::string DisplayFileName(const std::string& path) {
+  if (TestState(STATE_SHOW_PATH)) return path;
+  const auto cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+int SetBusy(int mode) {
+  if (mode != 0 && mode != 1) return -1;
+  const bool wasBusy = gBusyCount > 0;
+  if (mode == 1) {
+    ++gBusyCount;
+  } else if (gBusyCount > 0) {
+    --gBusyCount;
+  }
+  const bool busy = gBusyCount > 0;
+  if (busy != wasBusy) GetShell().SetBusyPointer(busy);
+  return gBusyCount;
+}
+
+void ResetBusyCount() { gBusyCount = 0; }
+
+}  // namespace orvane

@@ -1,0 +1,31 @@
+#pragma once
+// Where the program's files live, and the settings file ORVANE.ini.
+
+#include <cstddef>
+#include <string>
+
+namespace orvane {
+
+constexpr int kPathSize = 260;  // path buffers hold at most 259 characters
+
+struct ProgramPaths {
+  std::string programFolder;   // folder of the running executable, no trailing separator
+  std::string settingsFolder;  // $XDG_CONFIG_HOME (or ~/.config) + /ZEMTRA/ORVANE
+  std::string settingsFile;    // settings folder + /ORVANE.ini
+  std::string licenceFile;     // program folder + /EULA.rtf
+};
+
+extern ProgramPaths gPaths;
+
+// Works out the folders and creates both levels of the settings folder (a failure to
+// create them is ignored: every read then gives its default).
+void InitialisePaths();
+
+// The settings file's keys (see profile_file.h for the semantics).
+int ReadSettingInt(const char* section, const char* key, int fallback);
+std::string ReadSettingText(const char* section, const char* key, const char* fallback,
+                            std::size_t size = kPathSize);
+void WriteSetting(const char* section, const char* key, const char* value);
+void WriteSettingInt(const char* section, const char* key, int value);
+
+}  // namespace orvane
