@@ -169,6 +169,16 @@ void FakeShell::SetFrameTitle(const std::string& title) {
   title_ = title;
 }
 
+void FakeShell::SetViewTitle(View view, const std::string& title) {
+  std::lock_guard guard(lock_);
+  viewTitle_[static_cast<int>(view)] = title;
+}
+
+std::string FakeShell::ViewTitle(View view) const {
+  std::lock_guard guard(lock_);
+  return viewTitle_[static_cast<int>(view)];
+}
+
 bool FakeShell::StartFrameTimer() {
   std::lock_guard guard(lock_);
   timerRunning_ = !timerFails_;

@@ -48,6 +48,7 @@ class FakeShell final : public Shell {
   std::vector<std::string> OpenedDocuments() const;
   std::vector<bool> BusyPointer() const;
   std::string Title() const;
+  std::string ViewTitle(View view) const;
   int TagsRebuilds() const;
   bool TimerRunning() const;
   int FirstRunLayouts() const;
@@ -65,6 +66,7 @@ class FakeShell final : public Shell {
   void PostTagsRebuild() override;
   bool OpenDocument(const std::string& pathOrUrl) override;
   void SetFrameTitle(const std::string& title) override;
+  void SetViewTitle(View view, const std::string& title) override;
   bool StartFrameTimer() override;
   void StopFrameTimer() override;
   void ApplyFirstRunLayout() override;
@@ -83,6 +85,7 @@ class FakeShell final : public Shell {
   std::deque<Answer> answers_;
   std::deque<FileDialogResult> files_;
   std::string title_;
+  std::string viewTitle_[6];
   int tagsRebuilds_ = 0;
   bool timerRunning_ = false;
   bool timerFails_ = false;

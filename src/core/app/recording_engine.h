@@ -5,8 +5,6 @@
 
 namespace orvane {
 
-constexpr uint32_t kStoreFullAt = 16000;
-
 struct RecordingSettings {
   int32_t intervalSeconds;  // "Record Interval Seconds"
   int32_t intervalMeters;   // "Record Interval Meters"

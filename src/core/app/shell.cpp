@@ -24,6 +24,7 @@ class NullShell final : public Shell {
   void PostTagsRebuild() override {}
   bool OpenDocument(const std::string&) override { return false; }
   void SetFrameTitle(const std::string&) override {}
+  void SetViewTitle(View, const std::string&) override {}
   bool StartFrameTimer() override { return false; }
   void StopFrameTimer() override {}
   void ApplyFirstRunLayout() override {}

@@ -80,6 +80,7 @@ class Shell {
   virtual bool OpenDocument(const std::string& pathOrUrl) = 0;
 
   virtual void SetFrameTitle(const std::string& title) = 0;
+  virtual void SetViewTitle(View view, const std::string& title) = 0;  // ignored when closed
 
   // The frame's one-second timer; StartFrameTimer returns false when it cannot be set.
   virtual bool StartFrameTimer() = 0;
