@@ -103,6 +103,7 @@ void FakeShell::Forget() {
   fileDialogs_.clear();
   documents_.clear();
   busy_.clear();
+  viewCommands_.clear();
   tagsRebuilds_ = 0;
 }
 
@@ -177,6 +178,16 @@ void FakeShell::SetViewTitle(View view, const std::string& title) {
 std::string FakeShell::ViewTitle(View view) const {
   std::lock_guard guard(lock_);
   return viewTitle_[static_cast<int>(view)];
+}
+
+void FakeShell::SendViewCommand(View view, int command) {
+  std::lock_guard guard(lock_);
+  viewCommands_.emplace_back(view, command);
+}
+
+std::vector<std::pair<View, int>> FakeShell::ViewCommands() const {
+  std::lock_guard guard(lock_);
+  return viewCommands_;
 }
 
 bool FakeShell::StartFrameTimer() {

@@ -49,6 +49,7 @@ class FakeShell final : public Shell {
   std::vector<bool> BusyPointer() const;
   std::string Title() const;
   std::string ViewTitle(View view) const;
+  std::vector<std::pair<View, int>> ViewCommands() const;
   int TagsRebuilds() const;
   bool TimerRunning() const;
   int FirstRunLayouts() const;
@@ -67,6 +68,7 @@ class FakeShell final : public Shell {
   bool OpenDocument(const std::string& pathOrUrl) override;
   void SetFrameTitle(const std::string& title) override;
   void SetViewTitle(View view, const std::string& title) override;
+  void SendViewCommand(View view, int command) override;
   bool StartFrameTimer() override;
   void StopFrameTimer() override;
   void ApplyFirstRunLayout() override;
@@ -86,6 +88,7 @@ class FakeShell final : public Shell {
   std::deque<FileDialogResult> files_;
   std::string title_;
   std::string viewTitle_[6];
+  std::vector<std::pair<View, int>> viewCommands_;
   int tagsRebuilds_ = 0;
   bool timerRunning_ = false;
   bool timerFails_ = false;

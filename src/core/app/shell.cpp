@@ -25,6 +25,7 @@ class NullShell final : public Shell {
   bool OpenDocument(const std::string&) override { return false; }
   void SetFrameTitle(const std::string&) override {}
   void SetViewTitle(View, const std::string&) override {}
+  void SendViewCommand(View, int) override {}
   bool StartFrameTimer() override { return false; }
   void StopFrameTimer() override {}
   void ApplyFirstRunLayout() override {}

@@ -82,6 +82,9 @@ class Shell {
   virtual void SetFrameTitle(const std::string& title) = 0;
   virtual void SetViewTitle(View view, const std::string& title) = 0;  // ignored when closed
 
+  // Carries out a window's own command (a Plot button, say); ignored when it is closed.
+  virtual void SendViewCommand(View view, int command) = 0;
+
   // The frame's one-second timer; StartFrameTimer returns false when it cannot be set.
   virtual bool StartFrameTimer() = 0;
   virtual void StopFrameTimer() = 0;

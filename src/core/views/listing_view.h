@@ -1,0 +1,26 @@
+#pragma once
+// Where the Listing window is scrolled to. The window measures its page; the core keeps
+// the position so that appending, loading and clearing can move it.
+
+#include <cstdint>
+
+namespace orvane {
+
+struct ListingView {
+  int32_t topIndex;   // index of the first record shown
+  int32_t pageLines;  // whole lines in the body, measured at each paint
+};
+
+extern ListingView gListingView;
+
+// True when the top index shows the last page: the last record on the last line.
+bool ListingShowsEnd();
+
+// After an append: keeps the newest record in view when the end was in view before, and
+// repaints the rows when the new record lies on the visible page.
+void ListingRecordAppended(bool endWasInView);
+
+// Top index 0 (after Close and after a data file is loaded).
+void ListingResetScroll();
+
+}  // namespace orvane
