@@ -29,6 +29,17 @@ constexpr const char* kSelfTestNoCommsBox = "GPS self test failed\nNo communicat
 constexpr const char* kSelfTestPassed = "GPS self test passed";
 constexpr const char* kSelfTestFailedCode = "GPS self test failed (Code 0x%04X)";
 constexpr const char* kSelfTestFailures = "GPS self test failure(s):\n\n";
+// One line per failing part of the GPS receiver, in the self-test failure box.
+constexpr const char* kSelfTestChannel = "Channel %d correlation test\n";
+constexpr const char* kSelfTest1KHz = "1 KHz presence\n";
+constexpr const char* kSelfTestRom = "Read only memory (ROM)\n";
+constexpr const char* kSelfTestRam = "Random access memory (RAM)\n";
+constexpr const char* kSelfTestEeprom = "EEPROM\n";
+constexpr const char* kSelfTestDcxo = "DCXO SPI Comm\n";
+constexpr const char* kSelfTestClock = "Real time clock communications or time\n";
+constexpr const char* kSelfTestTemperature = "Temprature sensor\n";
+constexpr const char* kSelfTestAntennaShort = "Antenna short\n";
+constexpr const char* kSelfTestAntennaOpen = "Antenna open circuit\n";
 
 constexpr const char* kVsxConfigError = "<< Error setting VSX3300 configuration >>";
 constexpr const char* kAr3000aConfigError = "<< Error setting AR3000A configuration >>";

@@ -8,6 +8,12 @@ namespace orvane {
 
 constexpr int kPathSize = 260;  // path buffers hold at most 259 characters
 
+// Names of the folders and files, as users and earlier versions know them.
+constexpr const char* kMakerFolderName = "ZEMTRA";
+constexpr const char* kProgramFolderName = "ORVANE";
+constexpr const char* kSettingsFileName = "ORVANE.ini";
+constexpr const char* kLicenceFileName = "EULA.rtf";
+
 struct ProgramPaths {
   std::string programFolder;   // folder of the running executable, no trailing separator
   std::string settingsFolder;  // $XDG_CONFIG_HOME (or ~/.config) + /ZEMTRA/ORVANE
@@ -17,11 +23,13 @@ struct ProgramPaths {
 
 extern ProgramPaths gPaths;
 
-// Works out the folders and creates both levels of the settings folder (a failure to
-// create them is ignored: every read then gives its default).
+// Works out the folders and creates every missing level of the settings folder (a
+// failure to create them is ignored: every read then gives its default). A relative
+// $XDG_CONFIG_HOME counts as unset, as the desktop's base-folder rules say.
 void InitialisePaths();
 
-// The settings file's keys (see profile_file.h for the semantics).
+// The settings file's keys (see profile_file.h for the semantics). A failed write is not
+// reported.
 int ReadSettingInt(const char* section, const char* key, int fallback);
 std::string ReadSettingText(const char* section, const char* key, const char* fallback,
                             std::size_t size = kPathSize);

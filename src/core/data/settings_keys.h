@@ -4,7 +4,7 @@
 
 namespace orvane::keys {
 
-constexpr int kUseDefault = -2147483648;  // "no saved placement"
+constexpr int kUseDefault = -2147483647 - 1;  // "no saved placement"
 
 // Placement keys shared by the frame and the child windows.
 constexpr const char* kOriginX = "Origin X";
@@ -71,8 +71,38 @@ constexpr const char* kGpsDiff = "GPS Diff";
 constexpr const char* kEnableGpsDiffMode = "Enable GPS Diff mode";
 
 constexpr const char* kGpsSet = "GPS Set";
+constexpr const char* kUtcOffset = "UTC Offset";
+constexpr const char* kLatNorthSouth = "Lat N/S";
+constexpr const char* kLatDeg = "Lat Deg";
+constexpr const char* kLatMin = "Lat Min";
+constexpr const char* kLatSec = "Lat Sec";
+constexpr const char* kLongEastWest = "Long E/W";
+constexpr const char* kLongDeg = "Long Deg";
+constexpr const char* kLongMin = "Long Min";
+constexpr const char* kLongSec = "Long Sec";
+
 constexpr const char* kPort = "Port";
 constexpr const char* kPcPort = "PC Port";
 constexpr const char* kDefaultPort = "COM1";
+
+constexpr const char* kPlotScale = "Plot scale";
+constexpr const char* kTlLat = "TL Lat";
+constexpr const char* kTlLong = "TL Long";
+constexpr const char* kBrLat = "BR Lat";
+constexpr const char* kBrLong = "BR Long";
+constexpr const char* kTlX = "TL X";
+constexpr const char* kTlY = "TL Y";
+constexpr const char* kBrX = "BR X";
+constexpr const char* kBrY = "BR Y";
+constexpr const char* kConfirm = "Confirm";
+constexpr const char* kAspect = "Aspect 1:1";
+
+constexpr const char* kPrintListing = "Print Listing";
+constexpr const char* kDate = "Date";
+constexpr const char* kStats = "Stats";
+constexpr const char* kFiles = "Files";
+
+constexpr const char* kListingFile = "Listing File";
+constexpr const char* kSeparator = "Separator";
 
 }  // namespace orvane::keys

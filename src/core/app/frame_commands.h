@@ -1,0 +1,49 @@
+#pragma once
+// The bodies of the frame's menu commands that concern the survey, the files and the
+// controller. The window system carries out the rest (arranging and showing windows) and
+// dispatches every command through CarryOutFrameCommand first.
+
+namespace orvane {
+
+// Carries out command id when it is the core's to carry out and its menu entry is
+// enabled now. Returns false for a command the window system must carry out itself
+// (the Window menu's arrangement and Show entries, Exit); true otherwise, including
+// when the command was refused because its entry is disabled.
+bool CarryOutFrameCommand(int id);
+
+// When the store has changed, asks "Current data has changed\nSave data ?" and saves on Yes.
+void AskToSave();
+
+// "ORVANE", or "ORVANE [ name ]" with the displayed data file name.
+void UpdateFrameTitle();
+
+void OpenCommand();
+void SaveCommand();
+void SaveAsCommand();
+void CloseCommand();
+void ClearCommand();
+void ResetControllerCommand();
+void AboutCommand();
+void LicenceCommand();
+void WebsiteCommand();
+void ShowHelp();
+
+// What the window system knows of its windows at exit.
+struct FrameLayout {
+  bool listingOpen;
+  bool plotOpen;
+  bool chartOpen;
+  bool tagsOpen;
+  bool minimised;
+  bool maximised;
+  int x;  // the frame's screen rectangle
+  int y;
+  int width;
+  int height;
+};
+
+// The exit sequence up to the destruction of the frame: "Exiting...", recording flag
+// cleared, timer stopped, port closed, offer to save, layout written.
+void RunExitSequence(const FrameLayout& layout);
+
+}  // namespace orvane

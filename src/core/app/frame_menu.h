@@ -1,0 +1,73 @@
+#pragma once
+// The frame's menu "FrameMenu" and its accelerator table, as data: the window system
+// builds its menu bar and shortcuts from these tables.
+
+namespace orvane {
+
+// Command ids of the frame's menu.
+constexpr int CMD_EXIT = 40002;
+constexpr int CMD_ABOUT = 40003;
+constexpr int CMD_HELP = 40004;
+constexpr int CMD_START = 40011;
+constexpr int CMD_STOP = 40012;
+constexpr int CMD_SAVE_AS = 40018;
+constexpr int CMD_OPEN = 40022;
+constexpr int CMD_SAVE = 40023;
+constexpr int CMD_CLOSE = 40024;
+constexpr int CMD_CLEAR = 40030;
+constexpr int CMD_CREATE_LISTING_FILE = 40035;
+constexpr int CMD_CALIBRATION = 40038;
+constexpr int CMD_ARRANGE_ICONS = 40052;
+constexpr int CMD_TILE_HORIZONTAL = 40053;
+constexpr int CMD_LICENCE = 40054;
+constexpr int CMD_SHOW_LISTING = 40055;
+constexpr int CMD_SHOW_PLOT = 40056;
+constexpr int CMD_PC_PORT = 40057;
+constexpr int CMD_GPS = 40058;
+constexpr int CMD_SHOW_CHART = 40059;
+constexpr int CMD_CASCADE = 40061;
+constexpr int CMD_VSX3300 = 40062;
+constexpr int CMD_COPY_CALIBRATION_1 = 40063;  // .. 40066 for channel 4
+constexpr int CMD_COPY_CALIBRATION_4 = 40066;
+constexpr int CMD_RESET_CONTROLLER = 40067;
+constexpr int CMD_DISPLAY = 40068;
+constexpr int CMD_TAKE_READING = 40073;
+constexpr int CMD_RECORD_SETTINGS = 40074;
+constexpr int CMD_PRINT_LISTING = 40077;
+constexpr int CMD_TILE_VERTICAL = 40078;
+constexpr int CMD_PREFERENCES = 40079;
+constexpr int CMD_STATISTICS = 40080;
+constexpr int CMD_FILTER = 40083;
+constexpr int CMD_PRINT_PLOT = 40084;
+constexpr int CMD_MANUAL_READING = 40085;
+constexpr int CMD_AR3000A = 40086;
+constexpr int CMD_GPS_DIFF = 40087;
+constexpr int CMD_SHOW_TAGS = 40088;
+constexpr int CMD_ADD_TEXT_TAG = 40089;
+constexpr int CMD_VISIT_WEBSITE = 40090;
+
+enum class MenuItemKind {
+  Popup,     // opens a menu or sub-menu; items up to the matching End belong to it
+  End,       // closes the innermost open Popup
+  Command,
+  Separator,
+};
+
+struct MenuItem {
+  MenuItemKind kind;
+  const char* label;  // "&" before the mnemonic, a tab before the key name
+  int id;             // command id; 0 for popups, ends and separators
+};
+
+extern const MenuItem kFrameMenu[];
+extern const int kFrameMenuSize;
+
+struct Accelerator {
+  const char* key;  // in the portable form "Ctrl+O", "F1"
+  int id;
+};
+
+extern const Accelerator kAccelerators[];
+extern const int kAcceleratorCount;
+
+}  // namespace orvane

@@ -1,0 +1,134 @@
+#include "controller/reply_handler.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "app/shell.h"
+#include "app/status_line.h"
+#include "controller/controller_texts.h"
+#include "controller/link.h"
+#include "data/current_reading.h"
+#include "data/state_word.h"
+
+namespace orvane {
+
+std::atomic<bool> gGpsDialogOpen{false};
+std::atomic<bool> gCalEditorOpen{false};
+
+namespace {
+
+constexpr uint8_t kGpsTooFewSatellites = 0x01;
+constexpr uint8_t kGpsDifferential = 0x04;
+constexpr uint8_t kGpsAcquiring = 0x08;
+constexpr uint8_t kGpsFixes = 0x30;  // either bit means fixes
+
+bool Rose(uint8_t before, uint8_t after, uint8_t bits) {
+  return (before & bits) == 0 && (after & bits) != 0;
+}
+
+// Falling edges of 0x01 and 0x08 are deliberately silent: only fixes and differential
+// correction are worth telling the surveyor that they went away.
+void ReportGpsStatusChange(uint8_t before, uint8_t after) {
+  if (Rose(before, after, kGpsTooFewSatellites)) StatusMessage("%s", text::kGpsInsufficientSatellites);
+  if (Rose(before, after, kGpsAcquiring)) StatusMessage("%s", text::kGpsAcquiring);
+  if (Rose(before, after, kGpsFixes)) {
+    StatusMessage("%s", text::kGpsFixes);
+  } else if (Rose(after, before, kGpsFixes)) {
+    StatusMessage("%s", text::kGpsNoFixes);
+  }
+  if (Rose(before, after, kGpsDifferential)) {
+    StatusMessage("%s", text::kGpsDiffActive);
+  } else if (Rose(after, before, kGpsDifferential)) {
+    StatusMessage("%s", text::kGpsDiffInactive);
+  }
+}
+
+void HandleReadings(const char* args) {
+  unsigned value[5];
+  const int count = std::sscanf(args, "%u %u %u %u %u", &value[0], &value[1], &value[2], &value[3], &value[4]);
+  {
+    std::lock_guard guard(gReadingLock);
+    for (int i = 0; i < count && i < 4; ++i) gCurrent.reading[i] = static_cast<uint8_t>(value[i]);
+    if (count == 5) gCurrent.inputNumber = static_cast<uint8_t>(value[4]);
+    gCurrent.freshness = kFreshSeconds;
+    PushHistory(kPushReadings);
+  }
+  Shell& shell = GetShell();
+  if (gCalEditorOpen) shell.RequestRepaint(View::CalibrationEditor, Area::Whole, false);
+  shell.RequestRepaint(View::Listing, Area::ListingCurrentValues, false);
+  if (TestState(STATE_PLOT_CURRENT_POSITION)) shell.RequestRepaint(View::Plot, Area::PlotMap, true);
+}
+
+void HandlePosition(const char* args) {
+  long value[2];
+  const int count = std::sscanf(args, "%ld %ld", &value[0], &value[1]);
+  {
+    std::lock_guard guard(gReadingLock);
+    // Positions travel as 32-bit milliseconds of arc; a wider number keeps its low 32 bits.
+    if (count >= 1) gCurrent.latitude = static_cast<int32_t>(static_cast<uint32_t>(value[0]));
+    if (count >= 2) gCurrent.longitude = static_cast<int32_t>(static_cast<uint32_t>(value[1]));
+    gCurrent.freshness = kFreshSeconds;
+    PushHistory(kPushPosition);
+  }
+  GetShell().RequestRepaint(View::Listing, Area::ListingCurrentValues, false);
+}
+
+void HandleGpsStatus(const char* args) {
+  int value;
+  if (std::sscanf(args, "%d", &value) != 1) return;
+  uint8_t before;
+  const uint8_t after = static_cast<uint8_t>(value);
+  {
+    std::lock_guard guard(gReadingLock);
+    before = gCurrent.gpsStatus;
+    gCurrent.gpsStatus = after;
+  }
+  ReportGpsStatusChange(before, after);
+}
+
+void HandleFirmwareVersion(const char* args) {
+  int version[3] = {0, 0, 0};
+  std::sscanf(args, "%d %d %d", &version[0], &version[1], &version[2]);
+  StatusMessage(text::kFirmwareVersion, version[0], version[1], version[2]);
+}
+
+}  // namespace
+
+int HandleControllerReply(const char* body) {
+  if (body == nullptr || std::strlen(body) < 2) return 0;
+  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(body[0])));
+  const char second = static_cast<char>(std::toupper(static_cast<unsigned char>(body[1])));
+  // Arguments start after the keyword and one separator; a bare keyword has none.
+  const char* args = body[2] == '\0' ? body + 2 : body + 3;
+  const char* afterKeyword = body + 2;
+
+  if (first == 'S' && second == 'T') {
+    StatusMessage(text::kControllerStatus, args);
+  } else if (first == 'R' && second == 'A') {
+    HandleReadings(args);
+  } else if (first == 'R' && second == 'P') {
+    HandlePosition(args);
+  } else if (first == 'E' && second == 'S') {
+    HandleGpsStatus(afterKeyword);
+  } else if (first == 'E' && second == 'T') {
+    ReportGpsSelfTest(afterKeyword);
+  } else if (first == 'N' && second == 'A') {
+    ResendLastFrame();
+  } else if (first == 'K' && second == 'A') {
+    // keep-alive: being heard is all it says
+  } else if (first == 'V' && second == 'I') {
+    HandleFirmwareVersion(args);
+  } else if (first == 'D' && second == 'B') {
+    StatusMessage(text::kControllerDebug, args);
+  } else {
+    return 0;
+  }
+
+  if (gLink.silence.exchange(kSilenceSeconds) == 0) StatusMessage("%s", text::kCommunicationReturned);
+  return 1;
+}
+
+}  // namespace orvane

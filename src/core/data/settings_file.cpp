@@ -1,0 +1,76 @@
+#include "data/settings_file.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "data/profile_file.h"
+
+namespace orvane {
+
+ProgramPaths gPaths;
+
+namespace {
+
+std::string ProgramFolder() {
+  char buffer[4096];
+  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (length <= 0 || length == static_cast<ssize_t>(sizeof buffer)) return ".";
+  std::string path(buffer, static_cast<std::size_t>(length));
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+std::string ConfigHome() {
+  const char* config = getenv("XDG_CONFIG_HOME");
+  std::string folder;
+  if (config != nullptr && config[0] == '/') {
+    folder = config;
+  } else {
+    const char* home = getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+      const passwd* user = getpwuid(getuid());
+      home = user != nullptr ? user->pw_dir : "";
+    }
+    folder = std::string(home) + "/.config";
+  }
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+void CreateFolders(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    mkdir(path.substr(0, slash).c_str(), 0700);
+  }
+  mkdir(path.c_str(), 0700);
+}
+
+}  // namespace
+
+void InitialisePaths() {
+  gPaths.programFolder = ProgramFolder();
+  gPaths.licenceFile = gPaths.programFolder + "/" + kLicenceFileName;
+  gPaths.settingsFolder = ConfigHome() + "/" + kMakerFolderName + "/" + kProgramFolderName;
+  gPaths.settingsFile = gPaths.settingsFolder + "/" + kSettingsFileName;
+  CreateFolders(gPaths.settingsFolder);
+}
+
+int ReadSettingInt(const char* section, const char* key, int fallback) {
+  return ReadProfileInt(section, key, fallback, gPaths.settingsFile);
+}
+
+std::string ReadSettingText(const char* section, const char* key, const char* fallback, std::size_t size) {
+  return ReadProfileString(section, key, fallback, size, gPaths.settingsFile);
+}
+
+void WriteSetting(const char* section, const char* key, const char* value) {
+  WriteProfileString(section, key, value, gPaths.settingsFile);
+}
+
+void WriteSettingInt(const char* section, const char* key, int value) {
+  WriteSetting(section, key, std::to_string(value).c_str());
+}
+
+}  // namespace orvane
