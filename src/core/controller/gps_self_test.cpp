@@ -10,7 +10,6 @@
 #include "controller/reply_handler.h"
 
 namespace orvane {
-
 namespace {
 
 constexpr int kNoGpsComms = 0;
@@ -24,15 +23,18 @@ struct FailureBit {
 
 // Parts beyond the correlation channels, in the order the box lists them.
 constexpr FailureBit kSixChannelFailures[] = {
-    {0x0040, 0, text::kSelfTest1KHz},  {0x0180, 0, text::kSelfTestRom},   {0x0600, 0, text::kSelfTestRam},
+    {0x0040, 0, text::kSelfTest1KHz},   {0x0180, 0, text::kSelfTestRom},  {0x0600, 0, text::kSelfTestRam},
     {0x0800, 0, text::kSelfTestEeprom}, {0x1000, 0, text::kSelfTestDcxo}, {0x2000, 0, text::kSelfTestClock},
 };
 
 // A shorted antenna also reads as open circuit; the short is the one to report.
 constexpr FailureBit kEightChannelFailures[] = {
-    {0x0100, 0, text::kSelfTest1KHz},        {0x0200, 0, text::kSelfTestRom},
-    {0x0400, 0, text::kSelfTestRam},         {0x1000, 0, text::kSelfTestTemperature},
-    {0x2000, 0, text::kSelfTestClock},       {0x8000, 0, text::kSelfTestAntennaShort},
+    {0x0100, 0, text::kSelfTest1KHz},
+    {0x0200, 0, text::kSelfTestRom},
+    {0x0400, 0, text::kSelfTestRam},
+    {0x1000, 0, text::kSelfTestTemperature},
+    {0x2000, 0, text::kSelfTestClock},
+    {0x8000, 0, text::kSelfTestAntennaShort},
     {0x4000, 0x8000, text::kSelfTestAntennaOpen},
 };
 

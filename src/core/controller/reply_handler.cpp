@@ -25,30 +25,30 @@ constexpr uint8_t kGpsDifferential = 0x04;
 constexpr uint8_t kGpsAcquiring = 0x08;
 constexpr uint8_t kGpsFixes = 0x30;  // either bit means fixes
 
-bool Rose(uint8_t before, uint8_t after, uint8_t bits) {
-  return (before & bits) == 0 && (after & bits) != 0;
-}
+bool Rose(uint8_t before, uint8_t after, uint8_t bits) { return (before & bits) == 0 && (after & bits) != 0; }
+bool Fell(uint8_t before, uint8_t after, uint8_t bits) { return Rose(after, before, bits); }
 
-// Falling edges of 0x01 and 0x08 are deliberately silent: only fixes and differential
-// correction are worth telling the surveyor that they went away.
+// Fixes and differential correction are reported when they start and when they stop;
+// too few satellites and acquiring only when they start.
 void ReportGpsStatusChange(uint8_t before, uint8_t after) {
   if (Rose(before, after, kGpsTooFewSatellites)) StatusMessage("%s", text::kGpsInsufficientSatellites);
   if (Rose(before, after, kGpsAcquiring)) StatusMessage("%s", text::kGpsAcquiring);
   if (Rose(before, after, kGpsFixes)) {
     StatusMessage("%s", text::kGpsFixes);
-  } else if (Rose(after, before, kGpsFixes)) {
+  } else if (Fell(before, after, kGpsFixes)) {
     StatusMessage("%s", text::kGpsNoFixes);
   }
   if (Rose(before, after, kGpsDifferential)) {
     StatusMessage("%s", text::kGpsDiffActive);
-  } else if (Rose(after, before, kGpsDifferential)) {
+  } else if (Fell(before, after, kGpsDifferential)) {
     StatusMessage("%s", text::kGpsDiffInactive);
   }
 }
 
 void HandleReadings(const char* args) {
   unsigned value[5];
-  const int count = std::sscanf(args, "%u %u %u %u %u", &value[0], &value[1], &value[2], &value[3], &value[4]);
+  const int count =
+      std::sscanf(args, "%u %u %u %u %u", &value[0], &value[1], &value[2], &value[3], &value[4]);
   {
     std::lock_guard guard(gReadingLock);
     for (int i = 0; i < count && i < 4; ++i) gCurrent.reading[i] = static_cast<uint8_t>(value[i]);
