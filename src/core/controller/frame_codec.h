@@ -21,8 +21,8 @@ uint32_t ParseHex(const char* text);
 std::size_t FormatFrame(const char* body, char* out);
 
 // The body of a received line (without its CR) when it is a valid frame: at least four
-// characters, "#" first, ":" third from last and a matching checksum. Returns the body
-// length, or -1 when the line is not a valid frame.
+// characters, "#" first, ":" third from last, two hexadecimal digits (either case) last and
+// a matching checksum. Returns the body length, or -1 when the line is not a valid frame.
 int FrameBodyLength(const char* line, std::size_t length);
 
 }  // namespace orvane

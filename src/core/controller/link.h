@@ -3,8 +3,10 @@
 // resends and the countdowns that the frame's one-second timer advances.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,23 +17,41 @@ constexpr int kSilenceSeconds = 12;   // no recognised reply this long: "No comm
 constexpr int kKeepAliveSeconds = 5;  // nothing sent this long: "KA"
 constexpr int kResendLimit = 5;       // resends of one frame at most
 constexpr int kReceiveBufferSize = 1024;
+constexpr int kReadChunkSize = kReceiveBufferSize - 1;  // what one read or one slice adds at most
 
 constexpr int kReaderRunning = 0;
 constexpr int kReaderStopRequested = 1;
 constexpr int kReaderEnded = 2;
 
+// What one reader thread works on. It has its own duplicate of the port and its own
+// wake-up eventfd, so a reader that outlives its port never touches a reused descriptor.
+// The thread closes its duplicate as it ends; the eventfd goes with the last holder (the
+// thread or the link), so closing can always signal it safely.
+struct PortReader {
+  PortReader(int portFd, int wakeFd) : fd(portFd), wakeFd(wakeFd) {}
+  ~PortReader();
+  PortReader(const PortReader&) = delete;
+  PortReader& operator=(const PortReader&) = delete;
+
+  int fd;  // the reader thread's alone once it runs
+  const int wakeFd;  // closing writes to it to end the reader's wait
+  std::atomic<int> stop{kReaderRunning};
+  std::mutex endLock;  // with ended: lets closing wait for kReaderEnded without sleeping blind
+  std::condition_variable ended;
+};
+
 struct LinkState {
   std::atomic<int> fd{-1};  // the open port, -1 when closed
   std::string portName;     // as read from the settings file
-  std::atomic<int> readerStop{kReaderEnded};
   std::atomic<bool> portFailed{false};  // the device hung up; the port is no longer used
-  std::thread reader;
+  std::shared_ptr<PortReader> reader;   // the current or last reader; user-interface thread only
+  std::thread readerThread;
 
   // Reader thread only: characters after the last CR.
   char receiveBuffer[kReceiveBufferSize];
   std::size_t received = 0;
 
-  std::mutex sendLock;  // keeps frames whole and one at a time; guards the three below
+  std::mutex sendLock;  // keeps frames whole and one at a time; guards fd changes and the three below
   char lastFrame[kReceiveBufferSize];
   std::size_t lastFrameLength = 0;
   int resendCount = 0;
@@ -42,7 +62,7 @@ struct LinkState {
 
 extern LinkState gLink;
 
-// Initialisation: port marked closed, silence 12, keep-alive 5.
+// Initialisation: port closed (an open one is closed properly), silence 12, keep-alive 5.
 void ResetLinkState();
 
 int OpenControllerPort();
@@ -52,6 +72,10 @@ int SendCommand(const char* body);
 int ResendLastFrame();
 void LinkTick();
 bool PortIsOpen();
+
+// The reader thread: waits for received bytes and hands them to AssembleLines until its
+// stop flag is set. Ends with 0.
+int PortReaderThread(std::shared_ptr<PortReader> reader);
 
 // The reader thread's work on one received chunk; runs on the reader thread.
 int AssembleLines(const char* chunk, std::size_t count);

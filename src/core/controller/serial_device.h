@@ -10,6 +10,9 @@ namespace orvane {
 // Opens and configures the device; returns its descriptor or -1.
 int OpenSerialDevice(const std::string& path);
 
+// Gives up the exclusive claim and closes the descriptor.
+void CloseSerialDevice(int fd);
+
 // Raises or drops RTS and DTR. Pseudo-terminals have no modem lines; failures are ignored.
 void SetRts(int fd, bool on);
 void SetDtr(int fd, bool on);

@@ -1,0 +1,254 @@
+#include "app/frame_commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/app_texts.h"
+#include "app/frame_menu.h"
+#include "app/frame_state.h"
+#include "app/menu_state.h"
+#include "app/recording_engine.h"
+#include "app/recording_header.h"
+#include "app/shell.h"
+#include "app/status_line.h"
+#include "app/text_tags.h"
+#include "controller/command_set.h"
+#include "controller/link.h"
+#include "data/current_reading.h"
+#include "data/record_store.h"
+#include "data/settings_file.h"
+#include "data/settings_keys.h"
+#include "data/state_word.h"
+#include "files/data_file.h"
+#include "files/file_dialog.h"
+#include "files/stored_calibration.h"
+#include "views/listing_view.h"
+#include "views/plot_view.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kTitleSize = 261;
+
+void Status(const char* text) { StatusMessage("%s", text); }
+
+Answer Ask(const char* question) {
+  return GetShell().ShowMessage(Owner::Frame, question, Icon::Question, Buttons::YesNo);
+}
+
+void RepaintAllViews() {
+  for (View view : {View::Listing, View::Plot, View::Chart}) GetShell().RequestRepaint(view, Area::Whole, true);
+}
+
+void OpenDocumentOrComplain(const std::string& document, const std::string& complaint) {
+  if (GetShell().OpenDocument(document)) return;
+  GetShell().ShowMessage(Owner::Frame, complaint, Icon::Stop, Buttons::Ok);
+}
+
+// Writes the store to the attached data file; STATE_CHANGED is cleared on success.
+bool SaveToDataFile() {
+  CheckStoredCalibration();
+  if (!WriteDataFile(gDataFileName)) return false;
+  ClearState(STATE_CHANGED);
+  return true;
+}
+
+}  // namespace
+
+void UpdateFrameTitle() {
+  if (!HasDataFileName()) {
+    GetShell().SetFrameTitle(text::kProgramTitle);
+    return;
+  }
+  char title[kTitleSize];
+  std::snprintf(title, sizeof title, text::kTitleWithFile, text::kProgramTitle,
+                DisplayFileName(gDataFileName).c_str());
+  GetShell().SetFrameTitle(title);
+}
+
+void AskToSave() {
+  if (!TestState(STATE_CHANGED)) return;
+  if (Ask(text::kAskSave) == Answer::Yes) SaveCommand();
+}
+
+void OpenCommand() {
+  AskToSave();
+  Status(text::kSelectFileToOpen);
+  // A cancelled dialog leaves the attached file and the changed flag as they were, so the
+  // store is still offered for saving at exit.
+  char name[kPathSize] = "";
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kDialogOpenData)) {
+    Status(text::kNoFileSelected);
+    return;
+  }
+  ClearState(STATE_CHANGED);
+  SetDataFileName(name);
+  if (!ReadDataFile(gDataFileName)) {
+    gDataFileName[0] = '\0';
+    gRecords.count = 0;
+  }
+  UpdateFrameTitle();
+}
+
+void SaveCommand() {
+  if (gRecords.count < 1) return;
+  if (!HasDataFileName()) {
+    SaveAsCommand();
+    return;
+  }
+  SaveToDataFile();
+}
+
+void SaveAsCommand() {
+  Status(text::kSelectFileToSave);
+  char name[kPathSize];
+  std::memcpy(name, gDataFileName, sizeof name);
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kDialogSaveData)) {
+    Status(text::kNoFileSelected);
+    return;
+  }
+  SetDataFileName(name);
+  if (!SaveToDataFile()) gDataFileName[0] = '\0';
+  UpdateFrameTitle();
+}
+
+void CloseCommand() {
+  if (!HasDataFileName()) return;
+  AskToSave();
+  gDataFileName[0] = '\0';
+  gRecords.count = 0;
+  gTags.count = 0;
+  ClearState(STATE_CHANGED);
+  UpdateFrameTitle();
+  ListingResetScroll();
+  PlotResetView();
+  RepaintAllViews();
+  GetShell().PostTagsRebuild();
+  Status(text::kFileClosed);
+}
+
+void ClearCommand() {
+  if (gRecords.count < 1) {
+    Status(text::kNothingToClear);
+    return;
+  }
+  if (TestState(STATE_RECORDING)) {
+    Status(text::kCannotClearWhileRecording);
+    return;
+  }
+  AskToSave();
+  ClearState(STATE_CHANGED);
+  gRecords.count = 0;
+  gTags.count = 0;
+  gHeader.startTime = 0;
+  Status(text::kDataMemoryCleared);
+  PlotResetView();
+  RepaintAllViews();
+  GetShell().PostTagsRebuild();
+}
+
+void ResetControllerCommand() {
+  if (Ask(text::kResetControllerQuestion) == Answer::No) return;
+  Status(text::kResetSent);
+  SendCommand(cmd::kFactoryReset);
+  WriteSetting(keys::kVsx3300, keys::kEnableVsxMode, "0");
+  WriteSetting(keys::kVsx3300, keys::kInitialChannel, "1");
+  WriteSetting(keys::kVsx3300, keys::kNumberOfChannels, "10");
+  WriteSetting(keys::kAr3000a, keys::kEnableAr3000aMode, "0");
+  WriteSetting(keys::kGpsDiff, keys::kEnableGpsDiffMode, "0");
+  WriteSetting(keys::kGpsDiff, keys::kBaudRate, "4800");
+  ClearState(STATE_VSX_MODE | STATE_AR3000A_MODE | STATE_GPS_DIFF_MODE);
+  std::lock_guard guard(gReadingLock);
+  gCurrent.inputNumber = 0;
+}
+
+void AboutCommand() {
+  Status(text::kAbout);
+  GetShell().ShowMessage(Owner::Frame, text::kAboutText, Icon::Information, Buttons::Ok);
+}
+
+void LicenceCommand() {
+  Status(text::kViewLicence);
+  OpenDocumentOrComplain(gPaths.licenceFile, text::kLicenceOpenFailed);
+}
+
+void WebsiteCommand() {
+  Status(text::kViewWebsite);
+  char complaint[256];
+  std::snprintf(complaint, sizeof complaint, text::kBrowserOpenFailed, text::kWebsite);
+  OpenDocumentOrComplain(text::kWebsite, complaint);
+}
+
+void ShowHelp() {
+  Status(text::kViewHelp);
+  OpenDocumentOrComplain(gPaths.programFolder + "/" + text::kHelpFileName, text::kHelpOpenFailed);
+}
+
+bool CarryOutFrameCommand(int id) {
+  if (!MenuEntryEnabled(id)) return true;
+  if (id >= CMD_COPY_CALIBRATION_1 && id <= CMD_COPY_CALIBRATION_4) {
+    Status(text::kCalibrationTextFile[id - CMD_COPY_CALIBRATION_1]);
+    return true;
+  }
+  switch (id) {
+    case CMD_OPEN: OpenCommand(); return true;
+    case CMD_SAVE: SaveCommand(); return true;
+    case CMD_SAVE_AS: SaveAsCommand(); return true;
+    case CMD_CLOSE: CloseCommand(); return true;
+    case CMD_START: StartRecording(); return true;
+    case CMD_STOP: StopRecording(); return true;
+    case CMD_TAKE_READING: TakeReading(); return true;
+    case CMD_CLEAR: ClearCommand(); return true;
+    case CMD_RESET_CONTROLLER: ResetControllerCommand(); return true;
+    case CMD_ABOUT: AboutCommand(); return true;
+    case CMD_LICENCE: LicenceCommand(); return true;
+    case CMD_VISIT_WEBSITE: WebsiteCommand(); return true;
+    case CMD_HELP: ShowHelp(); return true;
+    case CMD_FILTER:
+    case CMD_STATISTICS: GetShell().SendViewCommand(View::Listing, id); return true;
+    // Commands whose dialogs open from the window system report what they do here.
+    case CMD_PREFERENCES: Status(text::kSetPreferences); return true;
+    case CMD_CREATE_LISTING_FILE: Status(text::kCreatingListFile); return true;
+    case CMD_PRINT_LISTING: Status(text::kPrintListing); return true;
+    case CMD_PRINT_PLOT: Status(text::kPrintPlot); return true;
+    case CMD_MANUAL_READING: Status(text::kTakeManualReading); return true;
+    case CMD_ADD_TEXT_TAG: return true;
+    case CMD_RECORD_SETTINGS: Status(text::kConfigureRecordSettings); return true;
+    case CMD_CALIBRATION: Status(text::kCalibration); return true;
+    case CMD_DISPLAY: Status(text::kConfigureDisplay); return true;
+    case CMD_PC_PORT: Status(text::kConfigurePorts); return true;
+    case CMD_GPS: Status(text::kConfigureGps); return true;
+    case CMD_GPS_DIFF: Status(text::kConfigureGpsDiff); return true;
+    case CMD_AR3000A: Status(text::kConfigureAr3000a); return true;
+    case CMD_VSX3300: Status(text::kConfigureVsx); return true;
+    default: return false;
+  }
+}
+
+void RunExitSequence(const FrameLayout& layout) {
+  Status(text::kExiting);
+  ClearState(STATE_RECORDING);
+  GetShell().StopFrameTimer();
+  CloseControllerPort();
+  AskToSave();
+
+  WriteSettingInt(keys::kMainWindow, keys::kShowListing, layout.listingOpen ? 1 : 0);
+  WriteSettingInt(keys::kMainWindow, keys::kShowPlot, layout.plotOpen ? 1 : 0);
+  WriteSettingInt(keys::kMainWindow, keys::kShowChart, layout.chartOpen ? 1 : 0);
+  WriteSettingInt(keys::kMainWindow, keys::kShowTags, layout.tagsOpen ? 1 : 0);
+  WriteSettingInt(keys::kChart, keys::kChannel, gChartChannel + 1);
+  WriteSettingInt(keys::kPlot, keys::kChannel, gPlotChannel + 1);
+
+  if (layout.minimised) return;
+  if (layout.maximised) {
+    WriteSetting(keys::kMainWindow, keys::kMaximised, "1");
+    return;
+  }
+  WriteSetting(keys::kMainWindow, keys::kMaximised, "0");
+  WriteSettingInt(keys::kMainWindow, keys::kOriginX, layout.x);
+  WriteSettingInt(keys::kMainWindow, keys::kOriginY, layout.y);
+  WriteSettingInt(keys::kMainWindow, keys::kWidth, layout.width);
+  WriteSettingInt(keys::kMainWindow, keys::kHeight, layout.height);
+}
+
+}  // namespace orvane

@@ -1,0 +1,250 @@
+#include "controller/link.h"
+
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstring>
+#include <system_error>
+
+#include "app/frame_requests.h"
+#include "app/shell.h"
+#include "app/status_line.h"
+#include "controller/command_set.h"
+#include "controller/controller_texts.h"
+#include "controller/frame_codec.h"
+#include "controller/serial_device.h"
+#include "data/current_reading.h"
+#include "data/settings_file.h"
+#include "data/settings_keys.h"
+#include "data/state_word.h"
+#include "sim/sim_pty.h"
+
+namespace orvane {
+
+LinkState gLink;
+
+const char kSignOnText[] = "\n\rORVANE (Software)\r\nCopyright (C) ZEMTRA. All rights reserved.\n\r";
+
+PortReader::~PortReader() {
+  if (fd >= 0) close(fd);
+  close(wakeFd);
+}
+
+namespace {
+
+constexpr std::size_t kPortNameSize = 256;  // a port name holds at most 255 characters
+constexpr auto kCloseSettle = std::chrono::milliseconds(50);  // lets "OP 0" leave the wire first
+constexpr auto kStopPoll = std::chrono::milliseconds(100);
+constexpr int kStopPolls = 30;  // 3 seconds for the reader to confirm its end
+
+bool IsDemoName(const std::string& name) {
+  if (name.size() != std::strlen(kDemoPortName)) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(name[i])) != kDemoPortName[i]) return false;
+  }
+  return true;
+}
+
+std::string DeviceForName(const std::string& name) {
+  return IsDemoName(name) ? sim::DemoControllerDevice() : DevicePathForPort(name);
+}
+
+// A reader that never confirmed its end may still wake up and work on the receive buffer;
+// no new reader may share it until it has gone.
+bool EarlierReaderStillRunning() { return gLink.reader && gLink.reader->stop.load() != kReaderEnded; }
+
+bool StartReader(int portFd) {
+  const int readFd = fcntl(portFd, F_DUPFD_CLOEXEC, 0);
+  if (readFd < 0) return false;
+  const int wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+  if (wakeFd < 0) {
+    close(readFd);
+    return false;
+  }
+  auto reader = std::make_shared<PortReader>(readFd, wakeFd);
+  try {
+    gLink.readerThread = std::thread(PortReaderThread, reader);
+  } catch (const std::system_error&) {
+    return false;
+  }
+  gLink.reader = reader;
+  return true;
+}
+
+void WakeReader(const PortReader& reader) {
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t ignored = write(reader.wakeFd, &one, sizeof one);
+}
+
+// Asks the reader to stop and waits up to 3 seconds for it to confirm. Texts it hands to
+// the status line are shown meanwhile, so a reader waiting on one can still finish.
+bool StopReader() {
+  const std::shared_ptr<PortReader> reader = gLink.reader;
+  if (!reader) return true;
+  reader->stop = kReaderStopRequested;
+  WakeReader(*reader);
+  bool ended = false;
+  for (int poll = 0; poll < kStopPolls && !ended; ++poll) {
+    DrainStatusRelay();
+    std::unique_lock guard(reader->endLock);
+    ended = reader->ended.wait_for(guard, kStopPoll, [&] { return reader->stop.load() == kReaderEnded; });
+  }
+  if (!ended) {
+    gLink.readerThread.detach();
+    return false;
+  }
+  gLink.readerThread.join();
+  gLink.reader.reset();
+  return true;
+}
+
+void SetPortDescriptor(int fd) {
+  std::lock_guard guard(gLink.sendLock);
+  gLink.fd = fd;
+}
+
+// Steps a countdown above 0 down by one; true when this step reached 0. A reset to a
+// higher value by the reader thread at the same moment wins.
+bool CountDown(std::atomic<int32_t>& countdown) {
+  int32_t value = countdown.load();
+  while (value > 0) {
+    if (countdown.compare_exchange_weak(value, value - 1)) return value == 1;
+  }
+  return false;
+}
+
+void TickFreshness() {
+  bool wentStale = false;
+  bool stale = false;
+  {
+    std::lock_guard guard(gReadingLock);
+    if (gCurrent.freshness > 0) {
+      wentStale = --gCurrent.freshness == 0;
+    } else {
+      stale = true;
+    }
+  }
+  if (wentStale) {
+    GetShell().RequestRepaint(View::Listing, Area::ListingCurrentValues, true);
+    if (TestState(STATE_PLOT_CURRENT_POSITION)) GetShell().RequestRepaint(View::Plot, Area::PlotMap, true);
+  } else if (stale) {
+    SendCommand(cmd::kOutputOn);
+  }
+}
+
+}  // namespace
+
+void ResetLinkState() {
+  if (PortIsOpen()) CloseControllerPort();
+  gLink.silence = kSilenceSeconds;
+  gLink.keepAlive = kKeepAliveSeconds;
+  gLink.received = 0;
+  std::lock_guard guard(gLink.sendLock);
+  gLink.lastFrameLength = 0;
+  gLink.resendCount = 0;
+}
+
+bool PortIsOpen() { return gLink.fd.load() >= 0; }
+
+int OpenControllerPort() {
+  if (PortIsOpen()) CloseControllerPort();
+  if (!OpenPortDevice()) {
+    StatusMessage("%s", text::kPortError);
+    return 0;
+  }
+  gLink.silence = kSilenceSeconds;
+  StatusMessage("%s", text::kPortOpened);
+  return 1;
+}
+
+int OpenPortDevice() {
+  gLink.portName = ReadSettingText(keys::kPort, keys::kPcPort, keys::kDefaultPort, kPortNameSize);
+  if (PortIsOpen()) CloseControllerPort();
+  if (EarlierReaderStillRunning()) return 0;
+  const int fd = OpenSerialDevice(DeviceForName(gLink.portName));
+  if (fd < 0) return 0;
+
+  // Emptied before the reader starts, so nothing it receives is thrown away.
+  gLink.received = 0;
+  {
+    std::lock_guard guard(gLink.sendLock);
+    gLink.lastFrameLength = 0;
+    gLink.resendCount = 0;
+  }
+  gLink.portFailed = false;
+  SetPortDescriptor(fd);
+  if (!StartReader(fd)) {
+    SetPortDescriptor(-1);
+    CloseSerialDevice(fd);
+    return 0;
+  }
+  StatusMessage(text::kPortNameOpened, gLink.portName.c_str());
+
+  SetRts(fd, true);
+  SetDtr(fd, true);
+  {
+    std::lock_guard guard(gLink.sendLock);
+    WriteWithTimeout(fd, kSignOnText, sizeof kSignOnText - 1);
+  }
+  GetShell().PostFrameRequest(REQ_PORT_OPENED);
+  return 1;
+}
+
+int CloseControllerPort() {
+  if (!PortIsOpen()) return 1;
+  SendCommand(cmd::kOutputOff);
+  std::this_thread::sleep_for(kCloseSettle);
+  const int fd = gLink.fd;
+  SetDtr(fd, false);
+  SetRts(fd, false);
+  const bool confirmed = StopReader();
+  SetPortDescriptor(-1);
+  CloseSerialDevice(fd);
+  gLink.portFailed = false;
+  if (!confirmed) return 0;
+  StatusMessage("%s", text::kPortClosed);
+  return 1;
+}
+
+int SendCommand(const char* body) {
+  if (!PortIsOpen() || gLink.portFailed || body == nullptr || body[0] == '\0') return 0;
+  char frame[kFrameBufferSize];
+  // A body too long for the frame buffer is refused rather than sent cut short.
+  const std::size_t length = FormatFrame(body, frame);
+  if (length == 0) return 0;
+
+  std::lock_guard guard(gLink.sendLock);
+  if (gLink.fd < 0) return 0;
+  // A failed or timed-out write goes unreported: the controller's "NA" or the stale
+  // readings bring the next try.
+  WriteWithTimeout(gLink.fd, frame, length);
+  gLink.keepAlive = kKeepAliveSeconds;
+  gLink.resendCount = 0;
+  std::memcpy(gLink.lastFrame, frame, length);
+  gLink.lastFrameLength = length;
+  return 1;
+}
+
+int ResendLastFrame() {
+  std::lock_guard guard(gLink.sendLock);
+  if (gLink.fd < 0 || gLink.portFailed || gLink.resendCount >= kResendLimit || gLink.lastFrameLength == 0) {
+    return 0;
+  }
+  WriteWithTimeout(gLink.fd, gLink.lastFrame, gLink.lastFrameLength);
+  gLink.keepAlive = kKeepAliveSeconds;
+  ++gLink.resendCount;
+  return 1;
+}
+
+void LinkTick() {
+  if (PortIsOpen()) {
+    if (CountDown(gLink.silence)) StatusMessage("%s", text::kNoCommunications);
+    if (CountDown(gLink.keepAlive)) SendCommand(cmd::kKeepAlive);
+  }
+  TickFreshness();
+}
+
+}  // namespace orvane

@@ -1,0 +1,109 @@
+#include "files/cal_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/status_line.h"
+#include "data/settings_file.h"
+#include "data/settings_keys.h"
+#include "files/atomic_file.h"
+#include "files/byte_order.h"
+#include "files/calibration.h"
+#include "files/file_messages.h"
+#include "files/files_texts.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kCountOffset = kCalHeaderSize;
+constexpr int kPointsOffset = kCalHeaderSize + 4;
+
+// Checks the whole file image before anything is taken from it, so a refused file leaves
+// the table as it was. Bytes after the last point are not looked at.
+bool ParseCalImage(const uint8_t* image, std::size_t size, CalPoint* points, int32_t& parsedCount) {
+  if (size < static_cast<std::size_t>(kPointsOffset)) return false;
+  if (std::memcmp(image, text::kCalFileHeader, kCalHeaderSize) != 0) return false;
+  const int32_t count = GetLe32Signed(image + kCountOffset);
+  if (count < 0 || count > kCalCapacity) return false;
+  if (size < static_cast<std::size_t>(kPointsOffset + count * kCalPointSize)) return false;
+  for (int k = 0; k < count; ++k) {
+    const uint8_t* p = image + kPointsOffset + k * kCalPointSize;
+    points[k].power = p[0];
+    std::memcpy(points[k].padding, p + 1, 3);
+    points[k].value = GetLeFloat(p + 4);
+  }
+  parsedCount = count;
+  return true;
+}
+
+}  // namespace
+
+int ReadCalFile(const char* path, int channel) {
+  if (channel < 0 || channel >= kCalChannels) return 0;
+  FILE* file = std::fopen(path, "rb");
+  if (!file) {
+    ShowFileError(MessageText(text::kCalOpenReadError, path));
+    return 0;
+  }
+  SetBusy(1);
+  StatusMessage(text::kCalReading, DisplayFileName(path).c_str());
+  uint8_t image[kCalFileMaxSize];
+  const std::size_t size = std::fread(image, 1, sizeof image, file);
+  std::fclose(file);
+  CalPoint points[kCalCapacity];
+  int32_t count = 0;
+  if (!ParseCalImage(image, size, points, count)) {
+    ShowFileError(MessageText(text::kCalIncorrectFormat, path));
+    SetBusy(0);
+    return 0;
+  }
+  CalTable& table = gCal[channel];
+  std::memcpy(table.points, points, count * sizeof(CalPoint));
+  table.count = count;
+  StatusMessage(text::kCalRead, DisplayFileName(path).c_str());
+  SetBusy(0);
+  return 1;
+}
+
+int WriteCalFile(const char* path, int channel) {
+  if (channel < 0 || channel >= kCalChannels) return 0;
+  AtomicFile out;
+  if (!BeginReplaceFile(out, path)) {
+    ShowFileError(MessageText(text::kCalOpenWriteError, path));
+    return 0;
+  }
+  SetBusy(1);
+  StatusMessage(text::kCalWriting, DisplayFileName(path).c_str());
+  const CalTable& table = gCal[channel];
+  const int count = table.count < 0 ? 0 : table.count > kCalCapacity ? kCalCapacity : table.count;
+  uint8_t image[kCalFileMaxSize];
+  std::memcpy(image, text::kCalFileHeader, kCalHeaderSize);
+  PutLe32(image + kCountOffset, static_cast<uint32_t>(count));
+  for (int k = 0; k < count; ++k) {
+    uint8_t* p = image + kPointsOffset + k * kCalPointSize;
+    p[0] = table.points[k].power;
+    std::memcpy(p + 1, table.points[k].padding, 3);
+    PutLeFloat(p + 4, table.points[k].value);
+  }
+  if (!FinishReplaceFile(out, image, kPointsOffset + count * kCalPointSize)) {
+    SetBusy(0);
+    ShowFileError(MessageText(text::kCalWriteError, path));
+    return 0;
+  }
+  StatusMessage(text::kCalWritten, DisplayFileName(path).c_str());
+  SetBusy(0);
+  return 1;
+}
+
+void LoadStartupCalibration() {
+  for (int channel = 0; channel < kCalChannels; ++channel) {
+    std::string name = ReadSettingText(keys::kCalibration, keys::kChannelFileName[channel], "", kPathSize);
+    if (name.empty()) name = gPaths.programFolder + "/" + text::kDefaultCalFileName;
+    if (!ReadCalFile(name.c_str(), channel)) InstallDefaultCalTable(channel);
+    BuildCalLookup(channel);
+  }
+}
+
+}  // namespace orvane

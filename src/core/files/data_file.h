@@ -1,0 +1,28 @@
+#pragma once
+// Data files (.DAT): one survey, its recording header, channel names, records and text
+// tags. Written as version 1.4; versions 1.0 to 1.4 are read.
+
+#include <cstddef>
+
+namespace orvane {
+
+constexpr int kDataHeaderSize = 26;  // "[ORVANE - data file v1.x]" and a NUL
+constexpr int kDataTrailerSize = 6;  // "[End]" and a NUL
+constexpr int kDataRecordSize = 18;  // versions 1.3 and 1.4
+constexpr int kDataShortRecordSize = 14;  // versions 1.0 to 1.2: no time
+constexpr int kDataTagSize = 55;
+constexpr int kDataFixedSize = kDataHeaderSize + 15 + 4 * 260 + 4 * 32 + 4 + 4 + kDataTrailerSize;  // 1223
+constexpr std::size_t kDataFileMaxSize = kDataFixedSize + 16000 * kDataRecordSize + 1000 * kDataTagSize;
+
+// Writes the store as a version 1.4 file, replacing the file whole; 1 on success. On
+// failure the previous file is intact and a message box says the data was not saved.
+// Clearing STATE_CHANGED is the caller's.
+int WriteDataFile(const char* path);
+
+// Reads a version 1.0 to 1.4 file into the store, offers the calibration files it names
+// and refreshes the views; 1 on success. An unreadable or unrecognised file changes
+// nothing; a damaged one ("File corrupted") leaves no records, no tags and no
+// calibration file names.
+int ReadDataFile(const char* path);
+
+}  // namespace orvane

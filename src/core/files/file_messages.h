@@ -1,0 +1,19 @@
+#pragma once
+// Message boxes of the file routines: owned by the frame, titled by the shell.
+
+#include <string>
+
+#include "app/shell.h"
+
+namespace orvane {
+
+// printf-style text of any length.
+std::string MessageText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// An exclamation box with an OK button.
+void ShowFileError(const std::string& text);
+
+// A question box with Yes and No; true for Yes.
+bool AskFrame(const std::string& text);
+
+}  // namespace orvane

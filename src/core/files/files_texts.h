@@ -1,0 +1,67 @@
+#pragma once
+// Texts of the calibration files, the data file and the file dialogs. The words are the
+// program's own; users and their written procedures quote them.
+
+namespace orvane::text {
+
+// Calibration file
+constexpr const char* kCalFileHeader = "[ORVANE - cal file v1.0]";
+constexpr const char* kDefaultCalFileName = "Default.cal";
+constexpr const char* kCalOpenReadError = "Error opening calibration file\n'%s'";
+constexpr const char* kCalIncorrectFormat = "Calibration file '%s'\nIncorrect format";
+constexpr const char* kCalReading = "Reading calibration file '%s'";
+constexpr const char* kCalRead = "Read calibration file '%s'";
+constexpr const char* kCalOpenWriteError = "Error opening file\n'%s'";
+constexpr const char* kCalWriteError = "Error writing file\n'%s'";
+constexpr const char* kCalWriting = "Writing calibration file '%s'";
+constexpr const char* kCalWritten = "Written calibration file '%s'";
+
+// Data file
+constexpr const char* kDataFileHeader[5] = {
+    "[ORVANE - data file v1.0]", "[ORVANE - data file v1.1]", "[ORVANE - data file v1.2]",
+    "[ORVANE - data file v1.3]", "[ORVANE - data file v1.4]",
+};
+constexpr const char* kDataFileTrailer = "[End]";
+constexpr const char* kDataNotSavedOpen = "Error opening file, data not saved";
+constexpr const char* kDataNotSavedWrite = "Error writing file, data not saved";
+constexpr const char* kDataOpening = "Opening file '%s'";
+constexpr const char* kDataWritten = "Data written to file '%s'";
+constexpr const char* kDataRead = "Data read from file '%s'";
+constexpr const char* kDataOpenError = "Error opening file\n'%s'";
+constexpr const char* kDataIncorrectFormat = "File '%s'\nIncorrect format";
+constexpr const char* kDataCorrupted = "File '%s'\nFile corrupted";
+
+// Stored calibration checks
+constexpr const char* kCalNameMismatch[4] = {
+    "Current channel 1 calibration file\n'%s'\ndoes not match the calibration filename\n'%s'\n"
+    "stored in the data file",
+    "Current channel 2 calibration file\n'%s'\ndoes not match the calibration filename\n'%s'\n"
+    "stored in the data file",
+    "Current channel 3 calibration file\n'%s'\ndoes not match the calibration filename\n'%s'\n"
+    "stored in the data file",
+    "Current channel 4 calibration file\n'%s'\ndoes not match the calibration filename\n'%s'\n"
+    "stored in the data file",
+};
+constexpr const char* kInputChannelMismatch =
+    "Current VSX3300 input channel [%d]\ndoes not match the stored channel [%d]\n in the data file";
+constexpr const char* kUpdateDataFile = "\n\nDo you want to update the data file?";
+constexpr const char* kStoredCalMissing = "Warning:\nOriginal calibration file \"%s\"\nfor channel %d does not exist";
+constexpr const char* kLoadStoredCal = "Do you want to load original calibration\nfile \"%s\" for channel %d?";
+
+// File dialogs
+constexpr const char* kOpenDataFileTitle = "Open Data File";
+constexpr const char* kSaveDataFileTitle = "Save Data File...";
+constexpr const char* kSaveTextFileTitle = "Save Text File...";
+constexpr const char* kOpenCalFileTitle = "Open Calibration File...";
+constexpr const char* kSaveCalFileTitle = "Save Calibration File...";
+constexpr const char* kDataFilesFilter = "Data Files (*.DAT)";
+constexpr const char* kDataFilesPattern = "*.DAT";
+constexpr const char* kTextFilesFilter = "Text Files (*.TXT)";
+constexpr const char* kTextFilesPattern = "*.TXT";
+constexpr const char* kCalFilesFilter = "Cal Files (*.CAL)";
+constexpr const char* kCalFilesPattern = "*.CAL";
+constexpr const char* kAllFilesFilter = "All Files (*.*)";
+constexpr const char* kAllFilesPattern = "*.*";
+constexpr const char* kInvalidFileName = "Invalid filename, data not saved";
+
+}  // namespace orvane::text
