@@ -77,7 +77,7 @@ void OpenCommand() {
   // A cancelled dialog leaves the attached file and the changed flag as they were, so the
   // store is still offered for saving at exit.
   char name[kPathSize] = "";
-  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kDialogOpenData)) {
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kFileDialogOpenData)) {
     Status(text::kNoFileSelected);
     return;
   }
@@ -103,7 +103,7 @@ void SaveAsCommand() {
   Status(text::kSelectFileToSave);
   char name[kPathSize];
   std::memcpy(name, gDataFileName, sizeof name);
-  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kDialogSaveData)) {
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kFileDialogSaveData)) {
     Status(text::kNoFileSelected);
     return;
   }

@@ -68,7 +68,7 @@ void ChooseAutosaveFile() {
     return;
   }
   char name[kPathSize] = "";
-  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kDialogSaveData)) {
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kFileDialogSaveData)) {
     ClearState(STATE_AUTOSAVE);
     return;
   }

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/status_line.h"
+#include "data/state_word.h"
+#include "test_environment.h"
+
+namespace orvane {
+namespace {
+
+using StatusLineTest = test::CoreTest;
+
+TEST_F(StatusLineTest, LongTextsAreCutAt255Characters) {
+  const std::string text(300, 'x');
+  StatusMessage("%s", text.c_str());
+  EXPECT_EQ(shell.LastStatus(), std::string(255, 'x'));
+  StatusMessage("%d records, %s", 12, "ok");
+  EXPECT_EQ(shell.LastStatus(), "12 records, ok");
+}
+
+TEST_F(StatusLineTest, DisplayFileNameShowsTheNameOrTheWholePath) {
+  struct Case {
+    const char* legend;
+    bool showPath;
+    const char* path;
+    const char* shown;
+  } cases[] = {
+      {"path, option off", false, "/home/survey/day1.DAT", "day1.DAT"},
+      {"name without folder", false, "day1.DAT", "day1.DAT"},
+      {"path written elsewhere", false, "C:\\Surveys\\day1.DAT", "day1.DAT"},
+      {"empty", false, "", ""},
+      {"path, option on", true, "/home/survey/day1.DAT", "/home/survey/day1.DAT"},
+  };
+  for (const Case& c : cases) {
+    SetStateIf(STATE_SHOW_PATH, c.showPath);
+    EXPECT_EQ(DisplayFileName(c.path), c.shown) << c.legend;
+  }
+}
+
+TEST_F(StatusLineTest, BusyPointerFollowsTheNestingCount) {
+  EXPECT_EQ(SetBusy(1), 1);
+  EXPECT_EQ(SetBusy(1), 2);
+  EXPECT_EQ(SetBusy(0), 1);
+  EXPECT_EQ(shell.BusyPointer(), std::vector<bool>({true})) << "still busy after one of two ends";
+  EXPECT_EQ(SetBusy(0), 0);
+  EXPECT_EQ(shell.BusyPointer(), std::vector<bool>({true, false}));
+  EXPECT_EQ(SetBusy(0), 0) << "never below 0";
+  EXPECT_EQ(SetBusy(2), -1);
+  EXPECT_EQ(SetBusy(-1), -1);
+  EXPECT_EQ(shell.BusyPointer().size(), 2u) << "no change after the count stayed at 0";
+}
+
+TEST_F(StatusLineTest, TextsFromAnotherThreadAreShownInOrderBeforeTheCallReturns) {
+  std::thread reader([this] {
+    for (int i = 0; i < 100; ++i) {
+      StatusMessage("reader %d", i);
+      ASSERT_EQ(shell.LastStatus(), "reader " + std::to_string(i));
+    }
+  });
+  reader.join();
+  const auto shown = shell.Status();
+  ASSERT_EQ(shown.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(shown[i], "reader " + std::to_string(i));
+}
+
+}  // namespace
+}  // namespace orvane
