@@ -265,8 +265,8 @@ int ReadProfileInt(const char* section, const char* key, int fallback, const std
   return LeadingInteger(value);
 }
 
-std::string ReadProfileString(const char* section, const char* key, const char* fallback,
-                              std::size_t size, const std::string& file) {
+std::string ReadProfileString(const char* section, const char* key, const char* fallback, std::size_t size,
+                              const std::string& file) {
   std::string value;
   if (!FindValue(section, key, file, value)) value = fallback == nullptr ? "" : fallback;
   if (size == 0) return "";
@@ -274,8 +274,7 @@ std::string ReadProfileString(const char* section, const char* key, const char* 
   return value;
 }
 
-bool WriteProfileString(const char* section, const char* key, const char* value,
-                        const std::string& file) {
+bool WriteProfileString(const char* section, const char* key, const char* value, const std::string& file) {
   if (section == nullptr || key == nullptr || value == nullptr || file.empty()) return false;
   std::string_view sectionName = Trim(section);
   std::string_view keyName = Trim(key);

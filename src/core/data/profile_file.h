@@ -18,14 +18,13 @@ int ReadProfileInt(const char* section, const char* key, int fallback, const std
 
 // The value as text up to its first NUL byte, cut to size - 1 characters; `fallback`
 // (cut the same way) when the key is missing.
-std::string ReadProfileString(const char* section, const char* key, const char* fallback,
-                              std::size_t size, const std::string& file);
+std::string ReadProfileString(const char* section, const char* key, const char* fallback, std::size_t size,
+                              const std::string& file);
 
 // Sets key = value in the section, creating the file and the section when missing.
 // Returns false, leaving the file as it was, when it could not be written or when the
 // names or the value would not read back as written (a line break in any of them, an
 // empty name, ']' in a section name, '=' in a key name or a key starting with '[' or ';').
-bool WriteProfileString(const char* section, const char* key, const char* value,
-                        const std::string& file);
+bool WriteProfileString(const char* section, const char* key, const char* value, const std::string& file);
 
 }  // namespace orvane

@@ -51,8 +51,7 @@ constexpr const char* kPowerBreak[3] = {"Power break 1", "Power break 2", "Power
 constexpr const char* kDotSize = "Dot size";
 
 constexpr const char* kCalibration = "Calibration";
-constexpr const char* kChannelFileName[4] = {"Ch1 filename", "Ch2 filename", "Ch3 filename",
-                                             "Ch4 filename"};
+constexpr const char* kChannelFileName[4] = {"Ch1 filename", "Ch2 filename", "Ch3 filename", "Ch4 filename"};
 
 constexpr const char* kVsx3300 = "VSX3300";
 constexpr const char* kEnableVsxMode = "Enable VSX3300 mode";
