@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/frame_commands.h"
+#include "app/frame_menu.h"
+#include "app/frame_state.h"
+#include "app/recording_header.h"
+#include "app/text_tags.h"
+#include "controller/link.h"
+#include "data/current_reading.h"
+#include "data/record_store.h"
+#include "data/settings_file.h"
+#include "data/state_word.h"
+#include "pty_peer.h"
+#include "test_environment.h"
+
+namespace orvane {
+namespace {
+
+class FrameCommandsTest : public test::CoreTest {
+ protected:
+  std::string Question(size_t i = 0) const {
+    const auto messages = shell.Messages();
+    return i < messages.size() ? messages[i].text : std::string("<no message>");
+  }
+};
+
+TEST_F(FrameCommandsTest, TitleNamesTheAttachedFile) {
+  UpdateFrameTitle();
+  EXPECT_EQ(shell.Title(), "ORVANE");
+  SetDataFileName("/home/survey/day1.DAT");
+  UpdateFrameTitle();
+  EXPECT_EQ(shell.Title(), "ORVANE [ day1.DAT ]");
+  SetState(STATE_SHOW_PATH);
+  UpdateFrameTitle();
+  EXPECT_EQ(shell.Title(), "ORVANE [ /home/survey/day1.DAT ]");
+  const std::string longName = "/" + std::string(258, 'n');
+  SetDataFileName(longName.c_str());
+  UpdateFrameTitle();
+  EXPECT_EQ(shell.Title().size(), 260u) << "the title holds 260 characters";
+}
+
+TEST_F(FrameCommandsTest, SaveWithoutRecordsDoesNothingButSaveAsWritesAnEmptyFile) {
+  const std::string file = TempPath("empty.DAT");
+  SetDataFileName(file.c_str());
+  SetState(STATE_CHANGED);
+  SaveCommand();
+  EXPECT_TRUE(test::ReadWholeFile(file).empty());
+
+  shell.ChooseNextFile(file);
+  SaveAsCommand();
+  EXPECT_TRUE(shell.SawStatus("Select filename for data file..."));
+  EXPECT_EQ(test::ReadWholeFile(file).size(), 1223u);
+  EXPECT_FALSE(TestState(STATE_CHANGED));
+  EXPECT_EQ(shell.Title(), "ORVANE [ empty.DAT ]");
+}
+
+TEST_F(FrameCommandsTest, SaveAsProposesTheAttachedNameAndACancelKeepsIt) {
+  const std::string file = TempPath("day.DAT");
+  SetDataFileName(file.c_str());
+  shell.CancelNextFile();
+  SaveAsCommand();
+  EXPECT_TRUE(shell.SawStatus("No file selected"));
+  EXPECT_STREQ(gDataFileName, file.c_str());
+  ASSERT_EQ(shell.FileDialogs().size(), 1u);
+  EXPECT_EQ(shell.FileDialogs()[0].initialFile, "day.DAT");
+  EXPECT_EQ(shell.FileDialogs()[0].initialFolder, tempFolder);
+}
+
+TEST_F(FrameCommandsTest, AFailedSaveAsDetachesTheFile) {
+  gRecords.count = 2;
+  SetState(STATE_CHANGED);
+  shell.ChooseNextFile(TempPath("no/such/folder/x.DAT"));
+  SaveAsCommand();
+  EXPECT_FALSE(HasDataFileName());
+  EXPECT_EQ(shell.Title(), "ORVANE");
+  EXPECT_TRUE(TestState(STATE_CHANGED));
+}
+
+TEST_F(FrameCommandsTest, OpenReadsTheChosenFileOrLeavesAnEmptyStore) {
+  const std::string good = TempPath("good.DAT");
+  gRecords.count = 2;
+  SetDataFileName(good.c_str());
+  SetState(STATE_CHANGED);
+  SaveCommand();
+  ASSERT_FALSE(TestState(STATE_CHANGED));
+
+  gRecords.count = 0;
+  gDataFileName[0] = '\0';
+  shell.ChooseNextFile(good);
+  OpenCommand();
+  EXPECT_TRUE(shell.SawStatus("Select data file to open..."));
+  EXPECT_EQ(gRecords.count, 2);
+  EXPECT_EQ(shell.Title(), "ORVANE [ good.DAT ]");
+  EXPECT_EQ(shell.FileDialogs().back().title, std::string("Open Data File"));
+
+  const std::string bad = TempPath("bad.DAT");
+  test::WriteWholeFile(bad, "not a data file at all, not at all, no");
+  shell.ChooseNextFile(bad);
+  OpenCommand();
+  EXPECT_EQ(gRecords.count, 0);
+  EXPECT_FALSE(HasDataFileName());
+  EXPECT_EQ(shell.Title(), "ORVANE");
+}
+
+TEST_F(FrameCommandsTest, OpenAsksToSaveChangedDataAndACancelChangesNothing) {
+  SetDataFileName(TempPath("keep.DAT").c_str());
+  gRecords.count = 1;
+  SetState(STATE_CHANGED);
+  shell.AnswerNext(Answer::No);
+  shell.CancelNextFile();
+  OpenCommand();
+  EXPECT_EQ(Question(), "Current data has changed\nSave data ?");
+  EXPECT_EQ(shell.Messages()[0].icon, Icon::Question);
+  EXPECT_EQ(shell.Messages()[0].buttons, Buttons::YesNo);
+  EXPECT_TRUE(shell.SawStatus("No file selected"));
+  EXPECT_EQ(gRecords.count, 1);
+  EXPECT_TRUE(HasDataFileName());
+  EXPECT_TRUE(TestState(STATE_CHANGED)) << "still offered for saving later";
+}
+
+TEST_F(FrameCommandsTest, CloseEmptiesTheStoreAndDetachesTheFile) {
+  CloseCommand();
+  EXPECT_TRUE(shell.Status().empty()) << "nothing attached: nothing to close";
+
+  SetDataFileName(TempPath("c.DAT").c_str());
+  gRecords.count = 5;
+  gTags.count = 2;
+  gHeader.startTime = 99;
+  SetState(STATE_RECORDING);
+  CloseCommand();
+  EXPECT_EQ(gRecords.count, 0);
+  EXPECT_EQ(gTags.count, 0);
+  EXPECT_EQ(gHeader.startTime, 99u);
+  EXPECT_FALSE(HasDataFileName());
+  EXPECT_TRUE(TestState(STATE_RECORDING)) << "recording goes on into the empty store";
+  EXPECT_EQ(shell.Title(), "ORVANE");
+  EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot");
+  EXPECT_EQ(shell.TagsRebuilds(), 1);
+  EXPECT_EQ(shell.LastStatus(), "File closed");
+}
+
+TEST_F(FrameCommandsTest, ClearEmptiesTheStoreButKeepsTheFile) {
+  ClearCommand();
+  EXPECT_EQ(shell.LastStatus(), "Nothing to clear");
+  gRecords.count = 4;
+  SetState(STATE_RECORDING);
+  ClearCommand();
+  EXPECT_EQ(shell.LastStatus(), "Can not clear while recording");
+  EXPECT_EQ(gRecords.count, 4);
+
+  ClearState(STATE_RECORDING);
+  SetState(STATE_CHANGED);
+  SetDataFileName("/x/kept.DAT");
+  gTags.count = 3;
+  gHeader.startTime = 99;
+  shell.AnswerNext(Answer::No);
+  ClearCommand();
+  EXPECT_EQ(Question(), "Current data has changed\nSave data ?");
+  EXPECT_EQ(gRecords.count, 0);
+  EXPECT_EQ(gTags.count, 0);
+  EXPECT_EQ(gHeader.startTime, 0u);
+  EXPECT_FALSE(TestState(STATE_CHANGED));
+  EXPECT_STREQ(gDataFileName, "/x/kept.DAT");
+  EXPECT_EQ(shell.LastStatus(), "Data memory cleared");
+  EXPECT_EQ(shell.TagsRebuilds(), 1);
+}
+
+TEST_F(FrameCommandsTest, ResetControllerAnsweredNoChangesNothing) {
+  WriteSetting("VSX3300", "Enable VSX3300 mode", "1");
+  SetState(STATE_VSX_MODE);
+  const std::string before = SettingsText();
+  shell.AnswerNext(Answer::No);
+  ResetControllerCommand();
+  EXPECT_EQ(Question(),
+            "Resetting the controller will set all parameters to their factory default.\n\n"
+            "Do you want to continue?");
+  EXPECT_EQ(SettingsText(), before);
+  EXPECT_TRUE(TestState(STATE_VSX_MODE));
+}
+
+TEST_F(FrameCommandsTest, ResetControllerAnsweredYesSendsFactoryResetAndRestoresDefaults) {
+  test::PtyPeer peer;
+  ASSERT_TRUE(peer.Ok());
+  peer.UseAsPort();
+  ASSERT_EQ(OpenControllerPort(), 1);
+  peer.ReadQuiet();
+  WriteSetting("VSX3300", "Inital channel", "7");
+  WriteSetting("GPS Diff", "Baud Rate", "9600");
+  SetState(STATE_VSX_MODE | STATE_AR3000A_MODE | STATE_GPS_DIFF_MODE | STATE_VSX_INCREMENT);
+  {
+    std::lock_guard guard(gReadingLock);
+    gCurrent.inputNumber = 6;
+  }
+  shell.AnswerNext(Answer::Yes);
+  ResetControllerCommand();
+  EXPECT_EQ(peer.ReadFrame(), "FR");
+  EXPECT_TRUE(shell.SawStatus("Reset sent to controller"));
+  EXPECT_EQ(ReadSettingText("VSX3300", "Enable VSX3300 mode", ""), "0");
+  EXPECT_EQ(ReadSettingText("VSX3300", "Inital channel", ""), "1");
+  EXPECT_EQ(ReadSettingText("VSX3300", "Number of channels", ""), "10");
+  EXPECT_EQ(ReadSettingText("AR3000A", "Enable AR3000A mode", ""), "0");
+  EXPECT_EQ(ReadSettingText("GPS Diff", "Enable GPS Diff mode", ""), "0");
+  EXPECT_EQ(ReadSettingText("GPS Diff", "Baud Rate", ""), "4800");
+  EXPECT_EQ(gStateWord.load(), STATE_VSX_INCREMENT);
+  EXPECT_EQ(SnapshotCurrent().inputNumber, 0);
+}
+
+TEST_F(FrameCommandsTest, HelpMenuOpensItsDocumentsOrSaysWhyNot) {
+  AboutCommand();
+  EXPECT_EQ(shell.LastStatus(), "About...");
+  EXPECT_EQ(Question(0).rfind("ORVANE\nRF Survey Software\n\nVersion 2.3.2\n\n", 0), 0u);
+  EXPECT_EQ(shell.Messages()[0].icon, Icon::Information);
+
+  shell.openDocumentSucceeds = false;
+  LicenceCommand();
+  EXPECT_EQ(shell.LastStatus(), "View licence");
+  EXPECT_EQ(shell.OpenedDocuments().back(), gPaths.programFolder + "/EULA.rtf");
+  EXPECT_EQ(Question(1), "Failed to open licence file \"EULA.rtf\".");
+  EXPECT_EQ(shell.Messages()[1].icon, Icon::Stop);
+
+  ShowHelp();
+  EXPECT_EQ(shell.LastStatus(), "View help");
+  EXPECT_EQ(shell.OpenedDocuments().back(), gPaths.programFolder + "/ORVANE_v2.pdf");
+  EXPECT_EQ(Question(2), "Failed to open \"ORVANE_v2.pdf\".");
+
+  WebsiteCommand();
+  EXPECT_EQ(shell.LastStatus(), "View website");
+  const std::string address = shell.OpenedDocuments().back();
+  EXPECT_EQ(Question(3), "Failed to open browser.\n\nPlease manually open a browser and visit \"" + address + "\".");
+
+  shell.openDocumentSucceeds = true;
+  ShowHelp();
+  EXPECT_EQ(shell.Messages().size(), 4u);
+}
+
+TEST_F(FrameCommandsTest, CommandsOfDisabledEntriesAreRefused) {
+  SetState(STATE_RECORDING);
+  EXPECT_TRUE(CarryOutFrameCommand(CMD_TAKE_READING));
+  EXPECT_TRUE(CarryOutFrameCommand(CMD_START));
+  EXPECT_EQ(gRecords.count, 0);
+  EXPECT_TRUE(shell.Status().empty());
+  EXPECT_TRUE(CarryOutFrameCommand(CMD_STOP));
+  EXPECT_FALSE(TestState(STATE_RECORDING));
+  EXPECT_FALSE(CarryOutFrameCommand(CMD_CASCADE)) << "the window system arranges windows";
+  EXPECT_FALSE(CarryOutFrameCommand(CMD_EXIT));
+}
+
+TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
+  struct Case {
+    int id;
+    const char* status;
+  } cases[] = {
+      {CMD_PREFERENCES, "Set preferences"},
+      {CMD_MANUAL_READING, "Take manual reading"},
+      {CMD_RECORD_SETTINGS, "Configure record settings"},
+      {CMD_CALIBRATION, "Calibration"},
+      {CMD_COPY_CALIBRATION_1, "Calibration text file (Ch1)"},
+      {CMD_COPY_CALIBRATION_1 + 1, "Calibration text file (Ch2)"},
+      {CMD_COPY_CALIBRATION_1 + 2, "Calibration text file(Ch3)"},
+      {CMD_COPY_CALIBRATION_4, "Calibration text file (Ch4)"},
+      {CMD_DISPLAY, "Configure display"},
+      {CMD_PC_PORT, "Configure ports"},
+      {CMD_GPS, "Configure GPS"},
+      {CMD_GPS_DIFF, "Configure differential GPS input"},
+      {CMD_AR3000A, "Configure AR3000A"},
+      {CMD_VSX3300, "Configure VSX3300"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(CarryOutFrameCommand(c.id));
+    EXPECT_EQ(shell.LastStatus(), c.status) << c.id;
+  }
+  gRecords.count = 1;
+  struct Case2 {
+    int id;
+    const char* status;
+  } withRecords[] = {
+      {CMD_CREATE_LISTING_FILE, "Creating list file"},
+      {CMD_PRINT_LISTING, "Print listing"},
+      {CMD_PRINT_PLOT, "Print plot"},
+  };
+  for (const Case2& c : withRecords) {
+    EXPECT_TRUE(CarryOutFrameCommand(c.id));
+    EXPECT_EQ(shell.LastStatus(), c.status) << c.id;
+  }
+  CarryOutFrameCommand(CMD_FILTER);
+  ASSERT_EQ(shell.ViewCommands().size(), 1u);
+  EXPECT_EQ(shell.ViewCommands()[0].second, CMD_FILTER);
+}
+
+TEST_F(FrameCommandsTest, ExitWritesTheLayoutForNextTime) {
+  SetState(STATE_RECORDING);
+  gChartChannel = 2;
+  gPlotChannel = 5;
+  RunExitSequence({true, false, true, false, false, false, 10, 20, 800, 600});
+  EXPECT_EQ(shell.Status().front(), "Exiting...");
+  EXPECT_FALSE(TestState(STATE_RECORDING));
+  EXPECT_FALSE(shell.TimerRunning());
+  EXPECT_EQ(SettingsText(),
+            "[Main window]\nShow listing=1\nShow plot=0\nShow chart=1\nShow tags=0\nMaximised=0\n"
+            "Origin X=10\nOrigin Y=20\nWidth=800\nHeight=600\n[Chart]\nChannel=3\n[Plot]\nChannel=6\n");
+
+  RunExitSequence({true, true, true, true, false, true, 0, 0, 1, 1});
+  EXPECT_EQ(ReadSettingInt("Main window", "Maximised", 0), 1);
+  EXPECT_EQ(ReadSettingInt("Main window", "Width", 0), 800) << "maximised keeps the normal placement";
+
+  RunExitSequence({true, true, true, true, true, false, 5, 5, 5, 5});
+  EXPECT_EQ(ReadSettingInt("Main window", "Maximised", 0), 1) << "minimised writes nothing more";
+  EXPECT_EQ(ReadSettingInt("Main window", "Origin X", 0), 10);
+  EXPECT_EQ(ReadSettingInt("Main window", "Show tags", 0), 1);
+}
+
+TEST_F(FrameCommandsTest, ExitOffersToSaveChangedData) {
+  gRecords.count = 1;
+  SetState(STATE_CHANGED);
+  const std::string file = TempPath("exit.DAT");
+  shell.AnswerNext(Answer::Yes);
+  shell.ChooseNextFile(file);
+  RunExitSequence({});
+  EXPECT_EQ(Question(), "Current data has changed\nSave data ?");
+  EXPECT_EQ(test::ReadWholeFile(file).size(), 1223u + 18);
+}
+
+}  // namespace
+}  // namespace orvane
