@@ -1,7 +1,7 @@
 #pragma once
 // A simulated survey controller, written from the link protocol alone: it frames, checks
-// and answers exactly as the hardware does, and reports a vehicle driving a route past a
-// transmitter. Pure: bytes in, bytes out, one Tick() per simulated second.
+// and answers exactly as the hardware does, and reports a vehicle driving a route past
+// transmitters. Pure: bytes in, bytes out, one Tick() per simulated second.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,13 +11,15 @@ namespace orvane::sim {
 
 class SimController {
  public:
+  // Power-on: the GPS starts acquiring and says so.
   explicit SimController(uint32_t seed = 1);
 
-  // Bytes from the application. Replies that answer a frame at once ("NA", "VI", "ET")
-  // are queued for TakeOutput().
+  // Bytes from the application. Replies that answer a frame at once ("NA", "VI", "ET",
+  // resends) are queued for TakeOutput().
   void Receive(const char* bytes, std::size_t count);
 
-  // One second passes: periodic reports while output is on, keep-alive when quiet.
+  // One second passes: GPS status changes, periodic reports while output is on, input
+  // stepping, keep-alive when quiet.
   void Tick();
 
   // Everything the controller has sent since the last call.
@@ -25,27 +27,36 @@ class SimController {
 
   // What a test may observe.
   bool Reporting() const { return reporting_; }
+  bool VsxMode() const { return vsxMode_; }
+  int VsxInputCount() const { return vsxInputs_; }
   int SelectedInput() const { return input_; }
   int FramesReceived() const { return framesReceived_; }
   int BadFramesReceived() const { return badFrames_; }
-  const std::string& LastBody() const { return lastBody_; }
+  const std::string& LastBody() const { return lastBody_; }  // of the last valid frame received
 
  private:
-  void HandleLine(const std::string& line);
+  void HandleLine(std::string line);
   void HandleBody(const std::string& body);
   void Send(const std::string& body);
+  void Resend();
+  void UpdateGpsStatus();
   void ReportPositionAndReadings();
+  void StepInput();
+  void ResetAccessory();
 
-  uint32_t random_;
+  uint32_t seed_;
   std::string pending_;  // received characters after the last CR
   std::string output_;
   std::string lastBody_;
+  std::string lastFrame_;  // what an "NA" from the application asks for again
+  int resendCount_ = 0;
   bool reporting_ = false;
+  bool versionSent_ = false;
   bool vsxMode_ = false;
   bool vsxStepping_ = false;
-  int vsxChannels_ = 10;
+  int vsxInputs_ = 10;
   int input_ = 0;
-  int seconds_ = 0;
+  uint32_t seconds_ = 0;  // since power-on
   int quietSeconds_ = 0;
   int framesReceived_ = 0;
   int badFrames_ = 0;

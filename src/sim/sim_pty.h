@@ -3,6 +3,7 @@
 // so the application's own serial code talks to it through the slave device.
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -10,12 +11,13 @@ namespace orvane::sim {
 
 class PtyController {
  public:
-  PtyController() = default;
+  explicit PtyController(uint32_t seed = 1) : seed_(seed) {}
   ~PtyController();
   PtyController(const PtyController&) = delete;
   PtyController& operator=(const PtyController&) = delete;
 
-  // Creates the pseudo-terminal and starts serving; false when no pseudo-terminal can be had.
+  // Creates the pseudo-terminal and starts serving; false when no pseudo-terminal can be
+  // had. Starting a running controller changes nothing.
   bool Start();
   void Stop();
   const std::string& DevicePath() const { return devicePath_; }
@@ -23,6 +25,7 @@ class PtyController {
  private:
   void Serve();
 
+  uint32_t seed_;
   int master_ = -1;
   int slaveKeeper_ = -1;  // keeps the line up while the application closes and reopens it
   std::string devicePath_;
