@@ -101,7 +101,7 @@ TEST_F(FrameInitTest, ATimerThatCannotBeSetIsReported) {
   shell.FailTimer();
   InitialiseFrame();
   ASSERT_FALSE(shell.Messages().empty());
-  const auto& box = shell.Messages().back();
+  const auto box = shell.Messages().back();
   EXPECT_EQ(box.text,
             "Error setting Windows timer\nPlease close ORVANE, free some\nWindows resource and\nthen restart ORVANE");
   EXPECT_EQ(box.icon, Icon::Exclamation);

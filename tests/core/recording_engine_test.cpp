@@ -100,6 +100,7 @@ TEST_F(RecordingEngineTest, StartFillsTheHeaderOnlyOnAnEmptyStore) {
   StopRecording();
 
   gHeader.startTime = 12345;
+  gRecords.count = 1;
   StartRecording();
   EXPECT_TRUE(shell.SawStatus("Recording resumed"));
   EXPECT_EQ(gHeader.startTime, 12345u) << "resuming keeps the header";
