@@ -104,11 +104,14 @@ TEST_F(FrameRulesTest, EveryMenuCommandHasAUniqueIdAndAcceleratorsNameMenuComman
     if (item.kind == MenuItemKind::Popup) ++depth;
     if (item.kind == MenuItemKind::End) --depth;
     ASSERT_GE(depth, 0);
-    if (item.kind == MenuItemKind::Command) EXPECT_TRUE(ids.insert(item.id).second) << item.label;
+    if (item.kind != MenuItemKind::Command) continue;
+    EXPECT_TRUE(ids.insert(item.id).second) << item.label;
   }
   EXPECT_EQ(depth, 0);
   EXPECT_EQ(ids.size(), 42u);
-  for (int i = 0; i < kAcceleratorCount; ++i) EXPECT_TRUE(ids.count(kAccelerators[i].id)) << kAccelerators[i].key;
+  for (int i = 0; i < kAcceleratorCount; ++i) {
+    EXPECT_TRUE(ids.count(kAccelerators[i].id)) << kAccelerators[i].key;
+  }
 }
 
 }  // namespace
