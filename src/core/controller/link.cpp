@@ -35,7 +35,7 @@ PortReader::~PortReader() {
 
 namespace {
 
-constexpr std::size_t kPortNameSize = 256;  // a port name holds at most 255 characters
+constexpr std::size_t kPortNameSize = 256;                    // a port name holds at most 255 characters
 constexpr auto kCloseSettle = std::chrono::milliseconds(50);  // lets "OP 0" leave the wire first
 constexpr auto kStopPoll = std::chrono::milliseconds(100);
 constexpr int kStopPolls = 30;  // 3 seconds for the reader to confirm its end

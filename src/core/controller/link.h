@@ -33,7 +33,7 @@ struct PortReader {
   PortReader(const PortReader&) = delete;
   PortReader& operator=(const PortReader&) = delete;
 
-  int fd;  // the reader thread's alone once it runs
+  int fd;            // the reader thread's alone once it runs
   const int wakeFd;  // closing writes to it to end the reader's wait
   std::atomic<int> stop{kReaderRunning};
   std::mutex endLock;  // with ended: lets closing wait for kReaderEnded without sleeping blind
@@ -41,8 +41,8 @@ struct PortReader {
 };
 
 struct LinkState {
-  std::atomic<int> fd{-1};  // the open port, -1 when closed
-  std::string portName;     // as read from the settings file
+  std::atomic<int> fd{-1};              // the open port, -1 when closed
+  std::string portName;                 // as read from the settings file
   std::atomic<bool> portFailed{false};  // the device hung up; the port is no longer used
   std::shared_ptr<PortReader> reader;   // the current or last reader; user-interface thread only
   std::thread readerThread;
