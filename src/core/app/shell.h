@@ -27,6 +27,7 @@ enum class Area {
 
 // One standard file dialog, as one of the seven modes builds it.
 struct FileDialogRequest {
+  Owner owner = Owner::Frame;  // the window the dialog is modal to
   bool save = false;
   const char* title = "";
   const char* filters[2][2] = {};  // (description, pattern) pairs

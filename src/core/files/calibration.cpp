@@ -28,7 +28,8 @@ int BuildCalLookup(int channel) {
     while (i < power) {
       const float t = static_cast<float>(static_cast<double>(i - previousIndex) / (power - previousIndex));
       const double span = static_cast<double>(value) - static_cast<double>(previousValue);
-      table.lookup[i] = static_cast<float>(span * static_cast<double>(t) + static_cast<double>(previousValue));
+      table.lookup[i] =
+          static_cast<float>(span * static_cast<double>(t) + static_cast<double>(previousValue));
       ++i;
     }
     table.lookup[i] = value;

@@ -7,7 +7,7 @@
 namespace orvane {
 
 constexpr int kCalChannels = 4;
-constexpr int kCalCapacity = 256;  // points a table holds
+constexpr int kCalCapacity = 256;    // points a table holds
 constexpr int kCalLookupSize = 256;  // one value per raw reading 0..255
 
 // One calibration point, 8 bytes in memory and in the file. The padding is never

@@ -6,9 +6,9 @@
 
 namespace orvane {
 
-constexpr int kDataHeaderSize = 26;  // "[ORVANE - data file v1.x]" and a NUL
-constexpr int kDataTrailerSize = 6;  // "[End]" and a NUL
-constexpr int kDataRecordSize = 18;  // versions 1.3 and 1.4
+constexpr int kDataHeaderSize = 26;       // "[ORVANE - data file v1.x]" and a NUL
+constexpr int kDataTrailerSize = 6;       // "[End]" and a NUL
+constexpr int kDataRecordSize = 18;       // versions 1.3 and 1.4
 constexpr int kDataShortRecordSize = 14;  // versions 1.0 to 1.2: no time
 constexpr int kDataTagSize = 55;
 constexpr int kDataFixedSize = kDataHeaderSize + 15 + 4 * 260 + 4 * 32 + 4 + 4 + kDataTrailerSize;  // 1223

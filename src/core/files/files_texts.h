@@ -45,8 +45,10 @@ constexpr const char* kCalNameMismatch[4] = {
 constexpr const char* kInputChannelMismatch =
     "Current VSX3300 input channel [%d]\ndoes not match the stored channel [%d]\n in the data file";
 constexpr const char* kUpdateDataFile = "\n\nDo you want to update the data file?";
-constexpr const char* kStoredCalMissing = "Warning:\nOriginal calibration file \"%s\"\nfor channel %d does not exist";
-constexpr const char* kLoadStoredCal = "Do you want to load original calibration\nfile \"%s\" for channel %d?";
+constexpr const char* kStoredCalMissing =
+    "Warning:\nOriginal calibration file \"%s\"\nfor channel %d does not exist";
+constexpr const char* kLoadStoredCal =
+    "Do you want to load original calibration\nfile \"%s\" for channel %d?";
 
 // File dialogs
 constexpr const char* kOpenDataFileTitle = "Open Data File";

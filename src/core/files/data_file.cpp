@@ -1,0 +1,330 @@
+#include "files/data_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "app/frame_state.h"
+#include "app/recording_header.h"
+#include "app/shell.h"
+#include "app/status_line.h"
+#include "app/text_tags.h"
+#include "controller/accessory_modes.h"
+#include "data/record_store.h"
+#include "files/atomic_file.h"
+#include "files/byte_order.h"
+#include "files/file_messages.h"
+#include "files/files_texts.h"
+#include "files/stored_calibration.h"
+#include "views/listing_view.h"
+#include "views/plot_view.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kVersions = 5;  // 1.0 .. 1.4
+constexpr int kCurrentVersion = 4;
+constexpr int kCalNameSize = kPathSize;
+
+// The whole file lives here while it is built or parsed: one write, one read.
+uint8_t gImage[kDataFileMaxSize];
+
+class ImageWriter {
+ public:
+  explicit ImageWriter(uint8_t* image) : at_(image) {}
+  void U8(uint8_t v) { *at_++ = v; }
+  void U16(uint16_t v) {
+    PutLe16(at_, v);
+    at_ += 2;
+  }
+  void U32(uint32_t v) {
+    PutLe32(at_, v);
+    at_ += 4;
+  }
+  // The text up to its NUL (cut to fit the field), then zeros to the field's end.
+  void Text(const char* text, std::size_t field) {
+    const std::size_t length = strnlen(text, field - 1);
+    std::memcpy(at_, text, length);
+    std::memset(at_ + length, 0, field - length);
+    at_ += field;
+  }
+  uint8_t* At() const { return at_; }
+
+ private:
+  uint8_t* at_;
+};
+
+// Hands out the file's bytes in order and refuses to go past its end.
+class ImageReader {
+ public:
+  ImageReader(const uint8_t* image, std::size_t size) : at_(image), end_(image + size) {}
+  const uint8_t* Take(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - at_) < n) return nullptr;
+    const uint8_t* field = at_;
+    at_ += n;
+    return field;
+  }
+
+ private:
+  const uint8_t* at_;
+  const uint8_t* end_;
+};
+
+// A string field is sound when its NUL lies within the field.
+bool HasNul(const uint8_t* field, std::size_t size) { return std::memchr(field, 0, size) != nullptr; }
+
+void CopyText(char* to, const uint8_t* field, std::size_t size) {
+  const std::size_t length = strnlen(reinterpret_cast<const char*>(field), size - 1);
+  std::memcpy(to, field, length);
+  std::memset(to + length, 0, size - length);
+}
+
+std::size_t BuildImage() {
+  ImageWriter out(gImage);
+  out.Text(text::kDataFileHeader[kCurrentVersion], kDataHeaderSize);
+  out.U32(gHeader.startTime);
+  out.U32(static_cast<uint32_t>(gHeader.intervalSeconds));
+  out.U32(static_cast<uint32_t>(gHeader.intervalMeters));
+  out.U8(gHeader.distanceMode);
+  out.U16(static_cast<uint16_t>(gHeader.inputChannel));
+  for (const auto& name : gHeader.calFile) out.Text(name, kCalNameSize);
+  for (const auto& name : gChannelName) out.Text(name, kChannelNameSize);
+
+  const int32_t records = gRecords.count < 0                ? 0
+                          : gRecords.count > kStoreCapacity ? kStoreCapacity
+                                                            : gRecords.count;
+  out.U32(static_cast<uint32_t>(records));
+  for (int32_t i = 0; i < records; ++i) {
+    out.U8(gRecords.flags[i]);
+    out.U8(gRecords.inputNumber[i]);
+    for (const auto& channel : gRecords.reading) out.U8(channel[i]);
+    out.U32(static_cast<uint32_t>(gRecords.latitude[i]));
+    out.U32(static_cast<uint32_t>(gRecords.longitude[i]));
+    out.U32(gRecords.time[i]);
+  }
+
+  const int32_t tags = gTags.count < 0 ? 0 : gTags.count > kTagCapacity ? kTagCapacity : gTags.count;
+  out.U32(static_cast<uint32_t>(tags));
+  for (int32_t p = 0; p < tags; ++p) {
+    out.U32(static_cast<uint32_t>(gTags.recordIndex[p]));
+    out.Text(gTags.text[p], kTagTextSize);
+  }
+  out.Text(text::kDataFileTrailer, kDataTrailerSize);
+  return static_cast<std::size_t>(out.At() - gImage);
+}
+
+// Where each part of a recognised file lies, and the values taken for absent fields.
+struct DataFileImage {
+  int version = -1;  // 0..4 for 1.0..1.4
+  uint32_t startTime = 0;
+  int32_t intervalSeconds = 5;
+  int32_t intervalMeters = 500;
+  uint8_t distanceMode = 0;
+  bool hasInputChannel = false;
+  int16_t inputChannel = 0;
+  const uint8_t* calNames = nullptr;
+  const uint8_t* channelNames = nullptr;  // 1.4 only
+  int32_t recordCount = 0;
+  int recordSize = 0;
+  const uint8_t* records = nullptr;
+  bool hasTags = false;  // 1.2 and later
+  int32_t tagCount = 0;
+  const uint8_t* tags = nullptr;
+};
+
+enum class ParseResult { Ok, IncorrectFormat, Corrupted };
+
+ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& file) {
+  if (size < static_cast<std::size_t>(kDataHeaderSize)) return ParseResult::IncorrectFormat;
+  for (int v = 0; v < kVersions; ++v) {
+    if (std::memcmp(image, text::kDataFileHeader[v], kDataHeaderSize) == 0) file.version = v;
+  }
+  if (file.version < 0) return ParseResult::IncorrectFormat;
+
+  ImageReader in(image + kDataHeaderSize, size - kDataHeaderSize);
+  const uint8_t* field = in.Take(4);
+  if (!field) return ParseResult::Corrupted;
+  file.startTime = GetLe32(field);
+  if (file.version >= 1) {
+    if (!(field = in.Take(4))) return ParseResult::Corrupted;
+    file.intervalSeconds = GetLe32Signed(field);
+  }
+  if (file.version >= 2) {
+    if (!(field = in.Take(5))) return ParseResult::Corrupted;
+    file.intervalMeters = GetLe32Signed(field);
+    file.distanceMode = field[4];
+  }
+  if (file.version >= 1) {
+    if (!(field = in.Take(2))) return ParseResult::Corrupted;
+    file.hasInputChannel = true;
+    file.inputChannel = GetLe16Signed(field);
+  }
+  if (!(file.calNames = in.Take(4 * kCalNameSize))) return ParseResult::Corrupted;
+  for (int c = 0; c < 4; ++c) {
+    if (!HasNul(file.calNames + c * kCalNameSize, kCalNameSize)) return ParseResult::Corrupted;
+  }
+  if (file.version >= 4) {
+    if (!(file.channelNames = in.Take(4 * kChannelNameSize))) return ParseResult::Corrupted;
+    for (int c = 0; c < 4; ++c) {
+      if (!HasNul(file.channelNames + c * kChannelNameSize, kChannelNameSize)) return ParseResult::Corrupted;
+    }
+  }
+
+  if (!(field = in.Take(4))) return ParseResult::Corrupted;
+  file.recordCount = GetLe32Signed(field);
+  if (file.recordCount < 0 || file.recordCount > kStoreCapacity) return ParseResult::Corrupted;
+  file.recordSize = file.version >= 3 ? kDataRecordSize : kDataShortRecordSize;
+  if (!(file.records = in.Take(static_cast<std::size_t>(file.recordCount) * file.recordSize))) {
+    return ParseResult::Corrupted;
+  }
+  if (file.version < 2) return ParseResult::Ok;  // 1.0 and 1.1 end after the last record
+
+  file.hasTags = true;
+  if (!(field = in.Take(4))) return ParseResult::Corrupted;
+  file.tagCount = GetLe32Signed(field);
+  if (file.tagCount < 0 || file.tagCount > kTagCapacity) return ParseResult::Corrupted;
+  if (!(file.tags = in.Take(static_cast<std::size_t>(file.tagCount) * kDataTagSize)))
+    return ParseResult::Corrupted;
+  for (int32_t p = 0; p < file.tagCount; ++p) {
+    const uint8_t* tag = file.tags + p * kDataTagSize;
+    const int32_t index = GetLe32Signed(tag);
+    if (index < 0 || index >= file.recordCount || !HasNul(tag + 4, kTagTextSize))
+      return ParseResult::Corrupted;
+  }
+  if (!(field = in.Take(kDataTrailerSize))) return ParseResult::Corrupted;
+  if (std::memcmp(field, text::kDataFileTrailer, kDataTrailerSize) != 0) return ParseResult::Corrupted;
+  return ParseResult::Ok;
+}
+
+// Tags kept from before the read that name a record the file does not have are dropped,
+// so every tag still names a record.
+void DropTagsPastRecords() {
+  int kept = 0;
+  for (int p = 0; p < gTags.count; ++p) {
+    if (gTags.recordIndex[p] < 0 || gTags.recordIndex[p] >= gRecords.count) continue;
+    if (kept != p) {
+      gTags.recordIndex[kept] = gTags.recordIndex[p];
+      std::memcpy(gTags.text[kept], gTags.text[p], kTagTextSize);
+    }
+    ++kept;
+  }
+  gTags.count = static_cast<int16_t>(kept);
+}
+
+void TakeImage(const DataFileImage& file) {
+  gHeader.startTime = file.startTime;
+  gHeader.intervalSeconds = file.intervalSeconds;
+  gHeader.intervalMeters = file.intervalMeters;
+  gHeader.distanceMode = file.distanceMode;
+  if (file.hasInputChannel) {
+    gHeader.inputChannel = file.inputChannel;
+    gVsxInputChannel = file.inputChannel;
+  } else {
+    gHeader.inputChannel = static_cast<int16_t>(gVsxInputChannel);
+  }
+  for (int c = 0; c < 4; ++c) CopyText(gHeader.calFile[c], file.calNames + c * kCalNameSize, kCalNameSize);
+  if (file.channelNames) {
+    for (int c = 0; c < 4; ++c) {
+      CopyText(gChannelName[c], file.channelNames + c * kChannelNameSize, kChannelNameSize);
+    }
+  }
+
+  for (int32_t i = 0; i < file.recordCount; ++i) {
+    const uint8_t* record = file.records + static_cast<std::size_t>(i) * file.recordSize;
+    gRecords.flags[i] = record[0];
+    gRecords.inputNumber[i] = record[1];
+    for (int c = 0; c < kChannels; ++c) gRecords.reading[c][i] = record[2 + c];
+    gRecords.latitude[i] = GetLe32Signed(record + 6);
+    gRecords.longitude[i] = GetLe32Signed(record + 10);
+    gRecords.time[i] = file.recordSize == kDataRecordSize ? GetLe32(record + 14) : 0;
+  }
+  gRecords.count = file.recordCount;
+
+  if (!file.hasTags) {
+    DropTagsPastRecords();
+    return;
+  }
+  for (int32_t p = 0; p < file.tagCount; ++p) {
+    const uint8_t* tag = file.tags + p * kDataTagSize;
+    gTags.recordIndex[p] = GetLe32Signed(tag);
+    CopyText(gTags.text[p], tag + 4, kTagTextSize);
+  }
+  gTags.count = static_cast<int16_t>(file.tagCount);
+}
+
+void RefreshViews() {
+  ListingResetScroll();
+  PlotResetView();
+  Shell& shell = GetShell();
+  shell.SendViewCommand(View::Plot, kPlotZoomAutoCommand);
+  shell.RequestRepaint(View::Listing, Area::Whole, true);
+  shell.RequestRepaint(View::Plot, Area::Whole, true);
+  shell.RequestRepaint(View::Chart, Area::Whole, true);
+  shell.PostTagsRebuild();
+}
+
+}  // namespace
+
+int WriteDataFile(const char* path) {
+  AtomicFile out;
+  if (!BeginReplaceFile(out, path)) {
+    ShowFileError(text::kDataNotSavedOpen);
+    return 0;
+  }
+  SetBusy(1);
+  StatusMessage(text::kDataOpening, DisplayFileName(path).c_str());
+  const std::size_t size = BuildImage();
+  if (!FinishReplaceFile(out, gImage, size)) {
+    SetBusy(0);
+    ShowFileError(text::kDataNotSavedWrite);
+    return 0;
+  }
+  StatusMessage(text::kDataWritten, DisplayFileName(path).c_str());
+  SetBusy(0);
+  return 1;
+}
+
+int ReadDataFile(const char* path) {
+  FILE* in = std::fopen(path, "rb");
+  if (!in) {
+    ShowFileError(MessageText(text::kDataOpenError, path));
+    return 0;
+  }
+  SetBusy(1);
+  StatusMessage(text::kDataOpening, DisplayFileName(path).c_str());
+  // Nothing after the largest possible file is ever part of it, so that much is read.
+  const std::size_t size = std::fread(gImage, 1, sizeof gImage, in);
+  const bool readFailed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (readFailed) {
+    ShowFileError(MessageText(text::kDataOpenError, path));
+    SetBusy(0);
+    return 0;
+  }
+
+  DataFileImage file;
+  const ParseResult result = ParseImage(gImage, size, file);
+  if (result == ParseResult::IncorrectFormat) {
+    ShowFileError(MessageText(text::kDataIncorrectFormat, path));
+    SetBusy(0);
+    return 0;
+  }
+  if (result == ParseResult::Corrupted) {
+    for (auto& name : gHeader.calFile) name[0] = '\0';
+    gRecords.count = 0;
+    gTags.count = 0;
+    RefreshViews();
+    ShowFileError(MessageText(text::kDataCorrupted, path));
+    SetBusy(0);
+    return 0;
+  }
+
+  TakeImage(file);
+  LoadStoredCalibration();
+  RefreshViews();
+  StatusMessage(text::kDataRead, DisplayFileName(path).c_str());
+  SetBusy(0);
+  return 1;
+}
+
+}  // namespace orvane

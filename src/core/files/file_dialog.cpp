@@ -1,0 +1,102 @@
+#include "files/file_dialog.h"
+
+#include <cstring>
+#include <string>
+
+#include "files/files_texts.h"
+
+namespace orvane {
+namespace {
+
+enum class Filter { Data, Text, Cal };
+
+struct DialogMode {
+  bool save;
+  const char* title;
+  Filter filter;
+  bool fileMustExist;
+  bool pathMustExist;
+  bool overwritePrompt;
+  bool nameFromBuffer;
+};
+
+const DialogMode kModes[7] = {
+    {false, text::kOpenDataFileTitle, Filter::Data, true, true, false, false},
+    {true, text::kSaveDataFileTitle, Filter::Data, false, false, true, true},
+    {true, text::kSaveTextFileTitle, Filter::Text, false, false, true, false},
+    {false, text::kOpenCalFileTitle, Filter::Cal, true, true, false, false},
+    {true, text::kSaveCalFileTitle, Filter::Cal, false, false, true, true},
+    {true, text::kSaveTextFileTitle, Filter::Text, false, false, false, false},
+    {true, text::kOpenCalFileTitle, Filter::Cal, false, true, false, false},
+};
+
+void SetFilters(FileDialogRequest& request, Filter filter) {
+  switch (filter) {
+    case Filter::Data:
+      request.filters[0][0] = text::kDataFilesFilter;
+      request.filters[0][1] = text::kDataFilesPattern;
+      break;
+    case Filter::Text:
+      request.filters[0][0] = text::kTextFilesFilter;
+      request.filters[0][1] = text::kTextFilesPattern;
+      break;
+    case Filter::Cal:
+      request.filters[0][0] = text::kCalFilesFilter;
+      request.filters[0][1] = text::kCalFilesPattern;
+      break;
+  }
+  request.filters[1][0] = text::kAllFilesFilter;
+  request.filters[1][1] = text::kAllFilesPattern;
+}
+
+// Names written on other systems may separate folders with "\".
+void SplitInitialName(const std::string& name, FileDialogRequest& request) {
+  const auto cut = name.find_last_of("/\\");
+  if (cut == std::string::npos) {
+    request.initialFile = name;
+    return;
+  }
+  request.initialFile = name.substr(cut + 1);
+  request.initialFolder = name.substr(0, cut == 0 ? 1 : cut);
+}
+
+void Empty(char* buffer, std::size_t size) {
+  if (buffer && size > 0) buffer[0] = '\0';
+}
+
+}  // namespace
+
+int ShowFileDialog(Owner owner, char* buffer, std::size_t size, int mode) {
+  if (mode < 1 || mode > 7) {
+    Empty(buffer, size);
+    return 0;
+  }
+  const DialogMode& m = kModes[mode - 1];
+  FileDialogRequest request;
+  request.owner = owner;
+  request.save = m.save;
+  request.title = m.title;
+  SetFilters(request, m.filter);
+  request.hideReadOnly = true;
+  request.pathMustExist = m.pathMustExist;
+  request.fileMustExist = m.fileMustExist;
+  request.overwritePrompt = m.overwritePrompt;
+  if (m.nameFromBuffer && buffer && size > 0)
+    SplitInitialName(std::string(buffer, strnlen(buffer, size)), request);
+
+  const FileDialogResult result = GetShell().ShowFileDialog(request);
+  if (!result.confirmed) {
+    Empty(buffer, size);
+    return 0;
+  }
+  // A path cut to fit the buffer would name another file.
+  if (result.fileTitle.empty() || !buffer || result.path.size() >= size) {
+    GetShell().ShowMessage(Owner::Frame, text::kInvalidFileName, Icon::Stop, Buttons::Ok);
+    Empty(buffer, size);
+    return 0;
+  }
+  std::memcpy(buffer, result.path.c_str(), result.path.size() + 1);
+  return 1;
+}
+
+}  // namespace orvane

@@ -1,0 +1,81 @@
+#include "files/stored_calibration.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/recording_header.h"
+#include "app/status_line.h"
+#include "controller/accessory_modes.h"
+#include "data/settings_file.h"
+#include "data/settings_keys.h"
+#include "data/state_word.h"
+#include "files/cal_file.h"
+#include "files/calibration.h"
+#include "files/file_messages.h"
+#include "files/files_texts.h"
+
+namespace orvane {
+namespace {
+
+// Where the key is absent the current file is the bare default name, as data files have
+// always recorded it.
+std::string CurrentCalFileName(int channel) {
+  return ReadSettingText(keys::kCalibration, keys::kChannelFileName[channel], text::kDefaultCalFileName,
+                         kPathSize);
+}
+
+void StoreName(char* field, const std::string& name) { std::snprintf(field, kPathSize, "%s", name.c_str()); }
+
+}  // namespace
+
+int CheckStoredCalibration() {
+  if (!TestState(STATE_CHECK_STORED_DATA)) return 0;
+  int changed = 0;
+  for (int channel = 0; channel < kCalChannels; ++channel) {
+    const std::string current = CurrentCalFileName(channel);
+    char* stored = gHeader.calFile[channel];
+    if (current == stored) continue;
+    if (stored[0] == '\0') {
+      StoreName(stored, current);
+      changed = 1;
+      continue;
+    }
+    const std::string question =
+        MessageText(text::kCalNameMismatch[channel], DisplayFileName(current).c_str(),
+                    DisplayFileName(stored).c_str()) +
+        text::kUpdateDataFile;
+    if (AskFrame(question)) {
+      StoreName(stored, current);
+      changed = 1;
+    }
+  }
+  if (gVsxInputChannel == gHeader.inputChannel) return changed;
+  const std::string question =
+      MessageText(text::kInputChannelMismatch, gVsxInputChannel + 1, gHeader.inputChannel + 1) +
+      text::kUpdateDataFile;
+  if (!AskFrame(question)) return changed;
+  gHeader.inputChannel = static_cast<int16_t>(gVsxInputChannel);
+  return 1;
+}
+
+void LoadStoredCalibration() {
+  if (!TestState(STATE_LOAD_STORED_DATA)) return;
+  for (int channel = 0; channel < kCalChannels; ++channel) {
+    const char* stored = gHeader.calFile[channel];
+    if (CurrentCalFileName(channel) == stored) continue;
+    const std::string shown = DisplayFileName(stored);
+    FILE* file = std::fopen(stored, "rb");
+    if (!file) {
+      ShowFileError(MessageText(text::kStoredCalMissing, shown.c_str(), channel + 1));
+      continue;
+    }
+    std::fclose(file);
+    if (!AskFrame(MessageText(text::kLoadStoredCal, shown.c_str(), channel + 1))) continue;
+    WriteSetting(keys::kCalibration, keys::kChannelFileName[channel], stored);
+    ReadCalFile(stored, channel);
+    BuildCalLookup(channel);
+  }
+}
+
+}  // namespace orvane
