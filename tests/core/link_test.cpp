@@ -343,6 +343,27 @@ TEST_F(LinkTest, HungUpDeviceIsReportedOnceAndLeftAlone) {
   EXPECT_FALSE(PortIsOpen());
 }
 
+TEST_F(LinkTest, ReaderThatCannotStopIsLeftBehindSafely) {
+  OpenOnPeer();
+  std::unique_lock held(gReadingLock);  // the reader blocks on the readings that follow
+  peer.Write(PtyPeer::Frame("ST go") + PtyPeer::Frame("RA 1 2 3 4 0"));
+  ASSERT_TRUE(WaitForStatus("Controller: go"));
+  shell.Forget();
+
+  EXPECT_EQ(CloseControllerPort(), 0);  // gave up after 3 seconds
+  EXPECT_FALSE(PortIsOpen());
+  EXPECT_TRUE(shell.Status().empty());
+  EXPECT_EQ(peer.ReadFrame(), "OP 0");
+  // The stuck reader still owns the receive buffer: no new reader may start beside it.
+  EXPECT_EQ(OpenControllerPort(), 0);
+  EXPECT_EQ(shell.LastStatus(), "<< PC port error >>");
+
+  held.unlock();
+  ASSERT_TRUE(WaitFor([] { return gLink.reader->stop.load() == kReaderEnded; }));
+  EXPECT_EQ(SnapshotCurrent().reading[3], 4);  // it finished its work, and nothing more
+  OpenOnPeer();
+}
+
 TEST_F(LinkTest, DemoNameIsServedByTheSimulatedController) {
   WriteSetting("Port", "PC Port", "DEMO");
   ASSERT_EQ(OpenControllerPort(), 1);
