@@ -41,6 +41,11 @@ struct PortReader {
 };
 
 struct LinkState {
+  // A program that ends without closing the port must not abort on a joinable thread.
+  ~LinkState() {
+    if (readerThread.joinable()) readerThread.detach();
+  }
+
   std::atomic<int> fd{-1};              // the open port, -1 when closed
   std::string portName;                 // as read from the settings file
   std::atomic<bool> portFailed{false};  // the device hung up; the port is no longer used
