@@ -1,29 +1,48 @@
 #pragma once
 // Little-endian fields of the calibration and data files, whatever the host's order.
+// On a little-endian host each field is one plain load or store, which the record loops
+// of the data file depend on for their speed.
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace orvane {
 
-inline uint32_t GetLe32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
+template <typename T>
+T ByteSwap(T v) {
+  static_assert(sizeof v == 2 || sizeof v == 4 || sizeof v == 8);
+  if constexpr (sizeof v == 2) {
+    return static_cast<T>(__builtin_bswap16(v));
+  } else if constexpr (sizeof v == 4) {
+    return static_cast<T>(__builtin_bswap32(v));
+  } else {
+    return static_cast<T>(__builtin_bswap64(v));
+  }
 }
-inline int32_t GetLe32Signed(const uint8_t* p) { return static_cast<int32_t>(GetLe32(p)); }
-inline int16_t GetLe16Signed(const uint8_t* p) { return static_cast<int16_t>(p[0] | p[1] << 8); }
-inline float GetLeFloat(const uint8_t* p) { return std::bit_cast<float>(GetLe32(p)); }
 
-inline void PutLe32(uint8_t* p, uint32_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-  p[2] = static_cast<uint8_t>(v >> 16);
-  p[3] = static_cast<uint8_t>(v >> 24);
+template <typename T>
+T GetLe(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  if constexpr (std::endian::native == std::endian::big) v = ByteSwap(v);
+  return v;
 }
-inline void PutLe16(uint8_t* p, uint16_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
+
+template <typename T>
+void PutLe(uint8_t* p, T v) {
+  if constexpr (std::endian::native == std::endian::big) v = ByteSwap(v);
+  std::memcpy(p, &v, sizeof v);
 }
-inline void PutLeFloat(uint8_t* p, float v) { PutLe32(p, std::bit_cast<uint32_t>(v)); }
+
+inline uint32_t GetLe32(const uint8_t* p) { return GetLe<uint32_t>(p); }
+inline int32_t GetLe32Signed(const uint8_t* p) { return static_cast<int32_t>(GetLe<uint32_t>(p)); }
+inline int16_t GetLe16Signed(const uint8_t* p) { return static_cast<int16_t>(GetLe<uint16_t>(p)); }
+inline float GetLeFloat(const uint8_t* p) { return std::bit_cast<float>(GetLe<uint32_t>(p)); }
+
+inline void PutLe16(uint8_t* p, uint16_t v) { PutLe(p, v); }
+inline void PutLe32(uint8_t* p, uint32_t v) { PutLe(p, v); }
+inline void PutLe64(uint8_t* p, uint64_t v) { PutLe(p, v); }
+inline void PutLeFloat(uint8_t* p, float v) { PutLe(p, std::bit_cast<uint32_t>(v)); }
 
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,7 @@ class ImageWriter {
     at_ += field;
   }
   uint8_t* At() const { return at_; }
+  void Skip(std::size_t n) { at_ += n; }
 
  private:
   uint8_t* at_;
@@ -79,6 +81,22 @@ void CopyText(char* to, const uint8_t* field, std::size_t size) {
   std::memset(to + length, 0, size - length);
 }
 
+// Each record as three wide stores (bytes 0-7, 8-15, 16-17) rather than nine narrow ones:
+// a full store then saves in a few times the time of a plain write of its bytes.
+void PutRecords(uint8_t* __restrict out, int32_t count) {
+  for (int32_t i = 0; i < count; ++i, out += kDataRecordSize) {
+    const uint32_t latitude = static_cast<uint32_t>(gRecords.latitude[i]);
+    const uint32_t longitude = static_cast<uint32_t>(gRecords.longitude[i]);
+    const uint32_t time = gRecords.time[i];
+    PutLe64(out, uint64_t{gRecords.flags[i]} | uint64_t{gRecords.inputNumber[i]} << 8 |
+                     uint64_t{gRecords.reading[0][i]} << 16 | uint64_t{gRecords.reading[1][i]} << 24 |
+                     uint64_t{gRecords.reading[2][i]} << 32 | uint64_t{gRecords.reading[3][i]} << 40 |
+                     uint64_t{latitude} << 48);
+    PutLe64(out + 8, latitude >> 16 | uint64_t{longitude} << 16 | uint64_t{time} << 48);
+    PutLe16(out + 16, static_cast<uint16_t>(time >> 16));
+  }
+}
+
 std::size_t BuildImage() {
   ImageWriter out(gImage);
   out.Text(text::kDataFileHeader[kCurrentVersion], kDataHeaderSize);
@@ -90,20 +108,12 @@ std::size_t BuildImage() {
   for (const auto& name : gHeader.calFile) out.Text(name, kCalNameSize);
   for (const auto& name : gChannelName) out.Text(name, kChannelNameSize);
 
-  const int32_t records = gRecords.count < 0                ? 0
-                          : gRecords.count > kStoreCapacity ? kStoreCapacity
-                                                            : gRecords.count;
+  const int32_t records = std::clamp(gRecords.count, 0, kStoreCapacity);
   out.U32(static_cast<uint32_t>(records));
-  for (int32_t i = 0; i < records; ++i) {
-    out.U8(gRecords.flags[i]);
-    out.U8(gRecords.inputNumber[i]);
-    for (const auto& channel : gRecords.reading) out.U8(channel[i]);
-    out.U32(static_cast<uint32_t>(gRecords.latitude[i]));
-    out.U32(static_cast<uint32_t>(gRecords.longitude[i]));
-    out.U32(gRecords.time[i]);
-  }
+  PutRecords(out.At(), records);
+  out.Skip(static_cast<std::size_t>(records) * kDataRecordSize);
 
-  const int32_t tags = gTags.count < 0 ? 0 : gTags.count > kTagCapacity ? kTagCapacity : gTags.count;
+  const int32_t tags = std::clamp(static_cast<int32_t>(gTags.count), 0, kTagCapacity);
   out.U32(static_cast<uint32_t>(tags));
   for (int32_t p = 0; p < tags; ++p) {
     out.U32(static_cast<uint32_t>(gTags.recordIndex[p]));
@@ -183,13 +193,15 @@ ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& fi
   if (!(field = in.Take(4))) return ParseResult::Corrupted;
   file.tagCount = GetLe32Signed(field);
   if (file.tagCount < 0 || file.tagCount > kTagCapacity) return ParseResult::Corrupted;
-  if (!(file.tags = in.Take(static_cast<std::size_t>(file.tagCount) * kDataTagSize)))
+  if (!(file.tags = in.Take(static_cast<std::size_t>(file.tagCount) * kDataTagSize))) {
     return ParseResult::Corrupted;
+  }
   for (int32_t p = 0; p < file.tagCount; ++p) {
     const uint8_t* tag = file.tags + p * kDataTagSize;
     const int32_t index = GetLe32Signed(tag);
-    if (index < 0 || index >= file.recordCount || !HasNul(tag + 4, kTagTextSize))
+    if (index < 0 || index >= file.recordCount || !HasNul(tag + 4, kTagTextSize)) {
       return ParseResult::Corrupted;
+    }
   }
   if (!(field = in.Take(kDataTrailerSize))) return ParseResult::Corrupted;
   if (std::memcmp(field, text::kDataFileTrailer, kDataTrailerSize) != 0) return ParseResult::Corrupted;
@@ -211,6 +223,45 @@ void DropTagsPastRecords() {
   gTags.count = static_cast<int16_t>(kept);
 }
 
+template <int kSize>
+void TakeRecord(const uint8_t* record, int32_t i) {
+  gRecords.flags[i] = record[0];
+  gRecords.inputNumber[i] = record[1];
+  for (int c = 0; c < kChannels; ++c) gRecords.reading[c][i] = record[2 + c];
+  gRecords.latitude[i] = GetLe32Signed(record + 6);
+  gRecords.longitude[i] = GetLe32Signed(record + 10);
+  gRecords.time[i] = kSize == kDataRecordSize ? GetLe32(record + 14) : 0;
+}
+
+// One byte field of eight records in a row, as the eight bytes the store's array holds.
+template <int kSize>
+uint64_t ByteColumn(const uint8_t* field) {
+  uint64_t v = 0;
+  for (int k = 0; k < 8; ++k) v |= uint64_t{field[k * kSize]} << (8 * k);
+  return v;
+}
+
+// Eight records at a time, so that each byte array of the store takes one wide store per
+// eight records instead of eight narrow ones; a full store then opens in a few times the
+// time of a plain read of its bytes.
+template <int kSize>
+void TakeRecords(const uint8_t* __restrict records, int32_t count) {
+  int32_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const uint8_t* block = records + i * kSize;
+    PutLe64(&gRecords.flags[i], ByteColumn<kSize>(block));
+    PutLe64(&gRecords.inputNumber[i], ByteColumn<kSize>(block + 1));
+    for (int c = 0; c < kChannels; ++c) PutLe64(&gRecords.reading[c][i], ByteColumn<kSize>(block + 2 + c));
+    for (int k = 0; k < 8; ++k) {
+      const uint8_t* record = block + k * kSize;
+      gRecords.latitude[i + k] = GetLe32Signed(record + 6);
+      gRecords.longitude[i + k] = GetLe32Signed(record + 10);
+      gRecords.time[i + k] = kSize == kDataRecordSize ? GetLe32(record + 14) : 0;
+    }
+  }
+  for (; i < count; ++i) TakeRecord<kSize>(records + i * kSize, i);
+}
+
 void TakeImage(const DataFileImage& file) {
   gHeader.startTime = file.startTime;
   gHeader.intervalSeconds = file.intervalSeconds;
@@ -229,14 +280,10 @@ void TakeImage(const DataFileImage& file) {
     }
   }
 
-  for (int32_t i = 0; i < file.recordCount; ++i) {
-    const uint8_t* record = file.records + static_cast<std::size_t>(i) * file.recordSize;
-    gRecords.flags[i] = record[0];
-    gRecords.inputNumber[i] = record[1];
-    for (int c = 0; c < kChannels; ++c) gRecords.reading[c][i] = record[2 + c];
-    gRecords.latitude[i] = GetLe32Signed(record + 6);
-    gRecords.longitude[i] = GetLe32Signed(record + 10);
-    gRecords.time[i] = file.recordSize == kDataRecordSize ? GetLe32(record + 14) : 0;
+  if (file.recordSize == kDataRecordSize) {
+    TakeRecords<kDataRecordSize>(file.records, file.recordCount);
+  } else {
+    TakeRecords<kDataShortRecordSize>(file.records, file.recordCount);
   }
   gRecords.count = file.recordCount;
 
@@ -247,7 +294,7 @@ void TakeImage(const DataFileImage& file) {
   for (int32_t p = 0; p < file.tagCount; ++p) {
     const uint8_t* tag = file.tags + p * kDataTagSize;
     gTags.recordIndex[p] = GetLe32Signed(tag);
-    CopyText(gTags.text[p], tag + 4, kTagTextSize);
+    std::memcpy(gTags.text[p], tag + 4, kTagTextSize);  // its NUL was found in ParseImage
   }
   gTags.count = static_cast<int16_t>(file.tagCount);
 }
