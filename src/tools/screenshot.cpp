@@ -1,0 +1,21 @@
+// Saves a picture of the whole screen to the file named by the first argument.
+// Usage: screenshot <file.png>
+
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: screenshot <file.png>\n");
+    return 2;
+  }
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[1]))) {
+    std::fprintf(stderr, "screenshot: could not save %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
