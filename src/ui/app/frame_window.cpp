@@ -1,0 +1,193 @@
+#include "ui/app/frame_window.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+#include "app/app_texts.h"
+#include "app/frame_geometry.h"
+#include "app/frame_menu.h"
+#include "app/frame_requests.h"
+#include "app/menu_state.h"
+#include "app/recording_engine.h"
+#include "app/status_line.h"
+#include "ui/app/child_windows.h"
+#include "ui/app/frame_menu_bar.h"
+#include "ui/app/qt_shell.h"
+#include "ui/app/window_arrangement.h"
+#include "ui/app/window_classes.h"
+#include "ui/views/chart_window.h"
+#include "ui/views/listing_window.h"
+#include "ui/views/plot_window.h"
+
+namespace orvane::ui {
+
+FrameWindow::FrameWindow() {
+  setObjectName(kFrameClass);
+  setWindowTitle(QString::fromUtf8(text::kProgramTitle));
+  setWindowIcon(QIcon(QString::fromUtf8(kFrameIcon)));
+
+  area_ = new QMdiArea(this);
+  area_->setBackground(kFrameBackground);
+  area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(area_);
+  status_ = new StatusBar(this);
+  setStatusBar(status_);
+
+  const CommandDispatcher dispatch = [this](int id) { CarryOutCommand(id); };
+  BuildFrameMenu(this, dispatch);
+  InstallAccelerators(this, dispatch);
+
+  timer_.setInterval(kFrameTimerMilliseconds);
+  connect(&timer_, &QTimer::timeout, this, [] { FrameTimerTick(); });
+
+  shell_ = new QtShell(this);
+  InstallShell(shell_);
+  shell_->PostFrameRequest(REQ_INITIALISE);
+}
+
+FrameWindow::~FrameWindow() {
+  // The children still write their placement as they go, but the core no longer reaches
+  // this frame.
+  InstallShell(nullptr);
+}
+
+int FrameWindow::ChildSlot(View kind) {
+  switch (kind) {
+    case View::Listing:
+      return 0;
+    case View::Plot:
+      return 1;
+    case View::Chart:
+      return 2;
+    case View::Tags:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+QMdiSubWindow* FrameWindow::Child(View kind) const {
+  const int slot = ChildSlot(kind);
+  if (slot < 0) return nullptr;
+  // A closed child is hidden at once and destroyed a moment later.
+  QMdiSubWindow* child = children_[slot].data();
+  return child && !child->isHidden() ? child : nullptr;
+}
+
+QMdiSubWindow* FrameWindow::OpenChild(View kind) {
+  const int slot = ChildSlot(kind);
+  if (slot < 0) return nullptr;
+  QMdiSubWindow* child = CreateChildWindow(area_, ChildTitle(kind), kind);
+  children_[slot] = child;
+  return child;
+}
+
+void FrameWindow::BringToTop(View kind) {
+  QMdiSubWindow* child = Child(kind);
+  if (!child) return;
+  area_->setActiveSubWindow(child);
+  child->raise();
+}
+
+void FrameWindow::CarryOutCommand(int id) {
+  if (!MenuEntryEnabled(id)) return;
+  if (CarryOutFrameCommand(id)) return;
+  switch (id) {
+    case CMD_EXIT:
+      // Posted, so the menu has closed before the exit sequence runs.
+      QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+      return;
+    case CMD_CASCADE:
+      area_->cascadeSubWindows();
+      StatusMessage("%s", text::kWindowsCascaded);
+      return;
+    case CMD_TILE_HORIZONTAL:
+      TileInRows(area_);
+      StatusMessage("%s", text::kWindowsTiled);
+      return;
+    case CMD_TILE_VERTICAL:
+      TileInColumns(area_);
+      StatusMessage("%s", text::kWindowsTiled);
+      return;
+    case CMD_ARRANGE_ICONS:
+      ArrangeIcons(area_);
+      StatusMessage("%s", text::kIconsArranged);
+      return;
+    case CMD_SHOW_LISTING:
+      ShowCommand(View::Listing);
+      return;
+    case CMD_SHOW_PLOT:
+      ShowCommand(View::Plot);
+      return;
+    case CMD_SHOW_CHART:
+      ShowCommand(View::Chart);
+      return;
+    case CMD_SHOW_TAGS:
+      ShowCommand(View::Tags);
+      return;
+    default:
+      return;
+  }
+}
+
+void FrameWindow::ShowCommand(View kind) {
+  if (!Child(kind)) {
+    if (!OpenChild(kind)) return;
+    StatusMessage(text::kWindowOpened, ChildTitle(kind));
+  }
+  BringToTop(kind);
+}
+
+bool FrameWindow::StartTimer() {
+  timer_.start();
+  return timer_.isActive();
+}
+
+void FrameWindow::StopTimer() { timer_.stop(); }
+
+void FrameWindow::ReloadFonts() {
+  if (auto* listing = ViewWindow<ListingWindow>(View::Listing)) listing->ReloadFont();
+  if (auto* plot = ViewWindow<PlotWindow>(View::Plot)) plot->ReloadFont();
+  if (auto* chart = ViewWindow<ChartWindow>(View::Chart)) chart->ReloadFont();
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  status_->SetEdges(StatusBarEdges(width()));
+}
+
+// Disabling the frame (the sign-on picture does) takes the focus from the active child;
+// it gets it back, so the frame reactivates with the same child in front.
+void FrameWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange || !isEnabled()) return;
+  if (QMdiSubWindow* active = area_->activeSubWindow()) active->setFocus();
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (exiting_) return;
+  exiting_ = true;
+  RunExitSequence(GatherLayout());
+  // Destroyed once this event is done; each child writes its placement as it goes.
+  deleteLater();
+}
+
+FrameLayout FrameWindow::GatherLayout() const {
+  const QRect outer = frameGeometry();
+  FrameLayout layout{};
+  layout.listingOpen = Child(View::Listing) != nullptr;
+  layout.plotOpen = Child(View::Plot) != nullptr;
+  layout.chartOpen = Child(View::Chart) != nullptr;
+  layout.tagsOpen = Child(View::Tags) != nullptr;
+  layout.minimised = isMinimized();
+  layout.maximised = isMaximized();
+  layout.x = outer.x();
+  layout.y = outer.y();
+  layout.width = outer.width();
+  layout.height = outer.height();
+  return layout;
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,73 @@
+#pragma once
+// The frame window (class Orvane_Frame): the multiple-document frame with the menu, the
+// accelerator keys, the status bar, the one-second timer and the four child windows.
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/frame_commands.h"
+#include "app/shell.h"
+#include "ui/app/status_bar.h"
+
+namespace orvane::ui {
+
+class QtShell;
+
+class FrameWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Installs the frame's shell and posts the initialise request, which runs once the
+  // event loop turns.
+  FrameWindow();
+  ~FrameWindow() override;
+
+  QMdiArea* MdiArea() const { return area_; }
+  StatusBar* Status() const { return status_; }
+
+  // The open child window of that kind, or nullptr.
+  QMdiSubWindow* Child(View kind) const;
+  template <typename Window>
+  Window* ViewWindow(View kind) const {
+    QMdiSubWindow* child = Child(kind);
+    return child ? qobject_cast<Window*>(child->widget()) : nullptr;
+  }
+
+  // Creates the child window of that kind from its saved placement and remembers it;
+  // nullptr when it could not be created.
+  QMdiSubWindow* OpenChild(View kind);
+  void BringToTop(View kind);
+
+  // Every menu command and accelerator key arrives here.
+  void CarryOutCommand(int id);
+
+  bool StartTimer();
+  void StopTimer();
+
+  // Frame request 4: the Listing, Plot and Chart take their fonts from the settings file.
+  void ReloadFonts();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowCommand(View kind);
+  FrameLayout GatherLayout() const;
+
+  static constexpr int kChildKinds = 4;  // Listing, Plot, Chart, Text Tags
+  static int ChildSlot(View kind);
+
+  QMdiArea* area_;
+  StatusBar* status_;
+  QTimer timer_;
+  QPointer<QMdiSubWindow> children_[kChildKinds];
+  QtShell* shell_;
+  bool exiting_ = false;
+};
+
+}  // namespace orvane::ui

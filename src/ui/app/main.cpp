@@ -1,0 +1,31 @@
+// ORVANE: one copy per user, the frame and its children, the message loop.
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+
+#include "ui/app/frame_window.h"
+#include "ui/app/single_instance.h"
+#include "ui/app/startup.h"
+#include "ui/app/window_classes.h"
+
+int main(int argc, char** argv) {
+  using namespace orvane::ui;
+  QApplication app(argc, argv);
+  SingleInstance instance(SingleInstanceName());
+  if (!instance.Claim()) return 0;  // the running copy raises its frame
+
+  // The program ends when the frame is destroyed, after its children wrote their places.
+  app.setQuitOnLastWindowClosed(false);
+  app.setWindowIcon(QIcon(QString::fromUtf8(kFrameIcon)));
+
+  QPointer<FrameWindow> frame = StartUp();
+  QObject::connect(frame, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });
+  QObject::connect(&instance, &SingleInstance::RaiseRequested, &app, [frame] {
+    if (!frame) return;
+    frame->showNormal();
+    frame->raise();
+    frame->activateWindow();
+  });
+  return app.exec();
+}

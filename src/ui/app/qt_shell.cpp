@@ -1,0 +1,157 @@
+#include "ui/app/qt_shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QUrl>
+
+#include "app/frame_init.h"
+#include "app/frame_requests.h"
+#include "app/status_line.h"
+#include "ui/app/frame_window.h"
+#include "ui/app/message_box.h"
+#include "ui/files/file_dialog_box.h"
+#include "ui/views/chart_window.h"
+#include "ui/views/listing_window.h"
+#include "ui/views/plot_window.h"
+#include "ui/views/tags_window.h"
+
+namespace orvane::ui {
+namespace {
+
+// A name with a scheme of two letters or more is an address; anything else (a path, or
+// a path that begins with a drive letter) is a local file.
+QUrl DocumentUrl(const std::string& pathOrUrl) {
+  const QString text = QString::fromStdString(pathOrUrl);
+  const QUrl url(text, QUrl::StrictMode);
+  if (url.isValid() && url.scheme().size() > 1) return url;
+  return QUrl::fromLocalFile(QFile::decodeName(pathOrUrl.c_str()));
+}
+
+}  // namespace
+
+QtShell::QtShell(FrameWindow* frame) : QObject(frame), frame_(frame) {}
+
+void QtShell::SetStatusText(int part, const std::string& text) {
+  frame_->Status()->SetText(part, QString::fromStdString(text));
+}
+
+void QtShell::WakeStatusRelay() {
+  QMetaObject::invokeMethod(
+      this, [] { DrainStatusRelay(); }, Qt::QueuedConnection);
+}
+
+void QtShell::SetBusyPointer(bool busy) {
+  // A cursor of the frame shows only while the pointer is over the frame.
+  if (busy) {
+    frame_->setCursor(Qt::WaitCursor);
+  } else {
+    frame_->unsetCursor();
+  }
+}
+
+QWidget* QtShell::OwnerWidget(Owner owner) const {
+  switch (owner) {
+    case Owner::None:
+      return nullptr;
+    case Owner::Frame:
+      return frame_;
+    case Owner::ActiveDialog:
+    case Owner::GpsDialog:
+      break;
+  }
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : frame_;
+}
+
+Answer QtShell::ShowMessage(Owner owner, const std::string& text, Icon icon, Buttons buttons) {
+  return ShowMessageBox(OwnerWidget(owner), text, icon, buttons);
+}
+
+void QtShell::PostMessage(Owner owner, const std::string& text, Icon icon) {
+  QMetaObject::invokeMethod(
+      this, [this, owner, text, icon] { ShowMessageBox(OwnerWidget(owner), text, icon, Buttons::Ok); },
+      Qt::QueuedConnection);
+}
+
+FileDialogResult QtShell::ShowFileDialog(const FileDialogRequest& request) {
+  return RunFileDialog(OwnerWidget(request.owner), request);
+}
+
+void QtShell::RequestRepaint(View view, Area area, bool erase) {
+  QMetaObject::invokeMethod(
+      this, [this, view, area, erase] { Repaint(view, area, erase); }, Qt::QueuedConnection);
+}
+
+void QtShell::Repaint(View view, Area area, bool erase) {
+  switch (view) {
+    case View::Frame:
+      frame_->update();
+      return;
+    case View::Listing:
+      if (auto* listing = frame_->ViewWindow<ListingWindow>(view)) listing->Repaint(area, erase);
+      return;
+    case View::Plot:
+      if (auto* plot = frame_->ViewWindow<PlotWindow>(view)) plot->Repaint(area, erase);
+      return;
+    case View::Chart:
+      if (auto* chart = frame_->ViewWindow<ChartWindow>(view)) chart->Repaint(area, erase);
+      return;
+    case View::Tags:
+      if (auto* tags = frame_->ViewWindow<TagsWindow>(view)) tags->Repaint(area, erase);
+      return;
+    case View::CalibrationEditor:
+      return;
+  }
+}
+
+void QtShell::PostFrameRequest(int code) {
+  QMetaObject::invokeMethod(
+      this, [this, code] { CarryOutFrameRequest(code); }, Qt::QueuedConnection);
+}
+
+void QtShell::CarryOutFrameRequest(int code) {
+  if (HandleFrameRequest(code)) return;
+  if (code == REQ_RELOAD_FONTS) frame_->ReloadFonts();
+}
+
+void QtShell::PostTagsRebuild() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (auto* tags = frame_->ViewWindow<TagsWindow>(View::Tags)) tags->Rebuild();
+      },
+      Qt::QueuedConnection);
+}
+
+bool QtShell::OpenDocument(const std::string& pathOrUrl) {
+  return QDesktopServices::openUrl(DocumentUrl(pathOrUrl));
+}
+
+void QtShell::SetFrameTitle(const std::string& title) {
+  frame_->setWindowTitle(QString::fromStdString(title));
+}
+
+void QtShell::SetViewTitle(View view, const std::string& title) {
+  if (QMdiSubWindow* child = frame_->Child(view)) child->setWindowTitle(QString::fromStdString(title));
+}
+
+// A window with commands of its own has a slot ViewCommand(int); others ignore commands.
+void QtShell::SendViewCommand(View view, int command) {
+  QMdiSubWindow* child = frame_->Child(view);
+  QWidget* window = child ? child->widget() : nullptr;
+  if (!window || window->metaObject()->indexOfMethod("ViewCommand(int)") < 0) return;
+  QMetaObject::invokeMethod(window, "ViewCommand", Qt::DirectConnection, Q_ARG(int, command));
+}
+
+bool QtShell::StartFrameTimer() { return frame_->StartTimer(); }
+
+void QtShell::StopFrameTimer() { frame_->StopTimer(); }
+
+void QtShell::ApplyFirstRunLayout() {
+  frame_->showMaximized();
+  frame_->MdiArea()->cascadeSubWindows();
+}
+
+}  // namespace orvane::ui

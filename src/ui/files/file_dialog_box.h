@@ -1,0 +1,12 @@
+#pragma once
+// The standard open or save file dialog, as a file dialog mode describes it.
+
+#include "app/shell.h"
+
+class QWidget;
+
+namespace orvane::ui {
+
+FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request);
+
+}  // namespace orvane::ui

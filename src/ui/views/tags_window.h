@@ -1,0 +1,30 @@
+#pragma once
+// The Text Tags window (class Orvane_Tags): the list of text tags, a fixed-size window
+// in the colour of the buttons.
+
+#include <QSize>
+#include <QWidget>
+
+#include "app/shell.h"
+
+namespace orvane::ui {
+
+// The window is 176 by 105 units; a unit is a quarter (an eighth, vertically) of the
+// dialog base units of a 8 by 16 pixel font, so 2 pixels either way.
+constexpr int kTagsUnitPixels = 2;
+constexpr QSize kTagsSize{176 * kTagsUnitPixels, 105 * kTagsUnitPixels};
+
+// Where the window places itself when the settings file keeps no origin.
+constexpr int kTagsDefaultOrigin = 20;
+
+class TagsWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TagsWindow(QWidget* parent = nullptr);
+
+  void Repaint(Area area, bool erase);
+  void Rebuild();  // the rebuild request (code 0)
+};
+
+}  // namespace orvane::ui

@@ -1,0 +1,149 @@
+// The standard file dialog as each of the seven modes asks for it, and what it hands back.
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "files/file_dialog.h"
+#include "ui_fixture.h"
+#include "ui_test_registry.h"
+
+namespace orvane::test {
+namespace {
+
+// Runs `handle` on the next file dialog that opens; it must accept or reject it.
+void HandleNextFileDialog(std::function<void(QFileDialog*)> handle) {
+  auto* timer = new QTimer;
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, handle, ticks] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog && ++*ticks < 500) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!dialog) return;
+    handle(dialog);
+    if (dialog->isVisible()) dialog->reject();  // never left hanging; the test fails instead
+  });
+  timer->start(10);
+}
+
+struct SeenDialog {
+  QString title;
+  QStringList filters;
+  QString selectedFilter;
+  QFileDialog::AcceptMode acceptMode;
+  QFileDialog::FileMode fileMode;
+  bool confirmsOverwrite;
+  bool native;
+};
+
+}  // namespace
+
+class FileDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture.Begin();
+    fixture.StartFrame();
+  }
+  void cleanup() { fixture.End(); }
+
+  void modes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<bool>("mustExist");
+    QTest::addColumn<bool>("confirmsOverwrite");
+    QTest::newRow("1 open data") << 1 << "Open Data File"
+                                 << "Data Files (*.DAT)" << false << true << false;
+    QTest::newRow("2 save data") << 2 << "Save Data File..."
+                                 << "Data Files (*.DAT)" << true << false << true;
+    QTest::newRow("3 save text") << 3 << "Save Text File..."
+                                 << "Text Files (*.TXT)" << true << false << true;
+    QTest::newRow("4 open cal") << 4 << "Open Calibration File..."
+                                << "Cal Files (*.CAL)" << false << true << false;
+    QTest::newRow("5 save cal") << 5 << "Save Calibration File..."
+                                << "Cal Files (*.CAL)" << true << false << true;
+    QTest::newRow("6 select text") << 6 << "Save Text File..."
+                                   << "Text Files (*.TXT)" << true << false << false;
+    QTest::newRow("7 new cal") << 7 << "Open Calibration File..."
+                               << "Cal Files (*.CAL)" << true << false << false;
+  }
+  void modes() {
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(bool, save);
+    QFETCH(bool, mustExist);
+    QFETCH(bool, confirmsOverwrite);
+    SeenDialog seen{};
+    HandleNextFileDialog([&seen, mode](QFileDialog* dialog) {
+      seen = {dialog->windowTitle(),
+              dialog->nameFilters(),
+              dialog->selectedNameFilter(),
+              dialog->acceptMode(),
+              dialog->fileMode(),
+              !dialog->testOption(QFileDialog::DontConfirmOverwrite),
+              !dialog->testOption(QFileDialog::DontUseNativeDialog)};
+      if (mode == 1) SaveScreenshot(dialog, "file_dialog_open_data.png");
+      dialog->reject();
+    });
+    char buffer[260] = "leftover";
+    QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, mode), 0);
+    QCOMPARE(buffer[0], '\0');
+    QCOMPARE(seen.title, title);
+    QCOMPARE(seen.filters, QStringList({filter, "All Files (*.*)"}));
+    QCOMPARE(seen.selectedFilter, filter);
+    QCOMPARE(seen.acceptMode, save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(seen.fileMode, mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (save) QCOMPARE(seen.confirmsOverwrite, confirmsOverwrite);
+    QVERIFY(!seen.native);
+  }
+
+  void aChosenFileComesBackWithItsFullPath() {
+    const QString path = fixture.folder->filePath("RUN1.DAT");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    HandleNextFileDialog([&path](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);  // typed by the user
+      static_cast<QDialog*>(dialog)->accept();                       // the OK button
+    });
+    char buffer[260] = "";
+    QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, 1), 1);
+    QCOMPARE(QString::fromUtf8(buffer), path);
+  }
+
+  void saveProposesTheNameItWasGiven() {
+    const QString folder = fixture.folder->path();
+    QString directory;
+    QString proposed;
+    HandleNextFileDialog([&](QFileDialog* dialog) {
+      directory = dialog->directory().absolutePath();
+      proposed = dialog->selectedFiles().value(0);
+      dialog->reject();
+    });
+    QByteArray name = (folder + "/SURVEY.DAT").toUtf8();
+    char buffer[260];
+    qstrncpy(buffer, name.constData(), sizeof buffer);
+    ShowFileDialog(Owner::Frame, buffer, sizeof buffer, 2);
+    QCOMPARE(directory, folder);
+    QCOMPARE(proposed, folder + "/SURVEY.DAT");
+  }
+
+ private:
+  UiFixture fixture;
+};
+
+namespace {
+RegisterUiTests<FileDialogTest> registered;
+}
+
+}  // namespace orvane::test
+
+#include "file_dialog_test.moc"

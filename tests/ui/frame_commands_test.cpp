@@ -1,0 +1,209 @@
+// Frame commands through the menu: Clear and Close with their question, Reset Controller
+// answered either way, and the Window menu's arrangements and Show entries.
+
+#include <QAction>
+#include <QMdiArea>
+#include <QTest>
+
+#include "app/frame_commands.h"
+#include "app/frame_state.h"
+#include "app/text_tags.h"
+#include "data/record_store.h"
+#include "data/settings_file.h"
+#include "data/state_word.h"
+#include "ui_fixture.h"
+#include "ui_test_registry.h"
+
+namespace orvane::test {
+
+class FrameCommandsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture.Begin();
+    fixture.StartFrame();
+    fixture.frame->StopTimer();
+  }
+  void cleanup() { fixture.End(); }
+
+  void clearEmptiesTheStoreAfterAskingToSave() {
+    gRecords.count = 3;
+    gTags.count = 2;
+    SetDataFileName("/surveys/RUN1.DAT");
+    SetState(STATE_CHANGED);
+    UpdateFrameTitle();
+    auto seen = AnswerNextBox(QMessageBox::No);
+    Trigger(40030);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text, QString("Current data has changed\nSave data ?"));
+    QCOMPARE(seen->parent, static_cast<QWidget*>(fixture.frame));
+    QCOMPARE(Status(), QString("Data memory cleared"));
+    QCOMPARE(gRecords.count, 0);
+    QCOMPARE(int(gTags.count), 0);
+    QCOMPARE(fixture.frame->windowTitle(), QString("ORVANE [ RUN1.DAT ]"));  // the file stays attached
+  }
+
+  void closeDetachesTheFile() {
+    gRecords.count = 3;
+    gTags.count = 1;
+    SetDataFileName("/surveys/RUN1.DAT");
+    UpdateFrameTitle();
+    QCOMPARE(fixture.frame->windowTitle(), QString("ORVANE [ RUN1.DAT ]"));
+    Trigger(40024);
+    QCOMPARE(Status(), QString("File closed"));
+    QCOMPARE(fixture.frame->windowTitle(), QString("ORVANE"));
+    QCOMPARE(gRecords.count, 0);
+    QCOMPARE(int(gTags.count), 0);
+  }
+
+  void resetController_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<bool>("vsxMode");
+    QTest::newRow("Yes: factory settings") << true << "0 1 10 0 0 4800" << false;
+    QTest::newRow("No: nothing changes") << false << "1 5 7 1 1 9600" << true;
+  }
+  void resetController() {
+    QFETCH(bool, yes);
+    QFETCH(QString, settings);
+    QFETCH(bool, vsxMode);
+    WriteSetting("VSX3300", "Enable VSX3300 mode", "1");
+    WriteSetting("VSX3300", "Inital channel", "5");
+    WriteSetting("VSX3300", "Number of channels", "7");
+    WriteSetting("AR3000A", "Enable AR3000A mode", "1");
+    WriteSetting("GPS Diff", "Enable GPS Diff mode", "1");
+    WriteSetting("GPS Diff", "Baud Rate", "9600");
+    SetState(STATE_VSX_MODE | STATE_VSX_INCREMENT);
+    fixture.frame->Status()->SetText(0, "before");
+    auto seen = AnswerNextBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    Trigger(40067);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text,
+             QString("Resetting the controller will set all parameters to their factory default.\n\n"
+                     "Do you want to continue?"));
+    QCOMPARE(seen->title, QString("ORVANE"));
+    QCOMPARE(seen->icon, QMessageBox::Question);
+    QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
+    const QStringList written = {UiFixture::Setting("VSX3300", "Enable VSX3300 mode"),
+                                 UiFixture::Setting("VSX3300", "Inital channel"),
+                                 UiFixture::Setting("VSX3300", "Number of channels"),
+                                 UiFixture::Setting("AR3000A", "Enable AR3000A mode"),
+                                 UiFixture::Setting("GPS Diff", "Enable GPS Diff mode"),
+                                 UiFixture::Setting("GPS Diff", "Baud Rate")};
+    QCOMPARE(written.join(' '), settings);
+    QCOMPARE(TestState(STATE_VSX_MODE), vsxMode);
+    QVERIFY(TestState(STATE_VSX_INCREMENT));
+    QCOMPARE(Status(), yes ? QString("Reset sent to controller") : QString("before"));
+  }
+
+  void cascade() {
+    Trigger(40061);
+    QCOMPARE(Status(), QString("Windows cascaded"));
+    const QList<QMdiSubWindow*> children = Area()->subWindowList(QMdiArea::CreationOrder);
+    for (qsizetype i = 1; i < children.size(); ++i) {
+      QVERIFY(children[i]->x() > children[i - 1]->x());
+      QVERIFY(children[i]->y() > children[i - 1]->y());
+    }
+  }
+
+  void tiling_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("rows");
+    QTest::newRow("Tile Horizontal: rows") << 40053 << true;
+    QTest::newRow("Tile Vertical: columns") << 40078 << false;
+  }
+  void tiling() {
+    QFETCH(int, id);
+    QFETCH(bool, rows);
+    fixture.frame->Child(View::Tags)->close();  // fixed size: it would not fill its place
+    FlushDeletes();
+    Trigger(id);
+    QCOMPARE(Status(), QString("Windows tiled"));
+    const QRect client = Area()->viewport()->rect();
+    int edge = 0;
+    for (QMdiSubWindow* child : Area()->subWindowList(QMdiArea::CreationOrder)) {
+      const QRect r = child->geometry();
+      if (rows) {
+        QCOMPARE(QRect(r.left(), r.top(), r.width(), 0), QRect(0, edge, client.width(), 0));
+        edge = r.bottom() + 1;
+      } else {
+        QCOMPARE(QRect(r.left(), r.top(), 0, r.height()), QRect(edge, 0, 0, client.height()));
+        edge = r.right() + 1;
+      }
+    }
+    QCOMPARE(edge, rows ? client.height() : client.width());
+  }
+
+  void tilingLeavesTheIconRowFree() {
+    fixture.frame->Child(View::Tags)->close();
+    fixture.frame->Child(View::Chart)->showMinimized();
+    FlushDeletes();
+    Trigger(40053);
+    const QRect icon = fixture.frame->Child(View::Chart)->geometry();
+    QCOMPARE(icon.bottom() + 1, Area()->viewport()->height());
+    QCOMPARE(fixture.frame->Child(View::Plot)->geometry().bottom() + 1, icon.top());
+  }
+
+  void arrangeIconsLinesUpMinimisedChildren() {
+    QMdiSubWindow* plot = fixture.frame->Child(View::Plot);
+    QMdiSubWindow* chart = fixture.frame->Child(View::Chart);
+    plot->showMinimized();
+    chart->showMinimized();
+    plot->move(300, 100);
+    chart->move(200, 50);
+    const QRect listing = fixture.frame->Child(View::Listing)->geometry();
+    Trigger(40052);
+    QCOMPARE(Status(), QString("Icons arranged"));
+    const int bottom = Area()->viewport()->height();
+    QCOMPARE(plot->geometry(), QRect(QPoint(0, bottom - plot->height()), plot->size()));
+    QCOMPARE(chart->geometry(), QRect(QPoint(plot->width(), bottom - chart->height()), chart->size()));
+    QCOMPARE(fixture.frame->Child(View::Listing)->geometry(), listing);  // open windows stay
+  }
+
+  void showCommands_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Show Listing") << int(View::Listing) << 40055 << "Listing window opened";
+    QTest::newRow("Show Plot") << int(View::Plot) << 40056 << "Plot window opened";
+    QTest::newRow("Show Chart") << int(View::Chart) << 40059 << "Chart window opened";
+    QTest::newRow("Show Tags") << int(View::Tags) << 40088 << "Text Tags window opened";
+  }
+  void showCommands() {
+    QFETCH(int, kind);
+    QFETCH(int, id);
+    QFETCH(QString, opened);
+    const View view = static_cast<View>(kind);
+    fixture.frame->Child(view)->close();
+    FlushDeletes();
+    QVERIFY(!fixture.frame->Child(view));
+    Trigger(id);
+    QVERIFY(fixture.frame->Child(view));
+    QCOMPARE(Status(), opened);
+    QCOMPARE(Area()->activeSubWindow(), fixture.frame->Child(view));
+
+    // Open already: brought to the top, nothing said.
+    fixture.frame->BringToTop(view == View::Plot ? View::Chart : View::Plot);
+    fixture.frame->Status()->SetText(0, "before");
+    Trigger(id);
+    QCOMPARE(Status(), QString("before"));
+    QCOMPARE(Area()->activeSubWindow(), fixture.frame->Child(view));
+    QCOMPARE(Area()->subWindowList(QMdiArea::StackingOrder).last(), fixture.frame->Child(view));
+  }
+
+ private:
+  void Trigger(int id) { MenuAction(fixture.frame, id)->trigger(); }
+  QString Status() const { return fixture.frame->Status()->Text(0); }
+  QMdiArea* Area() const { return fixture.frame->MdiArea(); }
+
+  UiFixture fixture;
+};
+
+namespace {
+RegisterUiTests<FrameCommandsTest> registered;
+}
+
+}  // namespace orvane::test
+
+#include "frame_commands_test.moc"

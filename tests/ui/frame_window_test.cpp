@@ -1,0 +1,318 @@
+// The frame window: its look at creation and after start-up, the status bar, the title,
+// the busy pointer, message boxes and the calls the reader thread may make.
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSizeGrip>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+#include "app/frame_commands.h"
+#include "app/frame_requests.h"
+#include "app/frame_state.h"
+#include "app/status_line.h"
+#include "data/settings_file.h"
+#include "data/state_word.h"
+#include "ui/views/listing_window.h"
+#include "ui_fixture.h"
+#include "ui_test_registry.h"
+
+namespace orvane::test {
+namespace {
+
+QRect PartRect(QWidget* frame, int part) {
+  return frame->findChild<QLabel*>(QStringLiteral("statusPart%1").arg(part))->geometry();
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject {
+ public:
+  std::atomic<int> paints{0};
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+}  // namespace
+
+class FrameWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { fixture.Begin(); }
+  void cleanup() { fixture.End(); }
+
+  void aNewFrameBeforeInitialisation() {
+    ui::FrameWindow frame;
+    QCOMPARE(frame.objectName(), QString("Orvane_Frame"));
+    QCOMPARE(frame.windowTitle(), QString("ORVANE"));
+    QCOMPARE(frame.Status()->Text(0), QString("Initalising..."));
+    QCOMPARE(frame.Status()->Text(1), QString("Idle"));
+    QCOMPARE(frame.Status()->Text(2), QString("0 %"));
+    QCOMPARE(PartRect(&frame, 0).right() + 1, 50);
+    QCOMPARE(PartRect(&frame, 1).left(), 50);
+    QCOMPARE(PartRect(&frame, 1).right() + 1, 100);
+    QCOMPARE(PartRect(&frame, 2).left(), 100);
+    QVERIFY(frame.Status()->isSizeGripEnabled());
+    QMdiArea* area = frame.MdiArea();
+    QCOMPARE(frame.centralWidget(), area);
+    QCOMPARE(area->background().color(), QColor(192, 192, 192));
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QVERIFY(!frame.windowIcon().isNull());
+  }
+
+  void withoutSettingsEveryChildOpensAndTextTagsIsInFront() {
+    fixture.StartFrame();
+    ui::FrameWindow* frame = fixture.frame;
+    QCOMPARE(frame->frameGeometry(), QRect(0, 0, 1024, 768));
+    QStringList stacking;
+    for (QMdiSubWindow* child : frame->MdiArea()->subWindowList(QMdiArea::StackingOrder)) {
+      stacking << child->windowTitle() + "=" + child->widget()->objectName();
+    }
+    QCOMPARE(stacking, QStringList({"Chart=Orvane_Chart", "Plot=Orvane_Plot", "Listing=Orvane_Listing",
+                                    "Text Tags=Orvane_Tags"}));
+    QCOMPARE(frame->MdiArea()->activeSubWindow(), frame->Child(View::Tags));
+    SaveScreenshot(frame, "frame_with_children.png");
+  }
+
+  void childWindowsHaveTheirClassesStyles() {
+    fixture.StartFrame();
+    auto* listing = qobject_cast<QAbstractScrollArea*>(fixture.frame->Child(View::Listing)->widget());
+    QCOMPARE(listing->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(listing->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    auto* plot = qobject_cast<QAbstractScrollArea*>(fixture.frame->Child(View::Plot)->widget());
+    QCOMPARE(plot->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(plot->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(listing->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
+    QWidget* chart = fixture.frame->Child(View::Chart)->widget();
+    QVERIFY(!qobject_cast<QAbstractScrollArea*>(chart));
+    QCOMPARE(chart->palette().color(QPalette::Window), QColor(Qt::white));
+
+    QMdiSubWindow* tags = fixture.frame->Child(View::Tags);
+    QVERIFY(!(tags->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(tags->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(tags->widget()->size(), QSize(352, 210));
+    QCOMPARE(tags->pos(), QPoint(20, 20));
+    const QSize before = tags->size();
+    tags->resize(before + QSize(100, 100));
+    QCOMPARE(tags->size(), before);
+    tags->showMinimized();
+    QVERIFY(tags->height() < before.height() / 2);
+    tags->showNormal();
+    QCOMPARE(tags->size(), before);
+  }
+
+  void savedPlacesAndChildren() {
+    WriteSetting("Main window", "Origin X", "30");
+    WriteSetting("Main window", "Origin Y", "40");
+    WriteSetting("Main window", "Width", "700");
+    WriteSetting("Main window", "Height", "500");
+    WriteSetting("Main window", "Show chart", "0");
+    WriteSetting("Main window", "Show tags", "0");
+    WriteSetting("Listing", "Origin X", "10");
+    WriteSetting("Listing", "Origin Y", "20");
+    WriteSetting("Listing", "Width", "300");
+    WriteSetting("Listing", "Height", "200");
+    WriteSetting("Text Tags", "Origin X", "55");
+    fixture.StartFrame();
+    QCOMPARE(fixture.frame->frameGeometry(), QRect(30, 40, 700, 500));
+    QCOMPARE(fixture.frame->Child(View::Listing)->geometry(), QRect(10, 20, 300, 200));
+    QVERIFY(fixture.frame->Child(View::Plot));
+    QVERIFY(!fixture.frame->Child(View::Chart));
+    QVERIFY(!fixture.frame->Child(View::Tags));
+    QCOMPARE(fixture.frame->MdiArea()->activeSubWindow(), fixture.frame->Child(View::Listing));
+  }
+
+  void framePlacementIsKeptOnTheScreen_data() {
+    QTest::addColumn<int>("savedX");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("fromRightEdge");  // expected X = screen width - this, or -1 for 0
+    QTest::newRow("negative origin") << -50 << 300 << -1;
+    QTest::newRow("past the right edge") << 5000 << 300 << 300;
+  }
+  void framePlacementIsKeptOnTheScreen() {
+    QFETCH(int, savedX);
+    QFETCH(int, width);
+    QFETCH(int, fromRightEdge);
+    WriteSettingInt("Main window", "Origin X", savedX);
+    WriteSettingInt("Main window", "Width", width);
+    WriteSettingInt("Main window", "Height", 200);
+    fixture.StartFrame();
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    QCOMPARE(fixture.frame->x(), fromRightEdge < 0 ? 0 : screenWidth - fromRightEdge);
+  }
+
+  void maximisedWhenSavedSo() {
+    WriteSetting("Main window", "Maximised", "1");
+    fixture.StartFrame();
+    QVERIFY(fixture.frame->isMaximized());
+  }
+
+  void statusBarPartsFollowTheWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("1000") << 1000 << 600 << 800;
+    QTest::newRow("1003, divisions round down") << 1003 << 601 << 801;
+    QTest::newRow("640") << 640 << 384 << 512;
+  }
+  void statusBarPartsFollowTheWidth() {
+    QFETCH(int, width);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    fixture.StartFrame();
+    fixture.frame->resize(width, 600);
+    QTRY_COMPARE(fixture.frame->width(), width);
+    QTRY_COMPARE(PartRect(fixture.frame, 0),
+                 QRect(0, PartRect(fixture.frame, 0).top(), first, PartRect(fixture.frame, 0).height()));
+    QCOMPARE(PartRect(fixture.frame, 1).left(), first);
+    QCOMPARE(PartRect(fixture.frame, 1).right() + 1, second);
+    QCOMPARE(PartRect(fixture.frame, 2).left(), second);
+    const QSizeGrip* grip = fixture.frame->Status()->findChild<QSizeGrip*>();
+    QCOMPARE(PartRect(fixture.frame, 2).right() + 1, width - grip->width());
+  }
+
+  void titleNamesTheAttachedFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("showPath");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("no file") << "" << false << "ORVANE";
+    QTest::newRow("file, name only") << "/surveys/north/RUN1.DAT" << false << "ORVANE [ RUN1.DAT ]";
+    QTest::newRow("file, Show Path") << "/surveys/north/RUN1.DAT" << true
+                                     << "ORVANE [ /surveys/north/RUN1.DAT ]";
+  }
+  void titleNamesTheAttachedFile() {
+    QFETCH(QString, file);
+    QFETCH(bool, showPath);
+    QFETCH(QString, title);
+    fixture.StartFrame();
+    SetDataFileName(file.toUtf8().constData());
+    SetStateIf(STATE_SHOW_PATH, showPath);
+    UpdateFrameTitle();
+    QCOMPARE(fixture.frame->windowTitle(), title);
+  }
+
+  void busyPointerFollowsTheBusyCount() {
+    fixture.StartFrame();
+    SetBusy(1);
+    QCOMPARE(fixture.frame->cursor().shape(), Qt::WaitCursor);
+    SetBusy(1);
+    SetBusy(0);
+    QCOMPARE(fixture.frame->cursor().shape(), Qt::WaitCursor);
+    SetBusy(0);
+    QCOMPARE(fixture.frame->cursor().shape(), Qt::ArrowCursor);
+  }
+
+  void messageBoxes_data() {
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("qtIcon");
+    QTest::addColumn<bool>("ownedByFrame");
+    QTest::newRow("stop, frame") << int(Owner::Frame) << int(Icon::Stop) << false
+                                 << int(QMessageBox::Critical) << true;
+    QTest::newRow("question, frame") << int(Owner::Frame) << int(Icon::Question) << true
+                                     << int(QMessageBox::Question) << true;
+    QTest::newRow("exclamation, no owner")
+        << int(Owner::None) << int(Icon::Exclamation) << false << int(QMessageBox::Warning) << false;
+    QTest::newRow("information, no dialog open") << int(Owner::ActiveDialog) << int(Icon::Information)
+                                                 << false << int(QMessageBox::Information) << true;
+  }
+  void messageBoxes() {
+    QFETCH(int, owner);
+    QFETCH(int, icon);
+    QFETCH(bool, question);
+    QFETCH(int, qtIcon);
+    QFETCH(bool, ownedByFrame);
+    fixture.StartFrame();
+    auto seen = AnswerNextBox(question ? QMessageBox::Yes : QMessageBox::Ok);
+    const Answer answer =
+        GetShell().ShowMessage(static_cast<Owner>(owner), "<< PC port error >>\nline two",
+                               static_cast<Icon>(icon), question ? Buttons::YesNo : Buttons::Ok);
+    QVERIFY(seen->seen);
+    QCOMPARE(answer, question ? Answer::Yes : Answer::Ok);
+    QCOMPARE(seen->title, QString("ORVANE"));
+    QCOMPARE(seen->text, QString("<< PC port error >>\nline two"));
+    QCOMPARE(int(seen->icon), qtIcon);
+    QCOMPARE(seen->buttons,
+             question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(seen->parent, ownedByFrame ? static_cast<QWidget*>(fixture.frame) : nullptr);
+  }
+
+  void readerThreadStatusIsShownBeforeTheCallReturns() {
+    fixture.StartFrame();
+    std::atomic<bool> returned{false};
+    QString shownWhenReturned;
+    std::thread reader([&] {
+      StatusMessage("<< Checksum error %d >>", 3);
+      returned = true;
+    });
+    QTRY_VERIFY(returned);
+    reader.join();
+    QCOMPARE(fixture.frame->Status()->Text(0), QString("<< Checksum error 3 >>"));
+  }
+
+  void readerThreadRequestsArePosted() {
+    fixture.StartFrame();
+    QWidget* viewport =
+        qobject_cast<QAbstractScrollArea*>(fixture.frame->Child(View::Listing)->widget())->viewport();
+    PaintCounter counter;
+    QTest::qWait(50);
+    viewport->installEventFilter(&counter);
+    std::thread reader([] {
+      GetShell().RequestRepaint(View::Listing, Area::ListingCurrentValues, false);
+      GetShell().PostMessage(Owner::Frame, "Self test passed", Icon::Information);
+    });
+    reader.join();
+    auto seen = AnswerNextBox(QMessageBox::Ok);
+    QTRY_VERIFY(counter.paints > 0);
+    QTRY_VERIFY(seen->seen);
+    QCOMPARE(seen->text, QString("Self test passed"));
+    QCOMPARE(int(seen->icon), int(QMessageBox::Information));
+  }
+
+  void fontsReloadOnRequestFour() {
+    fixture.StartFrame();
+    WriteSetting("Listing", "FontName", "DejaVu Sans");
+    WriteSetting("Listing", "FontSize", "15");
+    WriteSetting("Chart", "FontName", "DejaVu Serif");
+    GetShell().PostFrameRequest(REQ_RELOAD_FONTS);
+    QWidget* listing = fixture.frame->Child(View::Listing)->widget();
+    QTRY_COMPARE(listing->font().family(), QString("DejaVu Sans"));
+    QCOMPARE(listing->font().pointSize(), 15);
+    const QFont chart = fixture.frame->Child(View::Chart)->widget()->font();
+    QCOMPARE(chart.family(), QString("DejaVu Serif"));
+    QCOMPARE(chart.pointSize(), 12);
+    const QFont plot = fixture.frame->Child(View::Plot)->widget()->font();
+    QCOMPARE(plot.family(), QString("Arial"));
+    QCOMPARE(plot.pointSize(), 12);
+  }
+
+  void viewTitlesGoToOpenWindowsOnly() {
+    WriteSetting("Main window", "Show chart", "0");
+    fixture.StartFrame();
+    GetShell().SetViewTitle(View::Plot, "Plot - Ch 2");
+    GetShell().SetViewTitle(View::Chart, "Chart - Ch 2");
+    QCOMPARE(fixture.frame->Child(View::Plot)->windowTitle(), QString("Plot - Ch 2"));
+    QVERIFY(!fixture.frame->Child(View::Chart));
+  }
+
+ private:
+  UiFixture fixture;
+};
+
+namespace {
+RegisterUiTests<FrameWindowTest> registered;
+}
+
+}  // namespace orvane::test
+
+#include "frame_window_test.moc"

@@ -1,0 +1,109 @@
+#include "ui_fixture.h"
+
+#include <stdlib.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "data/settings_file.h"
+#include "data/settings_keys.h"
+#include "ui/app/sign_on_window.h"
+#include "ui/app/startup.h"
+
+namespace orvane::test {
+namespace {
+
+constexpr int kBoxWaitTicks = 500;  // 5 s at 10 ms
+
+void CloseSignOn() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
+  }
+}
+
+}  // namespace
+
+void UiFixture::Begin() {
+  folder = std::make_unique<QTemporaryDir>();
+  setenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()).constData(), 1);
+  InitialisePaths();
+  WriteSetting(keys::kPort, keys::kPcPort, "/nonexistent/orvane-test-port");
+}
+
+void UiFixture::StartFrame() {
+  frame = ui::StartUp();
+  CloseSignOn();
+  FlushDeletes();
+  // Initialisation ends by asking for the port, which cannot open here.
+  QTRY_COMPARE_WITH_TIMEOUT(frame->Status()->Text(0), QStringLiteral("<< PC port error >>"), 5000);
+  frame->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(frame));
+}
+
+void UiFixture::End() {
+  delete frame.data();
+  CloseSignOn();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) window->close();
+  }
+  FlushDeletes();
+  folder.reset();
+}
+
+QString UiFixture::Setting(const char* section, const char* key) {
+  return QString::fromStdString(ReadSettingText(section, key, "-"));
+}
+
+std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button) {
+  auto seen = std::make_shared<SeenBox>();
+  auto* timer = new QTimer;
+  auto ticks = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, seen, button, ticks] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box && ++*ticks < kBoxWaitTicks) return;
+    timer->stop();
+    timer->deleteLater();
+    if (!box) return;
+    seen->seen = true;
+    seen->title = box->windowTitle();
+    seen->text = box->text();
+    seen->icon = box->icon();
+    seen->parent = box->parentWidget();
+    seen->buttons = box->standardButtons();
+    if (QAbstractButton* answer = box->button(button)) answer->click();
+  });
+  timer->start(10);
+  return seen;
+}
+
+QAction* MenuAction(QWidget* frame, int id) { return frame->findChild<QAction*>(QString::number(id)); }
+
+QMenu* MenuOf(QAction* action) {
+  const QList<QObject*> holders = action->associatedObjects();
+  for (QObject* holder : holders) {
+    if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
+  }
+  return nullptr;
+}
+
+void OpenMenuOf(QAction* action) {
+  QMenu* menu = MenuOf(action);
+  QVERIFY(menu);
+  emit menu->aboutToShow();
+}
+
+void SaveScreenshot(QWidget* widget, const QString& name) {
+  QDir().mkpath(QStringLiteral(ORVANE_SCREENSHOT_DIR));
+  QVERIFY(widget->grab().save(QStringLiteral(ORVANE_SCREENSHOT_DIR "/") + name));
+}
+
+void FlushDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+}  // namespace orvane::test

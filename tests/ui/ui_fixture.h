@@ -1,0 +1,59 @@
+#pragma once
+// What every UI test starts from: a settings folder of its own, a port that cannot open
+// (so nothing talks to a device) and a real frame started as the program starts it.
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "ui/app/frame_window.h"
+
+class QAction;
+class QMenu;
+
+namespace orvane::test {
+
+class UiFixture {
+ public:
+  // Fresh settings folder; the frame is not started yet.
+  void Begin();
+  // The frame as start-up leaves it, with the sign-on closed and initialisation done.
+  void StartFrame();
+  // Destroys what is left of the frame and the folder.
+  void End();
+
+  // A key's text as the settings file holds it, "-" when it has none.
+  static QString Setting(const char* section, const char* key);
+
+  std::unique_ptr<QTemporaryDir> folder;
+  QPointer<ui::FrameWindow> frame;
+};
+
+// What a message box showed before the test answered it.
+struct SeenBox {
+  bool seen = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QWidget* parent = nullptr;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Answers the next modal message box by clicking the button, noting what it showed.
+std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button);
+
+// The frame's menu entry of a command, and the menu holding it.
+QAction* MenuAction(QWidget* frame, int id);
+QMenu* MenuOf(QAction* action);
+// Lets the menu holding the entry apply the state rules, as it does when it opens.
+void OpenMenuOf(QAction* action);
+
+// Saves a picture of the widget into the build's screenshots folder.
+void SaveScreenshot(QWidget* widget, const QString& name);
+
+// Deletes what deleteLater() left behind.
+void FlushDeletes();
+
+}  // namespace orvane::test
