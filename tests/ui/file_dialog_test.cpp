@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "files/file_dialog.h"
@@ -14,20 +13,13 @@
 namespace orvane::test {
 namespace {
 
-// Runs `handle` on the next file dialog that opens; it must accept or reject it.
+// Runs `handle` on the next file dialog; a dialog it leaves open is cancelled, so a test
+// fails rather than hangs.
 void HandleNextFileDialog(std::function<void(QFileDialog*)> handle) {
-  auto* timer = new QTimer;
-  auto ticks = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, handle, ticks] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog && ++*ticks < 500) return;
-    timer->stop();
-    timer->deleteLater();
-    if (!dialog) return;
+  HandleNext<QFileDialog>([handle](QFileDialog* dialog) {
     handle(dialog);
-    if (dialog->isVisible()) dialog->reject();  // never left hanging; the test fails instead
+    if (dialog->isVisible()) dialog->reject();
   });
-  timer->start(10);
 }
 
 struct SeenDialog {
@@ -117,6 +109,28 @@ class FileDialogTest : public QObject {
     char buffer[260] = "";
     QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, 1), 1);
     QCOMPARE(QString::fromUtf8(buffer), path);
+  }
+
+  void aFolderThatDoesNotExistIsRefusedWhereThePathMustExist_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("7 new cal: path must exist") << 7 << true;
+    QTest::newRow("5 save cal: any path") << 5 << false;
+  }
+  void aFolderThatDoesNotExistIsRefusedWhereThePathMustExist() {
+    QFETCH(int, mode);
+    QFETCH(bool, refused);
+    const QString path = fixture.folder->filePath("missing/NEW.CAL");
+    // Only where a warning is due does anything answer one.
+    const auto warning = refused ? AnswerNextBox(QMessageBox::Ok) : std::make_shared<SeenBox>();
+    HandleNextFileDialog([&path](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    char buffer[260] = "";
+    QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, mode), refused ? 0 : 1);
+    QCOMPARE(warning->seen, refused);
+    QCOMPARE(QString::fromUtf8(buffer), refused ? QString() : path);
   }
 
   void saveProposesTheNameItWasGiven() {

@@ -17,7 +17,9 @@
 namespace orvane::test {
 namespace {
 
-constexpr int kBoxWaitTicks = 500;  // 5 s at 10 ms
+constexpr int kModalWaitTicks = 500;  // 5 s at 10 ms
+
+QList<QPointer<QTimer>> gWaitingHandlers;
 
 void CloseSignOn() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -45,6 +47,8 @@ void UiFixture::StartFrame() {
 }
 
 void UiFixture::End() {
+  for (const QPointer<QTimer>& waiting : gWaitingHandlers) delete waiting.data();
+  gWaitingHandlers.clear();
   delete frame.data();
   CloseSignOn();
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -58,16 +62,24 @@ QString UiFixture::Setting(const char* section, const char* key) {
   return QString::fromStdString(ReadSettingText(section, key, "-"));
 }
 
-std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button) {
-  auto seen = std::make_shared<SeenBox>();
+void HandleNextModal(std::function<void(QWidget*)> handle, const char* windowClass) {
   auto* timer = new QTimer;
+  gWaitingHandlers.append(timer);
   auto ticks = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, seen, button, ticks] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box && ++*ticks < kBoxWaitTicks) return;
+  QObject::connect(timer, &QTimer::timeout, [timer, handle, windowClass, ticks] {
+    QWidget* modal = QApplication::activeModalWidget();
+    const bool found = modal && modal->inherits(windowClass);
+    if (!found && ++*ticks < kModalWaitTicks) return;
     timer->stop();
     timer->deleteLater();
-    if (!box) return;
+    if (found) handle(modal);
+  });
+  timer->start(10);
+}
+
+std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button) {
+  auto seen = std::make_shared<SeenBox>();
+  HandleNext<QMessageBox>([seen, button](QMessageBox* box) {
     seen->seen = true;
     seen->title = box->windowTitle();
     seen->text = box->text();
@@ -76,7 +88,6 @@ std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button) {
     seen->buttons = box->standardButtons();
     if (QAbstractButton* answer = box->button(button)) answer->click();
   });
-  timer->start(10);
   return seen;
 }
 

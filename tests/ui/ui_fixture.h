@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "ui/app/frame_window.h"
@@ -40,6 +41,17 @@ struct SeenBox {
   QWidget* parent = nullptr;
   QMessageBox::StandardButtons buttons;
 };
+
+// Calls handle with the next modal window of type Window to open; handle must close it.
+// A handler still waiting when the test ends is dropped, so it never meets a later
+// test's window.
+void HandleNextModal(std::function<void(QWidget*)> handle, const char* windowClass);
+
+template <typename Window>
+void HandleNext(std::function<void(Window*)> handle) {
+  HandleNextModal([handle](QWidget* window) { handle(static_cast<Window*>(window)); },
+                  Window::staticMetaObject.className());
+}
 
 // Answers the next modal message box by clicking the button, noting what it showed.
 std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button);

@@ -49,7 +49,7 @@ FrameWindow::FrameWindow() {
 FrameWindow::~FrameWindow() {
   // The children still write their placement as they go, but the core no longer reaches
   // this frame.
-  InstallShell(nullptr);
+  if (&GetShell() == shell_) InstallShell(nullptr);
 }
 
 int FrameWindow::ChildSlot(View kind) {

@@ -1,8 +1,10 @@
 #include "ui/files/file_dialog_box.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace orvane::ui {
 namespace {
@@ -15,10 +17,32 @@ QString NameFilter(const char* description, const char* pattern) {
   return QStringLiteral("%1 (%2)").arg(text, patterns);
 }
 
+// Qt's dialog accepts a name in a folder that does not exist; a mode whose path must
+// exist refuses it and stays open, as the platform's dialog does.
+class FileDialog final : public QFileDialog {
+ public:
+  FileDialog(QWidget* owner, const QString& title, bool pathMustExist)
+      : QFileDialog(owner, title), pathMustExist_(pathMustExist) {}
+
+ protected:
+  void accept() override {
+    const QStringList chosen = selectedFiles();
+    if (pathMustExist_ && !chosen.isEmpty() && !QFileInfo(chosen.first()).absoluteDir().exists()) {
+      QMessageBox::warning(this, windowTitle(),
+                           tr("%1\nPath does not exist.\nCheck the path and try again.").arg(chosen.first()));
+      return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  const bool pathMustExist_;
+};
+
 }  // namespace
 
 FileDialogResult RunFileDialog(QWidget* owner, const FileDialogRequest& request) {
-  QFileDialog dialog(owner, QString::fromUtf8(request.title));
+  FileDialog dialog(owner, QString::fromUtf8(request.title), request.pathMustExist);
   // Qt's own dialog looks the same on every desktop and runs without one.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
