@@ -22,9 +22,7 @@ std::string Frame(const std::string& body) {
 }
 
 // One second of a controller's reports: position, readings and a keep-alive.
-std::string ReportChunk() {
-  return Frame("RP 187234567 -1234567") + Frame("RA 112 97 0 0 3") + Frame("KA");
-}
+std::string ReportChunk() { return Frame("RP 187234567 -1234567") + Frame("RA 112 97 0 0 3") + Frame("KA"); }
 
 void BM_AssembleAndHandleFrames(benchmark::State& state) {
   const std::string chunk = ReportChunk();
