@@ -192,17 +192,20 @@ void SimController::ReportPositionAndReadings() {
   // The driver waits for the first fix before setting off.
   const uint32_t driving = seconds_ > kAcquireSeconds ? seconds_ - kAcquireSeconds : 0;
   const GeoPoint where = VehiclePosition(seed_, driving);
-  Send("RP " + std::to_string(MilliArcSeconds(where.latitude)) + " " +
-       std::to_string(MilliArcSeconds(where.longitude)));
+  char body[64];
+  std::snprintf(body, sizeof body, "RP %ld %ld", static_cast<long>(MilliArcSeconds(where.latitude)),
+                static_cast<long>(MilliArcSeconds(where.longitude)));
+  Send(body);
 
   const int input = vsxMode_ ? input_ : 0;
   // Each switched input is its own antenna, a few dB better or worse than the others.
   const double gainDb = input > 0 ? (input * 7) % 11 - 5 : 0;
-  std::string readings = "RA";
-  for (int channel = 0; channel < 4; ++channel) {
-    readings += " " + std::to_string(ChannelReading(channel, where, seed_, seconds_, gainDb));
-  }
-  Send(readings + " " + std::to_string(input));
+  int reading[4];
+  for (int channel = 0; channel < 4; ++channel)
+    reading[channel] = ChannelReading(channel, where, seed_, seconds_, gainDb);
+  std::snprintf(body, sizeof body, "RA %d %d %d %d %d", reading[0], reading[1], reading[2], reading[3],
+                input);
+  Send(body);
 }
 
 void SimController::StepInput() {
