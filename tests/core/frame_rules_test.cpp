@@ -6,6 +6,7 @@
 #include "app/frame_menu.h"
 #include "app/frame_state.h"
 #include "app/menu_state.h"
+#include "app/startup_errors.h"
 #include "data/record_store.h"
 #include "data/state_word.h"
 #include "test_environment.h"
@@ -22,20 +23,33 @@ TEST_F(FrameRulesTest, MenuEntriesFollowTheRecordingStateAndTheStore) {
     int id;
     bool idleEmpty, idleRecords, recording, changedWithFile;
   } cases[] = {
-      {CMD_OPEN, true, true, false, true},           {CMD_SAVE_AS, true, true, false, true},
-      {CMD_SAVE, false, false, false, true},         {CMD_CLOSE, false, false, false, true},
+      {CMD_OPEN, true, true, false, true},
+      {CMD_SAVE_AS, true, true, false, true},
+      {CMD_SAVE, false, false, false, true},
+      {CMD_CLOSE, false, false, false, true},
       {CMD_CREATE_LISTING_FILE, false, true, false, true},
-      {CMD_PRINT_LISTING, false, true, false, true}, {CMD_PRINT_PLOT, false, true, false, true},
-      {CMD_CLEAR, false, true, false, true},         {CMD_FILTER, false, true, false, true},
-      {CMD_STATISTICS, false, true, false, true},    {CMD_START, true, true, false, true},
-      {CMD_STOP, false, false, true, false},         {CMD_TAKE_READING, true, true, false, true},
-      {CMD_RECORD_SETTINGS, true, true, false, true}, {CMD_CALIBRATION, true, true, false, true},
-      {CMD_PC_PORT, true, true, false, true},        {CMD_GPS, true, true, false, true},
-      {CMD_GPS_DIFF, true, true, false, true},       {CMD_AR3000A, true, true, false, true},
-      {CMD_VSX3300, true, true, false, true},        {CMD_RESET_CONTROLLER, true, true, false, true},
-      {CMD_MANUAL_READING, true, true, true, true},  {CMD_ADD_TEXT_TAG, true, true, true, true},
-      {CMD_PREFERENCES, true, true, true, true},     {CMD_EXIT, true, true, true, true},
-      {CMD_SHOW_LISTING, true, true, true, true},    {CMD_DISPLAY, true, true, true, true},
+      {CMD_PRINT_LISTING, false, true, false, true},
+      {CMD_PRINT_PLOT, false, true, false, true},
+      {CMD_CLEAR, false, true, false, true},
+      {CMD_FILTER, false, true, false, true},
+      {CMD_STATISTICS, false, true, false, true},
+      {CMD_START, true, true, false, true},
+      {CMD_STOP, false, false, true, false},
+      {CMD_TAKE_READING, true, true, false, true},
+      {CMD_RECORD_SETTINGS, true, true, false, true},
+      {CMD_CALIBRATION, true, true, false, true},
+      {CMD_PC_PORT, true, true, false, true},
+      {CMD_GPS, true, true, false, true},
+      {CMD_GPS_DIFF, true, true, false, true},
+      {CMD_AR3000A, true, true, false, true},
+      {CMD_VSX3300, true, true, false, true},
+      {CMD_RESET_CONTROLLER, true, true, false, true},
+      {CMD_MANUAL_READING, true, true, true, true},
+      {CMD_ADD_TEXT_TAG, true, true, true, true},
+      {CMD_PREFERENCES, true, true, true, true},
+      {CMD_EXIT, true, true, true, true},
+      {CMD_SHOW_LISTING, true, true, true, true},
+      {CMD_DISPLAY, true, true, true, true},
   };
   for (const Case& c : cases) {
     gStateWord = 0;
@@ -112,6 +126,13 @@ TEST_F(FrameRulesTest, EveryMenuCommandHasAUniqueIdAndAcceleratorsNameMenuComman
   for (int i = 0; i < kAcceleratorCount; ++i) {
     EXPECT_TRUE(ids.count(kAccelerators[i].id)) << kAccelerators[i].key;
   }
+}
+
+TEST_F(FrameRulesTest, StartupFailuresNameTheirCode) {
+  EXPECT_EQ(StartupErrorText(kErrorListingNotCreated),
+            "An error has occured\ninitalising application\n[Code 7]");
+  EXPECT_EQ(StartupErrorText(kErrorTagsNotCreated),
+            "An error has occured\ninitalising application\n[Code 10]");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   app.setWindowIcon(QIcon(QString::fromUtf8(kFrameIcon)));
 
   QPointer<FrameWindow> frame = StartUp();
+  if (!frame) return 0;
   QObject::connect(frame, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });
   QObject::connect(&instance, &SingleInstance::RaiseRequested, &app, [frame] {
     if (!frame) return;

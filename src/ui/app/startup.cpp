@@ -4,9 +4,11 @@
 #include <QScreen>
 
 #include "app/frame_geometry.h"
+#include "app/startup_errors.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "ui/app/frame_window.h"
+#include "ui/app/message_box.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/window_classes.h"
 
@@ -41,19 +43,22 @@ void ShowFrame(FrameWindow* frame, const Placement& place) {
   if (borders.width() > 0 || borders.height() > 0) frame->resize(frame->size() - borders);
 }
 
-void OpenSavedChildren(FrameWindow* frame) {
+// Returns 0, or the error code of the child window that could not be created.
+int OpenSavedChildren(FrameWindow* frame) {
   const struct {
     const char* key;
     View kind;
-  } saved[] = {{keys::kShowListing, View::Listing},
-               {keys::kShowPlot, View::Plot},
-               {keys::kShowChart, View::Chart},
-               {keys::kShowTags, View::Tags}};
+    int error;
+  } saved[] = {{keys::kShowListing, View::Listing, kErrorListingNotCreated},
+               {keys::kShowPlot, View::Plot, kErrorPlotNotCreated},
+               {keys::kShowChart, View::Chart, kErrorChartNotCreated},
+               {keys::kShowTags, View::Tags, kErrorTagsNotCreated}};
   for (const auto& child : saved) {
-    if (ReadMainWindow(child.key, 1) != 0) frame->OpenChild(child.kind);
+    if (ReadMainWindow(child.key, 1) != 0 && !frame->OpenChild(child.kind)) return child.error;
   }
   // Text Tags ends in front, then the Listing, then the Plot.
   for (View kind : {View::Plot, View::Listing, View::Tags}) frame->BringToTop(kind);
+  return 0;
 }
 
 }  // namespace
@@ -63,7 +68,10 @@ FrameWindow* StartUp() {
   const Placement place = SavedFramePlacement();
   auto* frame = new FrameWindow;
   ShowFrame(frame, place);
-  OpenSavedChildren(frame);
+  if (const int error = OpenSavedChildren(frame)) {
+    ShowMessageBox(nullptr, StartupErrorText(error), Icon::Stop, Buttons::Ok);
+    return nullptr;
+  }
   ShowSignOn(frame);
   return frame;
 }

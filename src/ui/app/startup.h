@@ -6,7 +6,8 @@ namespace orvane::ui {
 
 class FrameWindow;
 
-// Returns the frame, shown, with its initialisation posted.
+// Returns the frame, shown, with its initialisation posted; nullptr after a start-up
+// failure has been reported (the program then ends).
 FrameWindow* StartUp();
 
 }  // namespace orvane::ui
