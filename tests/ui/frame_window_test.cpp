@@ -180,6 +180,14 @@ class FrameWindowTest : public QObject {
     QCOMPARE(PartRect(fixture.frame, 2).right() + 1, width - grip->width());
   }
 
+  void aStatusTextShowsOnOneLine() {
+    fixture.StartFrame();
+    StatusMessage("%s", "Data buffer full\n");
+    QCOMPARE(fixture.frame->Status()->Text(0), QStringLiteral("Data buffer full\n"));
+    const auto* shown = fixture.frame->Status()->findChild<QLabel*>(QStringLiteral("statusPart0"));
+    QCOMPARE(shown->text(), QStringLiteral("Data buffer full "));
+  }
+
   void titleNamesTheAttachedFile_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("showPath");

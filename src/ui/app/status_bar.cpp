@@ -12,7 +12,8 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
   for (int i = 0; i < kParts; ++i) {
     // Plain children placed by hand: the parts end at fixed pixel edges, which the
     // status bar's own layout would not keep.
-    parts_[i] = new QLabel(QString::fromUtf8(initial[i]), this);
+    texts_[i] = QString::fromUtf8(initial[i]);
+    parts_[i] = new QLabel(texts_[i], this);
     parts_[i]->setObjectName(QStringLiteral("statusPart%1").arg(i));
     parts_[i]->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     parts_[i]->setTextFormat(Qt::PlainText);
@@ -23,12 +24,13 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
 
 void StatusBar::SetText(int part, const QString& text) {
   if (part < 0 || part >= kParts) return;
-  parts_[part]->setText(text);
+  texts_[part] = text;
+  // A status part is one line high: a line break in a text ("Data buffer full\n") must
+  // not push the rest of it out of sight.
+  parts_[part]->setText(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
-QString StatusBar::Text(int part) const {
-  return part >= 0 && part < kParts ? parts_[part]->text() : QString();
-}
+QString StatusBar::Text(int part) const { return part >= 0 && part < kParts ? texts_[part] : QString(); }
 
 void StatusBar::SetEdges(StatusPartEdges edges) {
   edges_ = edges;

@@ -29,6 +29,7 @@ class StatusBar final : public QStatusBar {
 
   static constexpr int kParts = 3;
   QLabel* parts_[kParts];
+  QString texts_[kParts];  // as set; a part shows them on one line
   StatusPartEdges edges_ = kInitialStatusEdges;
 };
 
