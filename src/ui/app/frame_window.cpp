@@ -7,7 +7,6 @@
 #include "app/frame_geometry.h"
 #include "app/frame_menu.h"
 #include "app/frame_requests.h"
-#include "app/menu_state.h"
 #include "app/recording_engine.h"
 #include "app/status_line.h"
 #include "ui/app/child_windows.h"
@@ -90,8 +89,8 @@ void FrameWindow::BringToTop(View kind) {
   child->raise();
 }
 
+// The core refuses a command whose menu entry is disabled now, whatever brought it.
 void FrameWindow::CarryOutCommand(int id) {
-  if (!MenuEntryEnabled(id)) return;
   if (CarryOutFrameCommand(id)) return;
   switch (id) {
     case CMD_EXIT:
