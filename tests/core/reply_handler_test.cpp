@@ -268,27 +268,14 @@ TEST_F(ReplyHandlerTest, ReturnIsReportedOnlyAfterSilence) {
 // Records, for every call that reaches the window system, whether another thread could
 // take the reading lock at that moment: the user-interface thread must never wait on a
 // reader that holds it.
-class LockProbeShell final : public Shell {
+class LockProbeShell final : public NullShell {
  public:
   int calls = 0;
   int callsUnderLock = 0;
 
   void SetStatusText(int, const std::string&) override { Probe(); }
-  void WakeStatusRelay() override { DrainStatusRelay(); }
-  void SetBusyPointer(bool) override {}
-  Answer ShowMessage(Owner, const std::string&, Icon, Buttons) override { return Answer::Ok; }
   void PostMessage(Owner, const std::string&, Icon) override { Probe(); }
-  FileDialogResult ShowFileDialog(const FileDialogRequest&) override { return {}; }
   void RequestRepaint(View, Area, bool) override { Probe(); }
-  void PostFrameRequest(int) override {}
-  void PostTagsRebuild() override {}
-  bool OpenDocument(const std::string&) override { return false; }
-  void SetFrameTitle(const std::string&) override {}
-  void SetViewTitle(View, const std::string&) override {}
-  void SendViewCommand(View, int) override {}
-  bool StartFrameTimer() override { return true; }
-  void StopFrameTimer() override {}
-  void ApplyFirstRunLayout() override {}
 
  private:
   void Probe() {

@@ -36,8 +36,15 @@ Answer Ask(const char* question) {
   return GetShell().ShowMessage(Owner::Frame, question, Icon::Question, Buttons::YesNo);
 }
 
-void RepaintAllViews() {
-  for (View view : {View::Listing, View::Plot, View::Chart}) GetShell().RequestRepaint(view, Area::Whole, true);
+// Clear and Close: no records, no tags, nothing to save; every view shows the empty store.
+void EmptyStore() {
+  gRecords.count = 0;
+  gTags.count = 0;
+  ClearState(STATE_CHANGED);
+  PlotResetView();
+  for (View view : {View::Listing, View::Plot, View::Chart})
+    GetShell().RequestRepaint(view, Area::Whole, true);
+  GetShell().PostTagsRebuild();
 }
 
 void OpenDocumentOrComplain(const std::string& document, const std::string& complaint) {
@@ -116,14 +123,9 @@ void CloseCommand() {
   if (!HasDataFileName()) return;
   AskToSave();
   gDataFileName[0] = '\0';
-  gRecords.count = 0;
-  gTags.count = 0;
-  ClearState(STATE_CHANGED);
   UpdateFrameTitle();
   ListingResetScroll();
-  PlotResetView();
-  RepaintAllViews();
-  GetShell().PostTagsRebuild();
+  EmptyStore();
   Status(text::kFileClosed);
 }
 
@@ -137,14 +139,9 @@ void ClearCommand() {
     return;
   }
   AskToSave();
-  ClearState(STATE_CHANGED);
-  gRecords.count = 0;
-  gTags.count = 0;
   gHeader.startTime = 0;
+  EmptyStore();
   Status(text::kDataMemoryCleared);
-  PlotResetView();
-  RepaintAllViews();
-  GetShell().PostTagsRebuild();
 }
 
 void ResetControllerCommand() {
@@ -191,37 +188,93 @@ bool CarryOutFrameCommand(int id) {
     return true;
   }
   switch (id) {
-    case CMD_OPEN: OpenCommand(); return true;
-    case CMD_SAVE: SaveCommand(); return true;
-    case CMD_SAVE_AS: SaveAsCommand(); return true;
-    case CMD_CLOSE: CloseCommand(); return true;
-    case CMD_START: StartRecording(); return true;
-    case CMD_STOP: StopRecording(); return true;
-    case CMD_TAKE_READING: TakeReading(); return true;
-    case CMD_CLEAR: ClearCommand(); return true;
-    case CMD_RESET_CONTROLLER: ResetControllerCommand(); return true;
-    case CMD_ABOUT: AboutCommand(); return true;
-    case CMD_LICENCE: LicenceCommand(); return true;
-    case CMD_VISIT_WEBSITE: WebsiteCommand(); return true;
-    case CMD_HELP: ShowHelp(); return true;
+    case CMD_OPEN:
+      OpenCommand();
+      return true;
+    case CMD_SAVE:
+      SaveCommand();
+      return true;
+    case CMD_SAVE_AS:
+      SaveAsCommand();
+      return true;
+    case CMD_CLOSE:
+      CloseCommand();
+      return true;
+    case CMD_START:
+      StartRecording();
+      return true;
+    case CMD_STOP:
+      StopRecording();
+      return true;
+    case CMD_TAKE_READING:
+      TakeReading();
+      return true;
+    case CMD_CLEAR:
+      ClearCommand();
+      return true;
+    case CMD_RESET_CONTROLLER:
+      ResetControllerCommand();
+      return true;
+    case CMD_ABOUT:
+      AboutCommand();
+      return true;
+    case CMD_LICENCE:
+      LicenceCommand();
+      return true;
+    case CMD_VISIT_WEBSITE:
+      WebsiteCommand();
+      return true;
+    case CMD_HELP:
+      ShowHelp();
+      return true;
     case CMD_FILTER:
-    case CMD_STATISTICS: GetShell().SendViewCommand(View::Listing, id); return true;
+    case CMD_STATISTICS:
+      GetShell().SendViewCommand(View::Listing, id);
+      return true;
     // Commands whose dialogs open from the window system report what they do here.
-    case CMD_PREFERENCES: Status(text::kSetPreferences); return true;
-    case CMD_CREATE_LISTING_FILE: Status(text::kCreatingListFile); return true;
-    case CMD_PRINT_LISTING: Status(text::kPrintListing); return true;
-    case CMD_PRINT_PLOT: Status(text::kPrintPlot); return true;
-    case CMD_MANUAL_READING: Status(text::kTakeManualReading); return true;
-    case CMD_ADD_TEXT_TAG: return true;
-    case CMD_RECORD_SETTINGS: Status(text::kConfigureRecordSettings); return true;
-    case CMD_CALIBRATION: Status(text::kCalibration); return true;
-    case CMD_DISPLAY: Status(text::kConfigureDisplay); return true;
-    case CMD_PC_PORT: Status(text::kConfigurePorts); return true;
-    case CMD_GPS: Status(text::kConfigureGps); return true;
-    case CMD_GPS_DIFF: Status(text::kConfigureGpsDiff); return true;
-    case CMD_AR3000A: Status(text::kConfigureAr3000a); return true;
-    case CMD_VSX3300: Status(text::kConfigureVsx); return true;
-    default: return false;
+    case CMD_PREFERENCES:
+      Status(text::kSetPreferences);
+      return true;
+    case CMD_CREATE_LISTING_FILE:
+      Status(text::kCreatingListFile);
+      return true;
+    case CMD_PRINT_LISTING:
+      Status(text::kPrintListing);
+      return true;
+    case CMD_PRINT_PLOT:
+      Status(text::kPrintPlot);
+      return true;
+    case CMD_MANUAL_READING:
+      Status(text::kTakeManualReading);
+      return true;
+    case CMD_ADD_TEXT_TAG:
+      return true;
+    case CMD_RECORD_SETTINGS:
+      Status(text::kConfigureRecordSettings);
+      return true;
+    case CMD_CALIBRATION:
+      Status(text::kCalibration);
+      return true;
+    case CMD_DISPLAY:
+      Status(text::kConfigureDisplay);
+      return true;
+    case CMD_PC_PORT:
+      Status(text::kConfigurePorts);
+      return true;
+    case CMD_GPS:
+      Status(text::kConfigureGps);
+      return true;
+    case CMD_GPS_DIFF:
+      Status(text::kConfigureGpsDiff);
+      return true;
+    case CMD_AR3000A:
+      Status(text::kConfigureAr3000a);
+      return true;
+    case CMD_VSX3300:
+      Status(text::kConfigureVsx);
+      return true;
+    default:
+      return false;
   }
 }
 

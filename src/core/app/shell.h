@@ -94,6 +94,28 @@ class Shell {
   virtual void ApplyFirstRunLayout() = 0;
 };
 
+// Shows nothing and declines every question: the shell until a real one is installed,
+// and a base for test shells that watch only a few calls.
+class NullShell : public Shell {
+ public:
+  void SetStatusText(int, const std::string&) override {}
+  void WakeStatusRelay() override;  // shows the waiting texts at once, on the caller's thread
+  void SetBusyPointer(bool) override {}
+  Answer ShowMessage(Owner, const std::string&, Icon, Buttons buttons) override;
+  void PostMessage(Owner, const std::string&, Icon) override {}
+  FileDialogResult ShowFileDialog(const FileDialogRequest&) override { return {}; }
+  void RequestRepaint(View, Area, bool) override {}
+  void PostFrameRequest(int) override {}
+  void PostTagsRebuild() override {}
+  bool OpenDocument(const std::string&) override { return false; }
+  void SetFrameTitle(const std::string&) override {}
+  void SetViewTitle(View, const std::string&) override {}
+  void SendViewCommand(View, int) override {}
+  bool StartFrameTimer() override { return false; }
+  void StopFrameTimer() override {}
+  void ApplyFirstRunLayout() override {}
+};
+
 // Installs the shell; the calling thread becomes the user-interface thread.
 void InstallShell(Shell* shell);
 Shell& GetShell();

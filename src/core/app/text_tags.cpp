@@ -21,11 +21,4 @@ void RenumberTagsForRemovedRecord(int k) {
   }
 }
 
-int FindTagOfRecord(int r) {
-  for (int p = 0; p < gTags.count; ++p) {
-    if (gTags.recordIndex[p] == r) return p;
-  }
-  return -1;
-}
-
 }  // namespace orvane

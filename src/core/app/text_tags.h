@@ -19,7 +19,4 @@ extern TextTags gTags;
 // After record k was removed: its tags go, tags of later records move down by one.
 void RenumberTagsForRemovedRecord(int k);
 
-// Position of the first tag of record r, or -1.
-int FindTagOfRecord(int r);
-
 }  // namespace orvane

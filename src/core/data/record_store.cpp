@@ -96,6 +96,4 @@ void DeleteRecord(int k) {
   SetState(STATE_CHANGED);
 }
 
-void ClearRecords() { gRecords.count = 0; }
-
 }  // namespace orvane

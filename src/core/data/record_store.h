@@ -18,9 +18,9 @@ constexpr uint8_t REC_DATA_FRESH = 0x10;
 constexpr uint8_t REC_GPS_DIFF = 0x20;
 
 struct RecordStore {
-  uint32_t time[kStoreCapacity];              // seconds since 1970
-  int32_t latitude[kStoreCapacity];           // milliseconds of arc, north positive
-  int32_t longitude[kStoreCapacity];          // milliseconds of arc, east positive
+  uint32_t time[kStoreCapacity];               // seconds since 1970
+  int32_t latitude[kStoreCapacity];            // milliseconds of arc, north positive
+  int32_t longitude[kStoreCapacity];           // milliseconds of arc, east positive
   uint8_t reading[kChannels][kStoreCapacity];  // raw readings 0..255 of channels 1..4
   uint8_t flags[kStoreCapacity];
   uint8_t inputNumber[kStoreCapacity];  // meaningful only with REC_INPUT_NUMBER
@@ -54,9 +54,6 @@ int CompactRecords(Keep keep);
 
 // Copies every field of record `from` to place `to`.
 void CopyRecord(int from, int to);
-
-// Empties the store (record count 0).
-void ClearRecords();
 
 }  // namespace orvane
 
