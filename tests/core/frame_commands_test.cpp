@@ -228,7 +228,8 @@ TEST_F(FrameCommandsTest, HelpMenuOpensItsDocumentsOrSaysWhyNot) {
   WebsiteCommand();
   EXPECT_EQ(shell.LastStatus(), "View website");
   const std::string address = shell.OpenedDocuments().back();
-  EXPECT_EQ(Question(3), "Failed to open browser.\n\nPlease manually open a browser and visit \"" + address + "\".");
+  EXPECT_EQ(Question(3),
+            "Failed to open browser.\n\nPlease manually open a browser and visit \"" + address + "\".");
 
   shell.openDocumentSucceeds = true;
   ShowHelp();

@@ -56,16 +56,26 @@ TEST_F(FrameInitTest, WithoutASettingsFileEverythingTakesItsDefault) {
 
 TEST_F(FrameInitTest, SettingsFromTheFileSetTheStateBitsAndValues) {
   const char* lines[][3] = {
-      {"Listing", "Decimal places", "-1"},       {"Chart", "Channel", "3"},
-      {"Plot", "Channel", "6"},                  {"General", "Record Interval Seconds", "2"},
-      {"General", "Record Interval Meters", "250"}, {"General", "Earth Radius (km)", "6378"},
-      {"General", "Record Interval in Meters", "1"}, {"General", "Autosave Enable", "1"},
-      {"General", "Averaging", "1"},             {"General", "Show Path", "1"},
-      {"General", "Plot Current Position", "1"}, {"General", "Load stored data", "0"},
-      {"General", "Check stored data", "0"},     {"VSX3300", "Incriment channel", "0"},
-      {"GPS Diff", "Enable GPS Diff mode", "1"}, {"AR3000A", "Enable AR3000A mode", "1"},
-      {"VSX3300", "Enable VSX3300 mode", "1"},   {"Plot", "Power break 1", "72.5"},
-      {"Plot", "Dot size", "9"},                 {"VSX3300", "Input channel", "3"},
+      {"Listing", "Decimal places", "-1"},
+      {"Chart", "Channel", "3"},
+      {"Plot", "Channel", "6"},
+      {"General", "Record Interval Seconds", "2"},
+      {"General", "Record Interval Meters", "250"},
+      {"General", "Earth Radius (km)", "6378"},
+      {"General", "Record Interval in Meters", "1"},
+      {"General", "Autosave Enable", "1"},
+      {"General", "Averaging", "1"},
+      {"General", "Show Path", "1"},
+      {"General", "Plot Current Position", "1"},
+      {"General", "Load stored data", "0"},
+      {"General", "Check stored data", "0"},
+      {"VSX3300", "Incriment channel", "0"},
+      {"GPS Diff", "Enable GPS Diff mode", "1"},
+      {"AR3000A", "Enable AR3000A mode", "1"},
+      {"VSX3300", "Enable VSX3300 mode", "1"},
+      {"Plot", "Power break 1", "72.5"},
+      {"Plot", "Dot size", "9"},
+      {"VSX3300", "Input channel", "3"},
       {"VSX3300", "Number of channels", "24"},
   };
   for (const auto& line : lines) WriteSetting(line[0], line[1], line[2]);
@@ -103,7 +113,8 @@ TEST_F(FrameInitTest, ATimerThatCannotBeSetIsReported) {
   ASSERT_FALSE(shell.Messages().empty());
   const auto box = shell.Messages().back();
   EXPECT_EQ(box.text,
-            "Error setting Windows timer\nPlease close ORVANE, free some\nWindows resource and\nthen restart ORVANE");
+            "Error setting Windows timer\nPlease close ORVANE, free some\nWindows resource and\nthen restart "
+            "ORVANE");
   EXPECT_EQ(box.icon, Icon::Exclamation);
   EXPECT_TRUE(shell.SawStatus("<< Error setting Windows timer >>"));
 }

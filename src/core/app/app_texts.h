@@ -36,9 +36,8 @@ constexpr const char* kCannotClearWhileRecording = "Can not clear while recordin
 constexpr const char* kDataMemoryCleared = "Data memory cleared";
 constexpr const char* kConfigureRecordSettings = "Configure record settings";
 constexpr const char* kCalibration = "Calibration";
-constexpr const char* kCalibrationTextFile[4] = {
-    "Calibration text file (Ch1)", "Calibration text file (Ch2)", "Calibration text file(Ch3)",
-    "Calibration text file (Ch4)"};
+constexpr const char* kCalibrationTextFile[4] = {"Calibration text file (Ch1)", "Calibration text file (Ch2)",
+                                                 "Calibration text file(Ch3)", "Calibration text file (Ch4)"};
 constexpr const char* kConfigureDisplay = "Configure display";
 constexpr const char* kConfigurePorts = "Configure ports";
 constexpr const char* kConfigureGps = "Configure GPS";

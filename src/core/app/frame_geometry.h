@@ -6,7 +6,7 @@ namespace orvane {
 struct Placement {
   int x;
   int y;
-  int width;   // keys::kUseDefault: the window system's default size
+  int width;  // keys::kUseDefault: the window system's default size
   int height;
 };
 

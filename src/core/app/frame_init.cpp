@@ -56,10 +56,17 @@ void InitialiseFrame() {
 
 bool HandleFrameRequest(int code) {
   switch (code) {
-    case REQ_INITIALISE: InitialiseFrame(); return true;
-    case REQ_OPEN_PORT: OpenControllerPort(); return true;
-    case REQ_PORT_OPENED: OnPortOpened(); return true;
-    default: return false;
+    case REQ_INITIALISE:
+      InitialiseFrame();
+      return true;
+    case REQ_OPEN_PORT:
+      OpenControllerPort();
+      return true;
+    case REQ_PORT_OPENED:
+      OnPortOpened();
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -83,9 +83,8 @@ const MenuItem kFrameMenu[] = {
 const int kFrameMenuSize = sizeof kFrameMenu / sizeof kFrameMenu[0];
 
 const Accelerator kAccelerators[] = {
-    {"Ctrl+O", CMD_OPEN},         {"Ctrl+S", CMD_SAVE},           {"F1", CMD_START},
-    {"F2", CMD_STOP},             {"F3", CMD_TAKE_READING},       {"F4", CMD_MANUAL_READING},
-    {"F5", CMD_ADD_TEXT_TAG},
+    {"Ctrl+O", CMD_OPEN},     {"Ctrl+S", CMD_SAVE},       {"F1", CMD_START},        {"F2", CMD_STOP},
+    {"F3", CMD_TAKE_READING}, {"F4", CMD_MANUAL_READING}, {"F5", CMD_ADD_TEXT_TAG},
 };
 const int kAcceleratorCount = sizeof kAccelerators / sizeof kAccelerators[0];
 

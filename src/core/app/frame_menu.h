@@ -47,8 +47,8 @@ constexpr int CMD_ADD_TEXT_TAG = 40089;
 constexpr int CMD_VISIT_WEBSITE = 40090;
 
 enum class MenuItemKind {
-  Popup,     // opens a menu or sub-menu; items up to the matching End belong to it
-  End,       // closes the innermost open Popup
+  Popup,  // opens a menu or sub-menu; items up to the matching End belong to it
+  End,    // closes the innermost open Popup
   Command,
   Separator,
 };

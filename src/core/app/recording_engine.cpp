@@ -32,11 +32,13 @@ constexpr double kRadiansPerDegree = 0.017453292519943334;
 // Metres along one axis for a difference in milliseconds of arc. East is not scaled by
 // the cosine of the latitude: intervals have always been measured this way.
 double ArcToMetres(int64_t arc) {
-  return static_cast<double>(arc) / kMsecPerDegree * kRadiansPerDegree * gRecordingSettings.earthRadiusKm * 1000;
+  return static_cast<double>(arc) / kMsecPerDegree * kRadiansPerDegree * gRecordingSettings.earthRadiusKm *
+         1000;
 }
 
 bool SteppingPerRecord() {
-  return TestState(STATE_VSX_MODE) && TestState(STATE_VSX_INCREMENT) && gRecordingSettings.intervalSeconds > 1;
+  return TestState(STATE_VSX_MODE) && TestState(STATE_VSX_INCREMENT) &&
+         gRecordingSettings.intervalSeconds > 1;
 }
 
 void RecordAtTimeInterval() {

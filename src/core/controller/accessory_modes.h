@@ -15,9 +15,9 @@ int ApplyVsxMode();
 int ApplyAr3000aMode();
 int ApplyGpsDiffMode();
 
-int SendVsxEnable(int on);     // "MS %d"
-int SendVsxInitialChannel();   // "MC %d" with the "Inital channel" setting
-int SendVsxStepMode();         // "MI 1" when stepping with an interval under 2 s, else "MI 0"
-void SendVsxNextChannel();     // "MC %d" with the next input, wrapping to 1
+int SendVsxEnable(int on);    // "MS %d"
+int SendVsxInitialChannel();  // "MC %d" with the "Inital channel" setting
+int SendVsxStepMode();        // "MI 1" when stepping with an interval under 2 s, else "MI 0"
+void SendVsxNextChannel();    // "MC %d" with the next input, wrapping to 1
 
 }  // namespace orvane

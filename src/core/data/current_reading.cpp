@@ -43,9 +43,15 @@ int32_t AveragePosition(int axis, int reset) {
   // Sums in 64 bits: positions are not range-checked, and three of them may not fit.
   int32_t value = current;
   switch (gHistory.positionCount) {
-    case 1: value = e[0]; break;
-    case 2: value = static_cast<int32_t>((int64_t{e[0]} + e[1]) / 2); break;
-    case 3: value = static_cast<int32_t>((int64_t{e[0]} + e[1] + e[2]) / 3); break;
+    case 1:
+      value = e[0];
+      break;
+    case 2:
+      value = static_cast<int32_t>((int64_t{e[0]} + e[1]) / 2);
+      break;
+    case 3:
+      value = static_cast<int32_t>((int64_t{e[0]} + e[1] + e[2]) / 3);
+      break;
   }
   if (reset) gHistory.positionCount = 0;
   return value;
@@ -56,9 +62,15 @@ uint8_t AverageReading(int channel, int reset) {
   const uint8_t* e = gHistory.reading[channel];
   uint8_t value = gCurrent.reading[channel];
   switch (gHistory.readingCount) {
-    case 1: value = e[0]; break;
-    case 2: value = static_cast<uint8_t>((unsigned{e[0]} + e[1]) >> 1); break;
-    case 3: value = static_cast<uint8_t>((unsigned{e[0]} + e[1] + e[2]) / 3); break;
+    case 1:
+      value = e[0];
+      break;
+    case 2:
+      value = static_cast<uint8_t>((unsigned{e[0]} + e[1]) >> 1);
+      break;
+    case 3:
+      value = static_cast<uint8_t>((unsigned{e[0]} + e[1] + e[2]) / 3);
+      break;
   }
   if (reset) gHistory.readingCount = 0;
   return value;

@@ -12,9 +12,9 @@ constexpr int kFreshSeconds = 10;  // a position or reading reply keeps the data
 constexpr int kHistoryDepth = 3;
 
 struct CurrentReading {
-  int32_t latitude;    // milliseconds of arc
-  int32_t longitude;   // milliseconds of arc
-  uint8_t reading[4];  // raw readings of channels 1..4
+  int32_t latitude;     // milliseconds of arc
+  int32_t longitude;    // milliseconds of arc
+  uint8_t reading[4];   // raw readings of channels 1..4
   uint8_t inputNumber;  // VSX3300 input the readings came from; 0 = none
   uint8_t gpsStatus;    // 0x01 too few satellites, 0x08 acquiring, 0x10/0x20 fixes, 0x04 differential
   int32_t freshness;    // seconds left; 0 = no fresh data

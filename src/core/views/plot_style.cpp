@@ -12,11 +12,20 @@ namespace {
 
 int ColourForLetter(char letter) {
   switch (letter) {
-    case 'H': case 'h': return kColourHigh;
-    case 'M': case 'm': return kColourMid;
-    case 'L': case 'l': return kColourLow;
-    case 'N': case 'n': return kColourNone;
-    default: return -1;
+    case 'H':
+    case 'h':
+      return kColourHigh;
+    case 'M':
+    case 'm':
+      return kColourMid;
+    case 'L':
+    case 'l':
+      return kColourLow;
+    case 'N':
+    case 'n':
+      return kColourNone;
+    default:
+      return -1;
   }
 }
 

@@ -14,8 +14,8 @@ struct Rgb {
 enum PlotColour { kColourHigh, kColourMid, kColourLow, kColourNone };
 
 struct PlotStyle {
-  float powerBreak[3];  // break 1 > break 2 > break 3, calibrated units
-  int32_t dotSize;      // pixels
+  float powerBreak[3];    // break 1 > break 2 > break 3, calibrated units
+  int32_t dotSize;        // pixels
   int32_t maxPlotTimeMs;  // a paint slower than this suspends plotting while recording
   Rgb colour[4];          // high, mid, low, none
 };
