@@ -10,10 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_state.h"
-#include "app/recording_header.h"
-#include "app/text_tags.h"
 #include "data/record_store.h"
+#include "data/survey.h"
+#include "data/text_tags.h"
 #include "files/data_file.h"
 
 namespace {
@@ -21,22 +20,23 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void FillStore() {
-  orvane::gRecords.count = orvane::kStoreCapacity;
+  orvane::gSurvey.records.count = orvane::kStoreCapacity;
   for (int i = 0; i < orvane::kStoreCapacity; ++i) {
-    orvane::gRecords.time[i] = 1600000000u + i;
-    orvane::gRecords.latitude[i] = 183600000 + i;
-    orvane::gRecords.longitude[i] = -7200000 - i;
-    for (int c = 0; c < orvane::kChannels; ++c) orvane::gRecords.reading[c][i] = static_cast<uint8_t>(i + c);
-    orvane::gRecords.flags[i] = 0x14;
-    orvane::gRecords.inputNumber[i] = 0;
+    orvane::gSurvey.records.time[i] = 1600000000u + i;
+    orvane::gSurvey.records.latitude[i] = 183600000 + i;
+    orvane::gSurvey.records.longitude[i] = -7200000 - i;
+    for (int c = 0; c < orvane::kChannels; ++c)
+      orvane::gSurvey.records.reading[c][i] = static_cast<uint8_t>(i + c);
+    orvane::gSurvey.records.flags[i] = 0x14;
+    orvane::gSurvey.records.inputNumber[i] = 0;
   }
-  orvane::gTags.count = orvane::kTagCapacity;
+  orvane::gSurvey.tags.count = orvane::kTagCapacity;
   for (int p = 0; p < orvane::kTagCapacity; ++p) {
-    orvane::gTags.recordIndex[p] = p * 16;
-    std::snprintf(orvane::gTags.text[p], orvane::kTagTextSize, "tag number %d", p);
+    orvane::gSurvey.tags.recordIndex[p] = p * 16;
+    std::snprintf(orvane::gSurvey.tags.text[p], orvane::kTagTextSize, "tag number %d", p);
   }
   for (int c = 0; c < 4; ++c)
-    std::snprintf(orvane::gHeader.calFile[c], orvane::kPathSize, "/cal/ch%d.cal", c + 1);
+    std::snprintf(orvane::gSurvey.header.calFile[c], orvane::kPathSize, "/cal/ch%d.cal", c + 1);
   orvane::ResetChannelNames();
 }
 
@@ -79,7 +79,7 @@ void BM_OpenFullStore(benchmark::State& state) {
   double opening = 0, reading = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (!orvane::ReadDataFile(path.c_str())) state.SkipWithError("open failed");
+    if (orvane::ReadDataFile(path.c_str()) != orvane::DataFileRead::Read) state.SkipWithError("open failed");
     const double open = Seconds(start);
     start = Clock::now();
     FILE* in = std::fopen(path.c_str(), "rb");

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "data/calibration.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "file_faults.h"
 #include "files/cal_file.h"
-#include "files/calibration.h"
 #include "test_environment.h"
 
 namespace orvane {
@@ -194,7 +194,7 @@ TEST_F(CalFileTest, StartUpReadsEachChannelsFileOrFallsBackToTheDefaultTable) {
 }
 
 TEST_F(CalFileTest, ShippedDefaultFileHoldsTheDefaultTable) {
-  const auto shipped = std::filesystem::path(__FILE__).parent_path() / "../../resources/Default.cal";
+  const auto shipped = std::filesystem::path(ORVANE_SOURCE_DIR) / "resources/Default.cal";
   EXPECT_EQ(ReadWholeFile(shipped.string()), kDefaultCal);
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/calibration.h"
+#include "data/calibration.h"
 #include "test_environment.h"
 
 namespace orvane {
@@ -46,7 +46,7 @@ TEST_F(CalibrationTest, LookupFollowsThePoints) {
   };
   for (const Case& c : cases) {
     SetPoints(0, c.points);
-    EXPECT_EQ(BuildCalLookup(0), 1);
+    BuildCalLookup(0);
     for (const auto& [index, value] : c.expected) {
       EXPECT_EQ(gCal[0].lookup[index], value) << c.legend << ", index " << index;
     }
@@ -55,7 +55,7 @@ TEST_F(CalibrationTest, LookupFollowsThePoints) {
 
 TEST_F(CalibrationTest, EmptyListGivesTheIdentity) {
   gCal[2].lookup[7] = 99.0f;
-  EXPECT_EQ(BuildCalLookup(2), 1);
+  BuildCalLookup(2);
   for (int i = 0; i < 256; ++i) ASSERT_EQ(gCal[2].lookup[i], static_cast<float>(i)) << i;
   EXPECT_TRUE(shell.BusyPointer().empty()) << "the identity needs no hourglass";
 }

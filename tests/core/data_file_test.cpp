@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_state.h"
 #include "app/recording_header.h"
-#include "app/text_tags.h"
+#include "base/state_word.h"
 #include "controller/accessory_modes.h"
 #include "data/record_store.h"
-#include "data/state_word.h"
+#include "data/survey.h"
+#include "data/text_tags.h"
 #include "file_faults.h"
 #include "files/data_file.h"
 #include "test_environment.h"
@@ -107,56 +107,57 @@ std::string BuildFile(const Survey& s, int version) {
 }
 
 void Install(const Survey& s) {
-  gHeader.startTime = s.startTime;
-  gHeader.intervalSeconds = s.intervalSeconds;
-  gHeader.intervalMeters = s.intervalMeters;
-  gHeader.distanceMode = s.distanceMode;
-  gHeader.inputChannel = s.inputChannel;
+  gSurvey.header.startTime = s.startTime;
+  gSurvey.header.intervalSeconds = s.intervalSeconds;
+  gSurvey.header.intervalMeters = s.intervalMeters;
+  gSurvey.header.distanceMode = s.distanceMode;
+  gSurvey.header.inputChannel = s.inputChannel;
   for (int c = 0; c < 4; ++c) {
-    std::snprintf(gHeader.calFile[c], sizeof gHeader.calFile[c], "%s", s.calFile[c].c_str());
-    std::snprintf(gChannelName[c], sizeof gChannelName[c], "%s", s.channelName[c].c_str());
+    std::snprintf(gSurvey.header.calFile[c], sizeof gSurvey.header.calFile[c], "%s", s.calFile[c].c_str());
+    std::snprintf(gSurvey.channelName[c], sizeof gSurvey.channelName[c], "%s", s.channelName[c].c_str());
   }
-  gRecords.count = static_cast<int32_t>(s.records.size());
+  gSurvey.records.count = static_cast<int32_t>(s.records.size());
   for (std::size_t i = 0; i < s.records.size(); ++i) {
     const auto& r = s.records[i];
-    gRecords.flags[i] = r.flags;
-    gRecords.inputNumber[i] = r.input;
-    for (int c = 0; c < 4; ++c) gRecords.reading[c][i] = r.reading[c];
-    gRecords.latitude[i] = r.latitude;
-    gRecords.longitude[i] = r.longitude;
-    gRecords.time[i] = r.time;
+    gSurvey.records.flags[i] = r.flags;
+    gSurvey.records.inputNumber[i] = r.input;
+    for (int c = 0; c < 4; ++c) gSurvey.records.reading[c][i] = r.reading[c];
+    gSurvey.records.latitude[i] = r.latitude;
+    gSurvey.records.longitude[i] = r.longitude;
+    gSurvey.records.time[i] = r.time;
   }
-  gTags.count = static_cast<int16_t>(s.tags.size());
+  gSurvey.tags.count = static_cast<int16_t>(s.tags.size());
   for (std::size_t p = 0; p < s.tags.size(); ++p) {
-    gTags.recordIndex[p] = s.tags[p].index;
-    std::snprintf(gTags.text[p], sizeof gTags.text[p], "%s", s.tags[p].text.c_str());
+    gSurvey.tags.recordIndex[p] = s.tags[p].index;
+    std::snprintf(gSurvey.tags.text[p], sizeof gSurvey.tags.text[p], "%s", s.tags[p].text.c_str());
   }
 }
 
 // The survey the store holds now.
 Survey Held() {
   Survey s;
-  s.startTime = gHeader.startTime;
-  s.intervalSeconds = gHeader.intervalSeconds;
-  s.intervalMeters = gHeader.intervalMeters;
-  s.distanceMode = gHeader.distanceMode;
-  s.inputChannel = gHeader.inputChannel;
+  s.startTime = gSurvey.header.startTime;
+  s.intervalSeconds = gSurvey.header.intervalSeconds;
+  s.intervalMeters = gSurvey.header.intervalMeters;
+  s.distanceMode = gSurvey.header.distanceMode;
+  s.inputChannel = gSurvey.header.inputChannel;
   for (int c = 0; c < 4; ++c) {
-    s.calFile[c] = gHeader.calFile[c];
-    s.channelName[c] = gChannelName[c];
+    s.calFile[c] = gSurvey.header.calFile[c];
+    s.channelName[c] = gSurvey.channelName[c];
   }
   s.records.clear();
-  for (int i = 0; i < gRecords.count; ++i) {
-    s.records.push_back(
-        {gRecords.flags[i],
-         gRecords.inputNumber[i],
-         {gRecords.reading[0][i], gRecords.reading[1][i], gRecords.reading[2][i], gRecords.reading[3][i]},
-         gRecords.latitude[i],
-         gRecords.longitude[i],
-         gRecords.time[i]});
+  for (int i = 0; i < gSurvey.records.count; ++i) {
+    s.records.push_back({gSurvey.records.flags[i],
+                         gSurvey.records.inputNumber[i],
+                         {gSurvey.records.reading[0][i], gSurvey.records.reading[1][i],
+                          gSurvey.records.reading[2][i], gSurvey.records.reading[3][i]},
+                         gSurvey.records.latitude[i],
+                         gSurvey.records.longitude[i],
+                         gSurvey.records.time[i]});
   }
   s.tags.clear();
-  for (int p = 0; p < gTags.count; ++p) s.tags.push_back({gTags.recordIndex[p], gTags.text[p]});
+  for (int p = 0; p < gSurvey.tags.count; ++p)
+    s.tags.push_back({gSurvey.tags.recordIndex[p], gSurvey.tags.text[p]});
   return s;
 }
 
@@ -166,7 +167,7 @@ class DataFileTest : public test::CoreTest {
     CoreTest::SetUp();
     folder = TempPath("data");
     std::filesystem::create_directory(folder);
-    gVsxInputChannel = 0;
+    gAccessory.vsxInputChannel = 0;
     ResetChannelNames();
   }
   std::string Path(const std::string& name) const { return folder + "/" + name; }
@@ -179,10 +180,10 @@ TEST_F(DataFileTest, EmptyStoreIsWrittenByteForByte) {
   s.tags.clear();
   s.channelName[3] = "Ch 4";
   Install(s);
-  std::memset(gHeader.calFile[2], 'x', sizeof gHeader.calFile[2]);
-  gHeader.calFile[2][3] = '\0';  // "xxx", then bytes that must not reach the file
+  std::memset(gSurvey.header.calFile[2], 'x', sizeof gSurvey.header.calFile[2]);
+  gSurvey.header.calFile[2][3] = '\0';  // "xxx", then bytes that must not reach the file
   const std::string path = Path("empty.DAT");
-  ASSERT_EQ(WriteDataFile(path.c_str()), 1);
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
   const std::string bytes = ReadWholeFile(path);
 
   ASSERT_EQ(bytes.size(), 1223u);
@@ -204,7 +205,7 @@ TEST_F(DataFileTest, RecordsAndTagsAreLaidOutAsVersionFourteen) {
   const Survey s;
   Install(s);
   const std::string path = Path("survey.DAT");
-  ASSERT_EQ(WriteDataFile(path.c_str()), 1);
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
   const std::string bytes = ReadWholeFile(path);
   EXPECT_EQ(bytes, BuildFile(s, 4));
   EXPECT_EQ(bytes.size(), 1223u + 3 * 18 + 2 * 55);
@@ -220,28 +221,18 @@ TEST_F(DataFileTest, ReadsBackWhatItWrote) {
   Survey s;
   Install(s);
   const std::string path = Path("survey.DAT");
-  ASSERT_EQ(WriteDataFile(path.c_str()), 1);
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
   Install(Survey{
       .startTime = 1, .intervalSeconds = 2, .calFile = {}, .channelName = {}, .records = {}, .tags = {}});
   shell.Forget();
-  gListingView.topIndex = 40;
 
-  ASSERT_EQ(ReadDataFile(path.c_str()), 1);
+  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
   const Survey held = Held();
   EXPECT_EQ(BuildFile(held, 4), BuildFile(s, 4));
-  EXPECT_EQ(gVsxInputChannel, 2);
+  EXPECT_EQ(gAccessory.vsxInputChannel, 2);
   EXPECT_EQ(shell.Status(),
             (std::vector<std::string>{"Opening file 'survey.DAT'", "Data read from file 'survey.DAT'"}));
   EXPECT_TRUE(shell.Messages().empty());
-  EXPECT_EQ(gListingView.topIndex, 0);
-  EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot");
-  EXPECT_EQ(shell.ViewCommands(), (std::vector<std::pair<View, int>>{{View::Plot, 4109}}));
-  for (View view : {View::Listing, View::Plot, View::Chart}) {
-    bool whole = false;
-    for (const auto& r : shell.Repaints()) whole |= r.view == view && r.area == Area::Whole && r.erase;
-    EXPECT_TRUE(whole) << static_cast<int>(view);
-  }
-  EXPECT_EQ(shell.TagsRebuilds(), 1);
 }
 
 TEST_F(DataFileTest, FullStoreRoundTrip) {
@@ -259,11 +250,11 @@ TEST_F(DataFileTest, FullStoreRoundTrip) {
   for (int p = 0; p < 1000; ++p) s.tags[p] = {p * 16, "tag " + std::to_string(p)};
   Install(s);
   const std::string path = Path("full.DAT");
-  ASSERT_EQ(WriteDataFile(path.c_str()), 1);
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
   EXPECT_EQ(ReadWholeFile(path).size(), 1223u + 16000 * 18 + 1000 * 55);
-  gRecords.count = 0;
-  gTags.count = 0;
-  ASSERT_EQ(ReadDataFile(path.c_str()), 1);
+  gSurvey.records.count = 0;
+  gSurvey.tags.count = 0;
+  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
   EXPECT_EQ(BuildFile(Held(), 4), BuildFile(s, 4));
 }
 
@@ -286,12 +277,12 @@ TEST_F(DataFileTest, ReadsOlderVersionsAndUpgradesThem) {
     before.tags = {{1, "kept"}, {7, "past the file's records"}, {0, "kept too"}};
     before.records.resize(8);
     Install(before);
-    gVsxInputChannel = 3;
+    gAccessory.vsxInputChannel = 3;
     const Survey file;
     const std::string path = Path("old.DAT");
     WriteWholeFile(path, BuildFile(file, c.version));
 
-    ASSERT_EQ(ReadDataFile(path.c_str()), 1) << c.legend;
+    ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read) << c.legend;
     Survey expected = file;
     if (!c.hasIntervalSeconds) expected.intervalSeconds = 5;
     if (!c.hasMeters) {
@@ -304,10 +295,10 @@ TEST_F(DataFileTest, ReadsOlderVersionsAndUpgradesThem) {
     if (!c.hasTags) expected.tags = {{1, "kept"}, {0, "kept too"}};
     EXPECT_EQ(Held().tags.size(), expected.tags.size()) << c.legend;
     EXPECT_EQ(BuildFile(Held(), 4), BuildFile(expected, 4)) << c.legend;
-    EXPECT_EQ(gVsxInputChannel, c.hasInputChannel ? 2 : 3) << c.legend;
+    EXPECT_EQ(gAccessory.vsxInputChannel, c.hasInputChannel ? 2 : 3) << c.legend;
 
     const std::string upgraded = Path("new.DAT");
-    ASSERT_EQ(WriteDataFile(upgraded.c_str()), 1);
+    ASSERT_TRUE(WriteDataFile(upgraded.c_str()));
     EXPECT_EQ(ReadWholeFile(upgraded), BuildFile(expected, 4)) << c.legend;
   }
 }
@@ -317,9 +308,9 @@ TEST_F(DataFileTest, NegativeInputChannelIsSignExtended) {
   file.inputChannel = -2;
   const std::string path = Path("neg.DAT");
   WriteWholeFile(path, BuildFile(file, 1));
-  ASSERT_EQ(ReadDataFile(path.c_str()), 1);
-  EXPECT_EQ(gHeader.inputChannel, -2);
-  EXPECT_EQ(gVsxInputChannel, -2);
+  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
+  EXPECT_EQ(gSurvey.header.inputChannel, -2);
+  EXPECT_EQ(gAccessory.vsxInputChannel, -2);
 }
 
 TEST_F(DataFileTest, RefusesDamagedFilesAndEmptiesTheStore) {
@@ -357,18 +348,18 @@ TEST_F(DataFileTest, RefusesDamagedFilesAndEmptiesTheStore) {
   };
   for (const Case& c : cases) {
     Install(s);
-    std::snprintf(gChannelName[0], sizeof gChannelName[0], "Before");
+    std::snprintf(gSurvey.channelName[0], sizeof gSurvey.channelName[0], "Before");
     shell.Forget();
     const std::string path = Path("bad.DAT");
     WriteWholeFile(path, c.bytes);
-    EXPECT_EQ(ReadDataFile(path.c_str()), 0) << c.legend;
+    EXPECT_EQ(ReadDataFile(path.c_str()), DataFileRead::Corrupted) << c.legend;
     ASSERT_EQ(shell.Messages().size(), 1u) << c.legend;
     EXPECT_EQ(shell.Messages()[0].text, "File '" + path + "'\nFile corrupted") << c.legend;
     EXPECT_EQ(shell.Messages()[0].icon, Icon::Exclamation);
-    EXPECT_EQ(gRecords.count, 0) << c.legend;
-    EXPECT_EQ(gTags.count, 0) << c.legend;
-    for (const auto& name : gHeader.calFile) EXPECT_STREQ(name, "") << c.legend;
-    EXPECT_STREQ(gChannelName[0], "Before") << c.legend << ": channel names are not half-replaced";
+    EXPECT_EQ(gSurvey.records.count, 0) << c.legend;
+    EXPECT_EQ(gSurvey.tags.count, 0) << c.legend;
+    for (const auto& name : gSurvey.header.calFile) EXPECT_STREQ(name, "") << c.legend;
+    EXPECT_STREQ(gSurvey.channelName[0], "Before") << c.legend << ": channel names are not half-replaced";
     EXPECT_EQ(shell.BusyPointer(), (std::vector<bool>{true, false})) << c.legend;
   }
 }
@@ -383,10 +374,11 @@ TEST_F(DataFileTest, EveryTruncationOfEveryVersionIsCorrupted) {
       std::filesystem::resize_file(path, size);
       Install(s);
       shell.Forget();
-      ASSERT_EQ(ReadDataFile(path.c_str()), 0) << kHeaders[version] << " cut to " << size;
+      ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Corrupted)
+          << kHeaders[version] << " cut to " << size;
       ASSERT_EQ(shell.Messages().size(), 1u);
       ASSERT_EQ(shell.Messages()[0].text, "File '" + path + "'\nFile corrupted") << size;
-      ASSERT_EQ(gRecords.count, 0);
+      ASSERT_EQ(gSurvey.records.count, 0);
     }
   }
 }
@@ -411,7 +403,7 @@ TEST_F(DataFileTest, UnrecognisedOrUnopenableFilesChangeNothing) {
     shell.Forget();
     const std::string path = Path(c.exists ? "odd.DAT" : "absent.DAT");
     if (c.exists) WriteWholeFile(path, c.bytes);
-    EXPECT_EQ(ReadDataFile(path.c_str()), 0) << c.legend;
+    EXPECT_EQ(ReadDataFile(path.c_str()), DataFileRead::Failed) << c.legend;
     ASSERT_EQ(shell.Messages().size(), 1u) << c.legend;
     std::string expected = c.message;
     expected.replace(expected.find("%s"), 2, path);
@@ -427,12 +419,12 @@ TEST_F(DataFileTest, FailedSaveKeepsThePreviousFile) {
   const std::string path = Path("keep.DAT");
   const std::string previous = "the previous survey";
   WriteWholeFile(path, previous);
-  int written;
+  bool written;
   {
     test::WriteLimit limit(4096);  // the disk fills part-way through the records
     written = WriteDataFile(path.c_str());
   }
-  EXPECT_EQ(written, 0);
+  EXPECT_FALSE(written);
   EXPECT_EQ(ReadWholeFile(path), previous);
   EXPECT_EQ(test::FilesIn(folder), std::vector<std::string>{"keep.DAT"}) << "no temporary file is left";
   ASSERT_EQ(shell.Messages().size(), 1u);
@@ -456,7 +448,7 @@ TEST_F(DataFileTest, SaveThatCannotCreateItsFileSaysSo) {
   Install(Survey{});
   for (const Case& c : cases) {
     shell.Forget();
-    EXPECT_EQ(WriteDataFile(c.path.c_str()), 0) << c.legend;
+    EXPECT_FALSE(WriteDataFile(c.path.c_str())) << c.legend;
     ASSERT_EQ(shell.Messages().size(), 1u) << c.legend;
     EXPECT_EQ(shell.Messages()[0].text, "Error opening file, data not saved") << c.legend;
     EXPECT_TRUE(shell.BusyPointer().empty()) << c.legend;
@@ -470,7 +462,7 @@ TEST_F(DataFileTest, ReplacingKeepsTheFilesRights) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                          std::filesystem::perms::owner_write |
                                          std::filesystem::perms::group_read);
-  ASSERT_EQ(WriteDataFile(path.c_str()), 1);
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
   EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                 std::filesystem::perms::group_read);
@@ -483,7 +475,7 @@ TEST_F(DataFileTest, OpeningOffersTheStoredCalibrationFiles) {
   const std::string path = Path("cal.DAT");
   WriteWholeFile(path, BuildFile(s, 4));
   SetState(STATE_LOAD_STORED_DATA);
-  ASSERT_EQ(ReadDataFile(path.c_str()), 1);
+  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
   ASSERT_EQ(shell.Messages().size(), 1u);
   EXPECT_EQ(shell.Messages()[0].text,
             "Warning:\nOriginal calibration file \"gone.cal\"\nfor channel 1 does not exist");

@@ -12,59 +12,61 @@ namespace {
 using FileDialogTest = test::CoreTest;
 
 TEST_F(FileDialogTest, EachModeBuildsItsDialog) {
+  using enum FileDialogMode;
   struct Case {
-    int mode;
+    FileDialogMode mode;
     bool save;
     const char* title;
     const char* filter;
     const char* pattern;
     bool pathMustExist, fileMustExist, overwritePrompt;
   } cases[] = {
-      {1, false, "Open Data File", "Data Files (*.DAT)", "*.DAT", true, true, false},
-      {2, true, "Save Data File...", "Data Files (*.DAT)", "*.DAT", false, false, true},
-      {3, true, "Save Text File...", "Text Files (*.TXT)", "*.TXT", false, false, true},
-      {4, false, "Open Calibration File...", "Cal Files (*.CAL)", "*.CAL", true, true, false},
-      {5, true, "Save Calibration File...", "Cal Files (*.CAL)", "*.CAL", false, false, true},
-      {6, true, "Save Text File...", "Text Files (*.TXT)", "*.TXT", false, false, false},
-      {7, true, "Open Calibration File...", "Cal Files (*.CAL)", "*.CAL", true, false, false},
+      {OpenData, false, "Open Data File", "Data Files (*.DAT)", "*.DAT", true, true, false},
+      {SaveData, true, "Save Data File...", "Data Files (*.DAT)", "*.DAT", false, false, true},
+      {SaveText, true, "Save Text File...", "Text Files (*.TXT)", "*.TXT", false, false, true},
+      {OpenCal, false, "Open Calibration File...", "Cal Files (*.CAL)", "*.CAL", true, true, false},
+      {SaveCal, true, "Save Calibration File...", "Cal Files (*.CAL)", "*.CAL", false, false, true},
+      {SelectText, true, "Save Text File...", "Text Files (*.TXT)", "*.TXT", false, false, false},
+      {NewCal, true, "Open Calibration File...", "Cal Files (*.CAL)", "*.CAL", true, false, false},
   };
   for (const Case& c : cases) {
     shell.Forget();
     char buffer[260] = "";
-    EXPECT_EQ(ShowFileDialog(Owner::ActiveDialog, buffer, sizeof buffer, c.mode), 0) << c.mode;
+    EXPECT_FALSE(ShowFileDialog(Owner::ActiveDialog, buffer, sizeof buffer, c.mode)) << c.title;
     const auto dialogs = shell.FileDialogs();
-    ASSERT_EQ(dialogs.size(), 1u) << c.mode;
+    ASSERT_EQ(dialogs.size(), 1u) << c.title;
     const FileDialogRequest& r = dialogs[0];
     EXPECT_EQ(r.owner, Owner::ActiveDialog);
-    EXPECT_EQ(r.save, c.save) << c.mode;
-    EXPECT_STREQ(r.title, c.title) << c.mode;
-    EXPECT_STREQ(r.filters[0][0], c.filter) << c.mode;
-    EXPECT_STREQ(r.filters[0][1], c.pattern) << c.mode;
-    EXPECT_STREQ(r.filters[1][0], "All Files (*.*)") << c.mode;
-    EXPECT_STREQ(r.filters[1][1], "*.*") << c.mode;
-    EXPECT_TRUE(r.hideReadOnly) << c.mode;
-    EXPECT_EQ(r.pathMustExist, c.pathMustExist) << c.mode;
-    EXPECT_EQ(r.fileMustExist, c.fileMustExist) << c.mode;
-    EXPECT_EQ(r.overwritePrompt, c.overwritePrompt) << c.mode;
+    EXPECT_EQ(r.save, c.save) << c.title;
+    EXPECT_STREQ(r.title, c.title) << c.title;
+    EXPECT_STREQ(r.filters[0][0], c.filter) << c.title;
+    EXPECT_STREQ(r.filters[0][1], c.pattern) << c.title;
+    EXPECT_STREQ(r.filters[1][0], "All Files (*.*)") << c.title;
+    EXPECT_STREQ(r.filters[1][1], "*.*") << c.title;
+    EXPECT_TRUE(r.hideReadOnly) << c.title;
+    EXPECT_EQ(r.pathMustExist, c.pathMustExist) << c.title;
+    EXPECT_EQ(r.fileMustExist, c.fileMustExist) << c.title;
+    EXPECT_EQ(r.overwritePrompt, c.overwritePrompt) << c.title;
   }
 }
 
 TEST_F(FileDialogTest, SaveModesProposeTheNameInTheBuffer) {
+  using enum FileDialogMode;
   struct Case {
     const char* legend;
-    int mode;
+    FileDialogMode mode;
     const char* buffer;
     const char* file;
     const char* folder;
   } cases[] = {
-      {"full path", 2, "/home/surveyor/north.DAT", "north.DAT", "/home/surveyor"},
-      {"name written elsewhere", 2, "C:\\Surveys\\north.DAT", "north.DAT", "C:\\Surveys"},
-      {"mixed separators: the last one", 5, "D:/cal\\site.cal", "site.cal", "D:/cal"},
-      {"bare name", 2, "north.DAT", "north.DAT", ""},
-      {"file in the root folder", 5, "/site.cal", "site.cal", "/"},
-      {"empty buffer", 2, "", "", ""},
-      {"open modes ignore the buffer", 1, "/home/surveyor/north.DAT", "", ""},
-      {"text modes ignore the buffer", 3, "/home/surveyor/list.TXT", "", ""},
+      {"full path", SaveData, "/home/surveyor/north.DAT", "north.DAT", "/home/surveyor"},
+      {"name written elsewhere", SaveData, "C:\\Surveys\\north.DAT", "north.DAT", "C:\\Surveys"},
+      {"mixed separators: the last one", SaveCal, "D:/cal\\site.cal", "site.cal", "D:/cal"},
+      {"bare name", SaveData, "north.DAT", "north.DAT", ""},
+      {"file in the root folder", SaveCal, "/site.cal", "site.cal", "/"},
+      {"empty buffer", SaveData, "", "", ""},
+      {"open modes ignore the buffer", OpenData, "/home/surveyor/north.DAT", "", ""},
+      {"text modes ignore the buffer", SaveText, "/home/surveyor/list.TXT", "", ""},
   };
   for (const Case& c : cases) {
     shell.Forget();
@@ -79,21 +81,22 @@ TEST_F(FileDialogTest, SaveModesProposeTheNameInTheBuffer) {
 
 TEST_F(FileDialogTest, ResultRules) {
   const std::string longPath = "/" + std::string(300, 'd') + "/x.DAT";
+  using enum FileDialogMode;
   struct Case {
     const char* legend;
-    int mode;
+    FileDialogMode mode;
     int choice;  // 0 cancel, 1 choose `path`
     std::string path;
-    int result;
+    bool result;
     const char* buffer;
     bool invalid;
   } cases[] = {
-      {"chosen", 2, 1, "/data/s.DAT", 1, "/data/s.DAT", false},
-      {"cancelled", 2, 0, "", 0, "", false},
-      {"empty file title", 2, 1, "/data/", 0, "", true},
-      {"path longer than the buffer", 4, 1, longPath, 0, "", true},
-      {"mode 0: no dialog", 0, 0, "", 0, "", false},
-      {"mode 8: no dialog", 8, 0, "", 0, "", false},
+      {"chosen", SaveData, 1, "/data/s.DAT", true, "/data/s.DAT", false},
+      {"cancelled", SaveData, 0, "", false, "", false},
+      {"empty file title", SaveData, 1, "/data/", false, "", true},
+      {"path longer than the buffer", OpenCal, 1, longPath, false, "", true},
+      {"no such mode: no dialog", static_cast<FileDialogMode>(0), 0, "", false, "", false},
+      {"no such mode: no dialog", static_cast<FileDialogMode>(8), 0, "", false, "", false},
   };
   for (const Case& c : cases) {
     shell.Forget();
@@ -101,7 +104,8 @@ TEST_F(FileDialogTest, ResultRules) {
     char buffer[260] = "/old/name.DAT";
     EXPECT_EQ(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, c.mode), c.result) << c.legend;
     EXPECT_STREQ(buffer, c.buffer) << c.legend;
-    EXPECT_EQ(shell.FileDialogs().size(), c.mode >= 1 && c.mode <= 7 ? 1u : 0u) << c.legend;
+    const bool known = c.mode >= OpenData && c.mode <= NewCal;
+    EXPECT_EQ(shell.FileDialogs().size(), known ? 1u : 0u) << c.legend;
     const auto messages = shell.Messages();
     ASSERT_EQ(messages.size(), c.invalid ? 1u : 0u) << c.legend;
     if (!c.invalid) continue;

@@ -4,16 +4,17 @@
 
 #include "app/frame_commands.h"
 #include "app/frame_menu.h"
-#include "app/frame_state.h"
 #include "app/recording_header.h"
-#include "app/text_tags.h"
+#include "base/state_word.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/record_store.h"
 #include "data/settings_file.h"
-#include "data/state_word.h"
+#include "data/survey.h"
+#include "data/text_tags.h"
 #include "pty_peer.h"
 #include "test_environment.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -62,14 +63,14 @@ TEST_F(FrameCommandsTest, SaveAsProposesTheAttachedNameAndACancelKeepsIt) {
   shell.CancelNextFile();
   SaveAsCommand();
   EXPECT_TRUE(shell.SawStatus("No file selected"));
-  EXPECT_STREQ(gDataFileName, file.c_str());
+  EXPECT_STREQ(gSurvey.dataFileName, file.c_str());
   ASSERT_EQ(shell.FileDialogs().size(), 1u);
   EXPECT_EQ(shell.FileDialogs()[0].initialFile, "day.DAT");
   EXPECT_EQ(shell.FileDialogs()[0].initialFolder, tempFolder);
 }
 
 TEST_F(FrameCommandsTest, AFailedSaveAsDetachesTheFile) {
-  gRecords.count = 2;
+  gSurvey.records.count = 2;
   SetState(STATE_CHANGED);
   shell.ChooseNextFile(TempPath("no/such/folder/x.DAT"));
   SaveAsCommand();
@@ -80,33 +81,45 @@ TEST_F(FrameCommandsTest, AFailedSaveAsDetachesTheFile) {
 
 TEST_F(FrameCommandsTest, OpenReadsTheChosenFileOrLeavesAnEmptyStore) {
   const std::string good = TempPath("good.DAT");
-  gRecords.count = 2;
+  gSurvey.records.count = 2;
   SetDataFileName(good.c_str());
   SetState(STATE_CHANGED);
   SaveCommand();
   ASSERT_FALSE(TestState(STATE_CHANGED));
 
-  gRecords.count = 0;
-  gDataFileName[0] = '\0';
+  gSurvey.records.count = 0;
+  gSurvey.dataFileName[0] = '\0';
+  gViews.listing.topIndex = 40;
+  shell.Forget();
   shell.ChooseNextFile(good);
   OpenCommand();
   EXPECT_TRUE(shell.SawStatus("Select data file to open..."));
-  EXPECT_EQ(gRecords.count, 2);
+  EXPECT_EQ(gSurvey.records.count, 2);
   EXPECT_EQ(shell.Title(), "ORVANE [ good.DAT ]");
   EXPECT_EQ(shell.FileDialogs().back().title, std::string("Open Data File"));
+  // Every view starts again from the new survey, and the Plot fits it.
+  EXPECT_EQ(gViews.listing.topIndex, 0);
+  EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot");
+  EXPECT_EQ(shell.ViewCommands(), (std::vector<std::pair<View, int>>{{View::Plot, 4109}}));
+  for (View view : {View::Listing, View::Plot, View::Chart}) {
+    bool whole = false;
+    for (const auto& r : shell.Repaints()) whole |= r.view == view && r.area == Area::Whole && r.erase;
+    EXPECT_TRUE(whole) << static_cast<int>(view);
+  }
+  EXPECT_EQ(shell.TagsRebuilds(), 1);
 
   const std::string bad = TempPath("bad.DAT");
   test::WriteWholeFile(bad, "not a data file at all, not at all, no");
   shell.ChooseNextFile(bad);
   OpenCommand();
-  EXPECT_EQ(gRecords.count, 0);
+  EXPECT_EQ(gSurvey.records.count, 0);
   EXPECT_FALSE(HasDataFileName());
   EXPECT_EQ(shell.Title(), "ORVANE");
 }
 
 TEST_F(FrameCommandsTest, OpenAsksToSaveChangedDataAndACancelChangesNothing) {
   SetDataFileName(TempPath("keep.DAT").c_str());
-  gRecords.count = 1;
+  gSurvey.records.count = 1;
   SetState(STATE_CHANGED);
   shell.AnswerNext(Answer::No);
   shell.CancelNextFile();
@@ -115,7 +128,7 @@ TEST_F(FrameCommandsTest, OpenAsksToSaveChangedDataAndACancelChangesNothing) {
   EXPECT_EQ(shell.Messages()[0].icon, Icon::Question);
   EXPECT_EQ(shell.Messages()[0].buttons, Buttons::YesNo);
   EXPECT_TRUE(shell.SawStatus("No file selected"));
-  EXPECT_EQ(gRecords.count, 1);
+  EXPECT_EQ(gSurvey.records.count, 1);
   EXPECT_TRUE(HasDataFileName());
   EXPECT_TRUE(TestState(STATE_CHANGED)) << "still offered for saving later";
 }
@@ -125,14 +138,14 @@ TEST_F(FrameCommandsTest, CloseEmptiesTheStoreAndDetachesTheFile) {
   EXPECT_TRUE(shell.Status().empty()) << "nothing attached: nothing to close";
 
   SetDataFileName(TempPath("c.DAT").c_str());
-  gRecords.count = 5;
-  gTags.count = 2;
-  gHeader.startTime = 99;
+  gSurvey.records.count = 5;
+  gSurvey.tags.count = 2;
+  gSurvey.header.startTime = 99;
   SetState(STATE_RECORDING);
   CloseCommand();
-  EXPECT_EQ(gRecords.count, 0);
-  EXPECT_EQ(gTags.count, 0);
-  EXPECT_EQ(gHeader.startTime, 99u);
+  EXPECT_EQ(gSurvey.records.count, 0);
+  EXPECT_EQ(gSurvey.tags.count, 0);
+  EXPECT_EQ(gSurvey.header.startTime, 99u);
   EXPECT_FALSE(HasDataFileName());
   EXPECT_TRUE(TestState(STATE_RECORDING)) << "recording goes on into the empty store";
   EXPECT_EQ(shell.Title(), "ORVANE");
@@ -144,25 +157,25 @@ TEST_F(FrameCommandsTest, CloseEmptiesTheStoreAndDetachesTheFile) {
 TEST_F(FrameCommandsTest, ClearEmptiesTheStoreButKeepsTheFile) {
   ClearCommand();
   EXPECT_EQ(shell.LastStatus(), "Nothing to clear");
-  gRecords.count = 4;
+  gSurvey.records.count = 4;
   SetState(STATE_RECORDING);
   ClearCommand();
   EXPECT_EQ(shell.LastStatus(), "Can not clear while recording");
-  EXPECT_EQ(gRecords.count, 4);
+  EXPECT_EQ(gSurvey.records.count, 4);
 
   ClearState(STATE_RECORDING);
   SetState(STATE_CHANGED);
   SetDataFileName("/x/kept.DAT");
-  gTags.count = 3;
-  gHeader.startTime = 99;
+  gSurvey.tags.count = 3;
+  gSurvey.header.startTime = 99;
   shell.AnswerNext(Answer::No);
   ClearCommand();
   EXPECT_EQ(Question(), "Current data has changed\nSave data ?");
-  EXPECT_EQ(gRecords.count, 0);
-  EXPECT_EQ(gTags.count, 0);
-  EXPECT_EQ(gHeader.startTime, 0u);
+  EXPECT_EQ(gSurvey.records.count, 0);
+  EXPECT_EQ(gSurvey.tags.count, 0);
+  EXPECT_EQ(gSurvey.header.startTime, 0u);
   EXPECT_FALSE(TestState(STATE_CHANGED));
-  EXPECT_STREQ(gDataFileName, "/x/kept.DAT");
+  EXPECT_STREQ(gSurvey.dataFileName, "/x/kept.DAT");
   EXPECT_EQ(shell.LastStatus(), "Data memory cleared");
   EXPECT_EQ(shell.TagsRebuilds(), 1);
 }
@@ -190,8 +203,8 @@ TEST_F(FrameCommandsTest, ResetControllerAnsweredYesSendsFactoryResetAndRestores
   WriteSetting("GPS Diff", "Baud Rate", "9600");
   SetState(STATE_VSX_MODE | STATE_AR3000A_MODE | STATE_GPS_DIFF_MODE | STATE_VSX_INCREMENT);
   {
-    std::lock_guard guard(gReadingLock);
-    gCurrent.inputNumber = 6;
+    std::lock_guard guard(gReading.lock);
+    gReading.current.inputNumber = 6;
   }
   shell.AnswerNext(Answer::Yes);
   ResetControllerCommand();
@@ -240,7 +253,7 @@ TEST_F(FrameCommandsTest, CommandsOfDisabledEntriesAreRefused) {
   SetState(STATE_RECORDING);
   EXPECT_TRUE(CarryOutFrameCommand(CMD_TAKE_READING));
   EXPECT_TRUE(CarryOutFrameCommand(CMD_START));
-  EXPECT_EQ(gRecords.count, 0);
+  EXPECT_EQ(gSurvey.records.count, 0);
   EXPECT_TRUE(shell.Status().empty());
   EXPECT_TRUE(CarryOutFrameCommand(CMD_STOP));
   EXPECT_FALSE(TestState(STATE_RECORDING));
@@ -272,7 +285,7 @@ TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
     EXPECT_TRUE(CarryOutFrameCommand(c.id));
     EXPECT_EQ(shell.LastStatus(), c.status) << c.id;
   }
-  gRecords.count = 1;
+  gSurvey.records.count = 1;
   struct Case2 {
     int id;
     const char* status;
@@ -292,8 +305,8 @@ TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
 
 TEST_F(FrameCommandsTest, ExitWritesTheLayoutForNextTime) {
   SetState(STATE_RECORDING);
-  gChartChannel = 2;
-  gPlotChannel = 5;
+  gViews.chart.channel = 2;
+  gViews.plot.channel = 5;
   RunExitSequence({true, false, true, false, false, false, 10, 20, 800, 600});
   EXPECT_EQ(shell.Status().front(), "Exiting...");
   EXPECT_FALSE(TestState(STATE_RECORDING));
@@ -313,7 +326,7 @@ TEST_F(FrameCommandsTest, ExitWritesTheLayoutForNextTime) {
 }
 
 TEST_F(FrameCommandsTest, ExitOffersToSaveChangedData) {
-  gRecords.count = 1;
+  gSurvey.records.count = 1;
   SetState(STATE_CHANGED);
   const std::string file = TempPath("exit.DAT");
   shell.AnswerNext(Answer::Yes);

@@ -4,19 +4,18 @@
 #include <vector>
 
 #include "app/frame_init.h"
-#include "app/frame_state.h"
 #include "app/recording_engine.h"
 #include "app/recording_header.h"
+#include "base/state_word.h"
 #include "controller/accessory_modes.h"
 #include "controller/link.h"
+#include "data/calibration.h"
 #include "data/record_store.h"
 #include "data/settings_file.h"
-#include "data/state_word.h"
-#include "files/calibration.h"
+#include "data/survey.h"
 #include "pty_peer.h"
 #include "test_environment.h"
-#include "views/display_format.h"
-#include "views/plot_style.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -24,32 +23,32 @@ namespace {
 using FrameInitTest = test::CoreTest;
 
 TEST_F(FrameInitTest, WithoutASettingsFileEverythingTakesItsDefault) {
-  gRecords.count = 9;
+  gSurvey.records.count = 9;
   SetState(STATE_RECORDING);
   InitialiseFrame();
-  EXPECT_EQ(gRecords.count, 0);
-  EXPECT_EQ(gRecordingSettings.intervalSeconds, 5);
-  EXPECT_EQ(gRecordingSettings.intervalMeters, 500);
-  EXPECT_EQ(gRecordingSettings.autosaveMinutes, 5);
-  EXPECT_EQ(gRecordingSettings.earthRadiusKm, 6371);
-  EXPECT_EQ(gVsxChannelCount, 10);
-  EXPECT_EQ(gVsxInputChannel, 0);
-  EXPECT_EQ(gChartChannel, 0);
-  EXPECT_EQ(gPlotChannel, 0);
-  EXPECT_EQ(gDisplayFormat.latLong, 2);
-  EXPECT_EQ(gDisplayFormat.sign, 1);
-  EXPECT_EQ(gDisplayFormat.decimalPlaces, 1);
-  EXPECT_EQ(gPlotStyle.maxPlotTimeMs, 1000);
-  EXPECT_EQ(gPlotStyle.powerBreak[0], 80.0f);
-  EXPECT_EQ(gPlotStyle.powerBreak[2], 40.0f);
-  EXPECT_EQ(gPlotStyle.dotSize, 5);
+  EXPECT_EQ(gSurvey.records.count, 0);
+  EXPECT_EQ(gRecording.settings.intervalSeconds, 5);
+  EXPECT_EQ(gRecording.settings.intervalMeters, 500);
+  EXPECT_EQ(gRecording.settings.autosaveMinutes, 5);
+  EXPECT_EQ(gRecording.settings.earthRadiusKm, 6371);
+  EXPECT_EQ(gAccessory.vsxChannelCount, 10);
+  EXPECT_EQ(gAccessory.vsxInputChannel, 0);
+  EXPECT_EQ(gViews.chart.channel, 0);
+  EXPECT_EQ(gViews.plot.channel, 0);
+  EXPECT_EQ(gViews.format.latLong, 2);
+  EXPECT_EQ(gViews.format.sign, 1);
+  EXPECT_EQ(gViews.format.decimalPlaces, 1);
+  EXPECT_EQ(gViews.plotStyle.maxPlotTimeMs, 1000);
+  EXPECT_EQ(gViews.plotStyle.powerBreak[0], 80.0f);
+  EXPECT_EQ(gViews.plotStyle.powerBreak[2], 40.0f);
+  EXPECT_EQ(gViews.plotStyle.dotSize, 5);
   EXPECT_EQ(gStateWord.load(), STATE_LOAD_STORED_DATA | STATE_CHECK_STORED_DATA | STATE_VSX_INCREMENT);
-  EXPECT_STREQ(gChannelName[0], "Ch 1");
-  EXPECT_STREQ(gChannelName[3], "Ch 4");
+  EXPECT_STREQ(gSurvey.channelName[0], "Ch 1");
+  EXPECT_STREQ(gSurvey.channelName[3], "Ch 4");
   EXPECT_EQ(shell.FrameRequests(), std::vector<int>{2});
   EXPECT_TRUE(shell.TimerRunning());
   EXPECT_EQ(shell.FirstRunLayouts(), 0);
-  EXPECT_GT(gHeader.startTime, 0u);
+  EXPECT_GT(gSurvey.header.startTime, 0u);
   EXPECT_EQ(shell.BusyPointer(), (std::vector<bool>{true, false}));
   EXPECT_EQ(gCal[0].lookup[255], 100.0f) << "Default.cal from the program folder";
 }
@@ -80,22 +79,22 @@ TEST_F(FrameInitTest, SettingsFromTheFileSetTheStateBitsAndValues) {
   };
   for (const auto& line : lines) WriteSetting(line[0], line[1], line[2]);
   InitialiseFrame();
-  EXPECT_EQ(gDisplayFormat.decimalPlaces, -1);
-  EXPECT_EQ(gChartChannel, 2);
-  EXPECT_EQ(gPlotChannel, 5);
-  EXPECT_EQ(gRecordingSettings.intervalSeconds, 2);
-  EXPECT_EQ(gRecordingSettings.intervalMeters, 250);
-  EXPECT_EQ(gRecordingSettings.earthRadiusKm, 6378);
+  EXPECT_EQ(gViews.format.decimalPlaces, -1);
+  EXPECT_EQ(gViews.chart.channel, 2);
+  EXPECT_EQ(gViews.plot.channel, 5);
+  EXPECT_EQ(gRecording.settings.intervalSeconds, 2);
+  EXPECT_EQ(gRecording.settings.intervalMeters, 250);
+  EXPECT_EQ(gRecording.settings.earthRadiusKm, 6378);
   EXPECT_EQ(gStateWord.load(), STATE_DISTANCE_INTERVAL | STATE_AUTOSAVE | STATE_AVERAGING | STATE_SHOW_PATH |
                                    STATE_PLOT_CURRENT_POSITION | STATE_GPS_DIFF_MODE | STATE_AR3000A_MODE |
                                    STATE_VSX_MODE);
-  EXPECT_EQ(gPlotStyle.powerBreak[0], 72.5f);
-  EXPECT_EQ(gPlotStyle.dotSize, 9);
-  EXPECT_EQ(gVsxInputChannel, 2);
-  EXPECT_EQ(gVsxChannelCount, 24);
-  EXPECT_EQ(gHeader.inputChannel, 2);
-  EXPECT_EQ(gHeader.distanceMode, 1);
-  EXPECT_EQ(gHeader.intervalMeters, 250);
+  EXPECT_EQ(gViews.plotStyle.powerBreak[0], 72.5f);
+  EXPECT_EQ(gViews.plotStyle.dotSize, 9);
+  EXPECT_EQ(gAccessory.vsxInputChannel, 2);
+  EXPECT_EQ(gAccessory.vsxChannelCount, 24);
+  EXPECT_EQ(gSurvey.header.inputChannel, 2);
+  EXPECT_EQ(gSurvey.header.distanceMode, 1);
+  EXPECT_EQ(gSurvey.header.intervalMeters, 250);
 }
 
 TEST_F(FrameInitTest, FirstRunLaysTheWindowsOutOnce) {

@@ -4,11 +4,11 @@
 
 #include "app/frame_geometry.h"
 #include "app/frame_menu.h"
-#include "app/frame_state.h"
 #include "app/menu_state.h"
 #include "app/startup_errors.h"
+#include "base/state_word.h"
 #include "data/record_store.h"
-#include "data/state_word.h"
+#include "data/survey.h"
 #include "test_environment.h"
 
 namespace orvane {
@@ -53,10 +53,10 @@ TEST_F(FrameRulesTest, MenuEntriesFollowTheRecordingStateAndTheStore) {
   };
   for (const Case& c : cases) {
     gStateWord = 0;
-    gDataFileName[0] = '\0';
-    gRecords.count = 0;
+    gSurvey.dataFileName[0] = '\0';
+    gSurvey.records.count = 0;
     EXPECT_EQ(MenuEntryEnabled(c.id), c.idleEmpty) << c.id << " idle, empty";
-    gRecords.count = 3;
+    gSurvey.records.count = 3;
     EXPECT_EQ(MenuEntryEnabled(c.id), c.idleRecords) << c.id << " idle, records";
     SetState(STATE_RECORDING);
     EXPECT_EQ(MenuEntryEnabled(c.id), c.recording) << c.id << " recording";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/link.h"
 #include "controller/reply_handler.h"
 #include "test_environment.h"
 
@@ -23,13 +24,13 @@ struct SelfTestCase {
 class GpsSelfTestTest : public test::CoreTest {
  protected:
   void TearDown() override {
-    gGpsDialogOpen = false;
+    gLink.gpsDialogOpen = false;
     CoreTest::TearDown();
   }
 
   void Check(const SelfTestCase& c) {
     shell.Forget();
-    gGpsDialogOpen = c.dialogOpen;
+    gLink.gpsDialogOpen = c.dialogOpen;
     EXPECT_EQ(ReportGpsSelfTest(c.text), c.result) << c.legend;
     EXPECT_EQ(shell.Status(), c.status) << c.legend;
     const auto boxes = shell.Messages();

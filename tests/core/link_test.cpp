@@ -10,11 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "base/state_word.h"
 #include "controller/serial_device.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
-#include "data/state_word.h"
 #include "pty_peer.h"
+#include "sim/sim_pty.h"
 #include "test_environment.h"
 
 namespace orvane {
@@ -34,8 +35,8 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 2000) {
 }
 
 void SetFreshness(int32_t seconds) {
-  std::lock_guard guard(gReadingLock);
-  gCurrent.freshness = seconds;
+  std::lock_guard guard(gReading.lock);
+  gReading.current.freshness = seconds;
 }
 
 class LinkTest : public test::CoreTest {
@@ -345,7 +346,7 @@ TEST_F(LinkTest, HungUpDeviceIsReportedOnceAndLeftAlone) {
 
 TEST_F(LinkTest, ReaderThatCannotStopIsLeftBehindSafely) {
   OpenOnPeer();
-  std::unique_lock held(gReadingLock);  // the reader blocks on the readings that follow
+  std::unique_lock held(gReading.lock);  // the reader blocks on the readings that follow
   peer.Write(PtyPeer::Frame("ST go") + PtyPeer::Frame("RA 1 2 3 4 0"));
   ASSERT_TRUE(WaitForStatus("Controller: go"));
   shell.Forget();
@@ -389,10 +390,20 @@ TEST(PortNames, NameMapsToDevicePath) {
       {"COM-1", ""},                     //
       {"COM9999999", ""},                // too many digits
       {"LPT1", ""},                      //
-      {"DEMO", ""},                      // the simulator is no device path
+      {"DEMO2", ""},                     //
       {"", ""},                          //
   };
   for (const Row& row : rows) EXPECT_EQ(DevicePathForPort(row.name), row.path) << row.name;
+}
+
+TEST(PortNames, DemoIsTheDeviceTheProgramInstalled) {
+  SetDemoDeviceHook(nullptr);
+  EXPECT_EQ(DevicePathForPort("DEMO"), "") << "without the simulated controller DEMO names no device";
+  SetDemoDeviceHook([] { return std::string("/dev/pts/77"); });
+  EXPECT_EQ(DevicePathForPort("DEMO"), "/dev/pts/77");
+  EXPECT_EQ(DevicePathForPort("demo"), "/dev/pts/77");
+  EXPECT_EQ(DevicePathForPort("DEMO "), "");
+  SetDemoDeviceHook(sim::DemoControllerDevice);
 }
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_state.h"
 #include "app/recording_engine.h"
 #include "app/recording_header.h"
+#include "base/state_word.h"
 #include "controller/accessory_modes.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/record_store.h"
 #include "data/settings_file.h"
-#include "data/state_word.h"
+#include "data/survey.h"
 #include "pty_peer.h"
 #include "test_environment.h"
 
@@ -22,16 +22,16 @@ class RecordingEngineTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    gRecordingSettings = {5, 500, 6371, 5};
-    gVsxChannelCount = 10;
+    gRecording.settings = {5, 500, 6371, 5};
+    gAccessory.vsxChannelCount = 10;
   }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) FrameTimerTick();
   }
   void SetPosition(int32_t latitude, int32_t longitude) {
-    std::lock_guard guard(gReadingLock);
-    gCurrent.latitude = latitude;
-    gCurrent.longitude = longitude;
+    std::lock_guard guard(gReading.lock);
+    gReading.current.latitude = latitude;
+    gReading.current.longitude = longitude;
   }
   int Saves() const {
     int saves = 0;
@@ -59,8 +59,8 @@ class RecordingWithControllerTest : public RecordingEngineTest {
     }
   }
   void SetInput(uint8_t input) {
-    std::lock_guard guard(gReadingLock);
-    gCurrent.inputNumber = input;
+    std::lock_guard guard(gReading.lock);
+    gReading.current.inputNumber = input;
   }
   test::PtyPeer peer;
 };
@@ -70,40 +70,40 @@ TEST_F(RecordingEngineTest, TimeModeRecordsOnTheIntervalsFifthTick) {
   EXPECT_TRUE(shell.SawStatus("Recording started"));
   EXPECT_EQ(shell.LastStatus(1), "Recording");
   Ticks(4);
-  EXPECT_EQ(gRecords.count, 0);
+  EXPECT_EQ(gSurvey.records.count, 0);
   Ticks(1);
-  EXPECT_EQ(gRecords.count, 1);
+  EXPECT_EQ(gSurvey.records.count, 1);
   Ticks(4);
-  EXPECT_EQ(gRecords.count, 1);
+  EXPECT_EQ(gSurvey.records.count, 1);
   Ticks(1);
-  EXPECT_EQ(gRecords.count, 2);
+  EXPECT_EQ(gSurvey.records.count, 2);
 
   StopRecording();
   EXPECT_EQ(shell.LastStatus(1), "Idle");
   EXPECT_TRUE(shell.SawStatus("Recording stopped"));
   Ticks(10);
-  EXPECT_EQ(gRecords.count, 2);
+  EXPECT_EQ(gSurvey.records.count, 2);
 }
 
 TEST_F(RecordingEngineTest, StartFillsTheHeaderOnlyOnAnEmptyStore) {
-  gRecordingSettings.intervalSeconds = 7;
+  gRecording.settings.intervalSeconds = 7;
   SetState(STATE_DISTANCE_INTERVAL);
-  gVsxInputChannel = 2;
+  gAccessory.vsxInputChannel = 2;
   WriteSetting("Calibration", "Ch2 filename", "/cal/two.CAL");
   StartRecording();
-  EXPECT_GT(gHeader.startTime, 0u);
-  EXPECT_EQ(gHeader.intervalSeconds, 7);
-  EXPECT_EQ(gHeader.distanceMode, 1);
-  EXPECT_EQ(gHeader.inputChannel, 2);
-  EXPECT_STREQ(gHeader.calFile[0], "");
-  EXPECT_STREQ(gHeader.calFile[1], "/cal/two.CAL");
+  EXPECT_GT(gSurvey.header.startTime, 0u);
+  EXPECT_EQ(gSurvey.header.intervalSeconds, 7);
+  EXPECT_EQ(gSurvey.header.distanceMode, 1);
+  EXPECT_EQ(gSurvey.header.inputChannel, 2);
+  EXPECT_STREQ(gSurvey.header.calFile[0], "");
+  EXPECT_STREQ(gSurvey.header.calFile[1], "/cal/two.CAL");
   StopRecording();
 
-  gHeader.startTime = 12345;
-  gRecords.count = 1;
+  gSurvey.header.startTime = 12345;
+  gSurvey.records.count = 1;
   StartRecording();
   EXPECT_TRUE(shell.SawStatus("Recording resumed"));
-  EXPECT_EQ(gHeader.startTime, 12345u) << "resuming keeps the header";
+  EXPECT_EQ(gSurvey.header.startTime, 12345u) << "resuming keeps the header";
 }
 
 TEST_F(RecordingEngineTest, DistanceModeRecordsWhenTheMoveReachesTheInterval) {
@@ -111,7 +111,7 @@ TEST_F(RecordingEngineTest, DistanceModeRecordsWhenTheMoveReachesTheInterval) {
   SetPosition(0, 0);
   StartRecording();
   Ticks(1);
-  ASSERT_EQ(gRecords.count, 1) << "the first record comes at once";
+  ASSERT_EQ(gSurvey.records.count, 1) << "the first record comes at once";
 
   struct Case {
     const char* legend;
@@ -128,20 +128,20 @@ TEST_F(RecordingEngineTest, DistanceModeRecordsWhenTheMoveReachesTheInterval) {
       {"16180 is 500.3 m on 6378 km", 6378, 16180, 0, 0, 1},
   };
   for (const Case& c : cases) {
-    gRecordingSettings.earthRadiusKm = c.earthRadius;
-    gRecords.latitude[0] = c.baseLatitude;
-    gRecords.longitude[0] = 0;
+    gRecording.settings.earthRadiusKm = c.earthRadius;
+    gSurvey.records.latitude[0] = c.baseLatitude;
+    gSurvey.records.longitude[0] = 0;
     SetPosition(c.baseLatitude + c.dLatitude, c.dLongitude);
     EXPECT_EQ(DistanceTest(), c.due) << c.legend;
   }
 
-  gRecordingSettings.earthRadiusKm = 6371;
-  gRecords.latitude[0] = 0;
+  gRecording.settings.earthRadiusKm = 6371;
+  gSurvey.records.latitude[0] = 0;
   SetPosition(16200, 0);
   Ticks(1);
-  EXPECT_EQ(gRecords.count, 2);
+  EXPECT_EQ(gSurvey.records.count, 2);
   Ticks(1);
-  EXPECT_EQ(gRecords.count, 2) << "no move since the last record";
+  EXPECT_EQ(gSurvey.records.count, 2) << "no move since the last record";
 }
 
 TEST_F(RecordingEngineTest, TheGaugeShowsTheFillOfTheStore) {
@@ -150,7 +150,7 @@ TEST_F(RecordingEngineTest, TheGaugeShowsTheFillOfTheStore) {
     const char* gauge;
   } cases[] = {{0, "0 %"}, {1, "0.01 %"}, {2000, "12.50 %"}, {15999, "99.99 %"}, {16000, "100.00 %"}};
   for (const Case& c : cases) {
-    gRecords.count = c.count;
+    gSurvey.records.count = c.count;
     FrameTimerTick();
     EXPECT_EQ(shell.LastStatus(2), c.gauge);
   }
@@ -158,15 +158,15 @@ TEST_F(RecordingEngineTest, TheGaugeShowsTheFillOfTheStore) {
 
 TEST_F(RecordingEngineTest, TakeAReadingAppendsOneRecord) {
   TakeReading();
-  EXPECT_EQ(gRecords.count, 1);
+  EXPECT_EQ(gSurvey.records.count, 1);
   EXPECT_TRUE(shell.SawStatus("Take single reading"));
 }
 
 TEST_F(RecordingEngineTest, AutosaveWritesOnTheFirstTickEveryIntervalAndAtStop) {
   const std::string file = TempPath("auto.DAT");
   SetDataFileName(file.c_str());
-  gRecords.count = 3;
-  gRecordingSettings.autosaveMinutes = 1;
+  gSurvey.records.count = 3;
+  gRecording.settings.autosaveMinutes = 1;
   SetState(STATE_AUTOSAVE);
   StartRecording();
   EXPECT_TRUE(shell.Messages().empty()) << "a file is attached: no question";
@@ -183,7 +183,7 @@ TEST_F(RecordingEngineTest, AutosaveWritesOnTheFirstTickEveryIntervalAndAtStop) 
 }
 
 TEST_F(RecordingEngineTest, AutosaveWithoutAFileAsksForOne) {
-  gRecordingSettings.autosaveMinutes = 5;
+  gRecording.settings.autosaveMinutes = 5;
 
   SetState(STATE_AUTOSAVE);
   shell.AnswerNext(Answer::No);
@@ -212,17 +212,17 @@ TEST_F(RecordingEngineTest, AutosaveWithoutAFileAsksForOne) {
   StartRecording();
   EXPECT_TRUE(TestState(STATE_AUTOSAVE));
   EXPECT_FALSE(TestState(STATE_CHANGED));
-  EXPECT_STREQ(gDataFileName, file.c_str());
+  EXPECT_STREQ(gSurvey.dataFileName, file.c_str());
   EXPECT_EQ(shell.Title(), "ORVANE [ chosen.DAT ]");
   EXPECT_EQ(shell.FileDialogs().back().title, std::string("Save Data File..."));
 }
 
 TEST_F(RecordingEngineTest, AutosaveDueWithoutAFileTurnsItselfOff) {
-  gRecords.count = 1;
+  gSurvey.records.count = 1;
   SetDataFileName(TempPath("x.DAT").c_str());
   SetState(STATE_AUTOSAVE);
   StartRecording();
-  gDataFileName[0] = '\0';
+  gSurvey.dataFileName[0] = '\0';
   Ticks(1);
   EXPECT_TRUE(shell.SawStatus("Could not autosave as no filename"));
   EXPECT_FALSE(TestState(STATE_AUTOSAVE));
@@ -244,12 +244,12 @@ TEST_F(RecordingWithControllerTest, StepsTheInputAfterEachRecordAtLongIntervals)
 
 TEST_F(RecordingWithControllerTest, LeavesSteppingToTheControllerAtShortIntervals) {
   WriteSetting("VSX3300", "Inital channel", "4");
-  gRecordingSettings.intervalSeconds = 1;
+  gRecording.settings.intervalSeconds = 1;
   SetState(STATE_VSX_MODE | STATE_VSX_INCREMENT);
   StartRecording();
   EXPECT_EQ(Commands(), (std::vector<std::string>{"MC 4", "MI 1"}));
   Ticks(3);
-  EXPECT_EQ(gRecords.count, 3);
+  EXPECT_EQ(gSurvey.records.count, 3);
   EXPECT_TRUE(Commands().empty());
   StopRecording();
   EXPECT_EQ(Commands(), (std::vector<std::string>{"MI 0"}));
@@ -260,7 +260,7 @@ TEST_F(RecordingWithControllerTest, WithoutIncrementTheInputIsOnlySetAtStart) {
   StartRecording();
   EXPECT_EQ(Commands(), (std::vector<std::string>{"MC 1", "MI 0"}));
   Ticks(5);
-  EXPECT_EQ(gRecords.count, 1);
+  EXPECT_EQ(gSurvey.records.count, 1);
   EXPECT_TRUE(Commands().empty());
 }
 

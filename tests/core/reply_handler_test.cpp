@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/shell.h"
-#include "app/status_line.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
-#include "data/state_word.h"
 #include "test_environment.h"
 
 namespace orvane {
@@ -25,18 +25,18 @@ class ReplyHandlerTest : public test::CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     gLink.silence = kSilenceSeconds;  // the controller has been heard: no "returned" text
-    gCalEditorOpen = false;
-    gGpsDialogOpen = false;
+    gLink.calEditorOpen = false;
+    gLink.gpsDialogOpen = false;
   }
   void TearDown() override {
-    gCalEditorOpen = false;
-    gGpsDialogOpen = false;
+    gLink.calEditorOpen = false;
+    gLink.gpsDialogOpen = false;
     CoreTest::TearDown();
   }
 
   static void SetCurrent(const CurrentReading& reading) {
-    std::lock_guard guard(gReadingLock);
-    gCurrent = reading;
+    std::lock_guard guard(gReading.lock);
+    gReading.current = reading;
   }
 };
 
@@ -89,7 +89,7 @@ TEST_F(ReplyHandlerTest, ReadingReplyRepaintsEditorListingAndPlottedPosition) {
   };
   for (const RepaintCase& c : cases) {
     shell.Forget();
-    gCalEditorOpen = c.editorOpen;
+    gLink.calEditorOpen = c.editorOpen;
     SetStateIf(STATE_PLOT_CURRENT_POSITION, c.plotCurrent);
     HandleControllerReply("RA 1 2 3 4 0");
     const auto calls = shell.Repaints();
@@ -137,13 +137,13 @@ TEST_F(ReplyHandlerTest, ReadingAndPositionRepliesFeedTheirOwnHistories) {
   HandleControllerReply("RA 10 20 30 40 0");
   HandleControllerReply("RA 13 20 30 40 0");
   HandleControllerReply("RP -7 100");
-  std::lock_guard guard(gReadingLock);
-  EXPECT_EQ(gHistory.readingCount, 2);
-  EXPECT_EQ(gHistory.reading[0][0], 13);
-  EXPECT_EQ(gHistory.reading[0][1], 10);
-  EXPECT_EQ(gHistory.positionCount, 1);
-  EXPECT_EQ(gHistory.latitude[0], -7);
-  EXPECT_EQ(gHistory.longitude[0], 100);
+  std::lock_guard guard(gReading.lock);
+  EXPECT_EQ(gReading.history.readingCount, 2);
+  EXPECT_EQ(gReading.history.reading[0][0], 13);
+  EXPECT_EQ(gReading.history.reading[0][1], 10);
+  EXPECT_EQ(gReading.history.positionCount, 1);
+  EXPECT_EQ(gReading.history.latitude[0], -7);
+  EXPECT_EQ(gReading.history.longitude[0], 100);
 }
 
 struct StatusChangeCase {
@@ -221,7 +221,7 @@ TEST_F(ReplyHandlerTest, TextRepliesGoToTheStatusLine) {
 }
 
 TEST_F(ReplyHandlerTest, SelfTestReplyIsReported) {
-  gGpsDialogOpen = true;
+  gLink.gpsDialogOpen = true;
   EXPECT_EQ(HandleControllerReply("ET 8 49152"), 1);
   EXPECT_EQ(shell.Status(), Texts{"GPS self test failed (Code 0xC000)"});
   const auto boxes = shell.Messages();
@@ -281,8 +281,8 @@ class LockProbeShell final : public NullShell {
   void Probe() {
     ++calls;
     const bool free = std::async(std::launch::async, [] {
-                        if (!gReadingLock.try_lock()) return false;
-                        gReadingLock.unlock();
+                        if (!gReading.lock.try_lock()) return false;
+                        gReading.lock.unlock();
                         return true;
                       }).get();
     if (!free) ++callsUnderLock;
@@ -292,8 +292,8 @@ class LockProbeShell final : public NullShell {
 TEST_F(ReplyHandlerTest, WindowSystemIsReachedOnlyWithTheReadingLockReleased) {
   LockProbeShell probe;
   InstallShell(&probe);
-  gCalEditorOpen = true;
-  gGpsDialogOpen = true;
+  gLink.calEditorOpen = true;
+  gLink.gpsDialogOpen = true;
   SetState(STATE_PLOT_CURRENT_POSITION | STATE_AVERAGING | STATE_RECORDING);
   for (const char* body : {"RA 1 2 3 4 5", "RP 1 2", "ES 61", "ET 8 49152", "ET 6 0", "VI 1 2 3", "ST ok"}) {
     gLink.silence = 0;

@@ -4,8 +4,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/status_line.h"
-#include "data/state_word.h"
+#include "base/busy.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "test_environment.h"
 
 namespace orvane {
@@ -51,6 +52,19 @@ TEST_F(StatusLineTest, BusyPointerFollowsTheNestingCount) {
   EXPECT_EQ(SetBusy(2), -1);
   EXPECT_EQ(SetBusy(-1), -1);
   EXPECT_EQ(shell.BusyPointer().size(), 2u) << "no change after the count stayed at 0";
+}
+
+TEST_F(StatusLineTest, BusyGuardEndsTheBusyStateOnEveryWayOut) {
+  const auto work = [](bool early) {
+    BusyGuard busy;
+    if (early) return 1;
+    BusyGuard nested;
+    return 2;
+  };
+  EXPECT_EQ(work(true), 1);
+  EXPECT_EQ(work(false), 2);
+  EXPECT_EQ(shell.BusyPointer(), std::vector<bool>({true, false, true, false}));
+  EXPECT_EQ(SetBusy(0), 0);
 }
 
 TEST_F(StatusLineTest, TextsFromAnotherThreadAreShownInOrderBeforeTheCallReturns) {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "app/recording_header.h"
+#include "base/state_word.h"
 #include "controller/accessory_modes.h"
+#include "data/calibration.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
-#include "files/calibration.h"
 #include "files/stored_calibration.h"
 #include "test_environment.h"
 
@@ -20,13 +20,13 @@ class StoredCalibrationTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    std::memset(&gHeader, 0, sizeof gHeader);
+    std::memset(&gSurvey.header, 0, sizeof gSurvey.header);
     std::memset(gCal, 0, sizeof gCal);
-    gVsxInputChannel = 0;
+    gAccessory.vsxInputChannel = 0;
     for (int c = 0; c < 4; ++c) Store(c, "Default.cal");
   }
   static void Store(int channel, const std::string& name) {
-    std::snprintf(gHeader.calFile[channel], kPathSize, "%s", name.c_str());
+    std::snprintf(gSurvey.header.calFile[channel], kPathSize, "%s", name.c_str());
   }
   static void Current(int channel, const std::string& name) {
     WriteSetting(keys::kCalibration, keys::kChannelFileName[channel], name.c_str());
@@ -45,10 +45,10 @@ TEST_F(StoredCalibrationTest, CheckAsksNothingWhenEverythingMatches) {
 
   ClearState(STATE_CHECK_STORED_DATA);
   Store(0, "other.cal");
-  gVsxInputChannel = 3;
+  gAccessory.vsxInputChannel = 3;
   EXPECT_EQ(CheckStoredCalibration(), 0) << "switched off";
   EXPECT_TRUE(shell.Messages().empty());
-  EXPECT_STREQ(gHeader.calFile[0], "other.cal");
+  EXPECT_STREQ(gSurvey.header.calFile[0], "other.cal");
 }
 
 TEST_F(StoredCalibrationTest, CheckFillsEmptyStoredNamesSilently) {
@@ -58,8 +58,8 @@ TEST_F(StoredCalibrationTest, CheckFillsEmptyStoredNamesSilently) {
   Current(3, "/cal/four.cal");
   EXPECT_EQ(CheckStoredCalibration(), 1);
   EXPECT_TRUE(shell.Messages().empty());
-  EXPECT_STREQ(gHeader.calFile[1], "Default.cal");
-  EXPECT_STREQ(gHeader.calFile[3], "/cal/four.cal");
+  EXPECT_STREQ(gSurvey.header.calFile[1], "Default.cal");
+  EXPECT_STREQ(gSurvey.header.calFile[3], "/cal/four.cal");
 }
 
 TEST_F(StoredCalibrationTest, CheckAsksPerChannelWithDisplayNames) {
@@ -89,10 +89,10 @@ TEST_F(StoredCalibrationTest, CheckAsksPerChannelWithDisplayNames) {
     EXPECT_EQ(m.buttons, Buttons::YesNo);
     EXPECT_EQ(m.owner, Owner::Frame);
   }
-  EXPECT_STREQ(gHeader.calFile[0], "/cal/new1.cal");
-  EXPECT_STREQ(gHeader.calFile[1], "C:\\ORVANE\\old2.cal");
-  EXPECT_STREQ(gHeader.calFile[2], "C:\\ORVANE\\old3.cal");
-  EXPECT_STREQ(gHeader.calFile[3], "/cal/new4.cal");
+  EXPECT_STREQ(gSurvey.header.calFile[0], "/cal/new1.cal");
+  EXPECT_STREQ(gSurvey.header.calFile[1], "C:\\ORVANE\\old2.cal");
+  EXPECT_STREQ(gSurvey.header.calFile[2], "C:\\ORVANE\\old3.cal");
+  EXPECT_STREQ(gSurvey.header.calFile[3], "/cal/new4.cal");
 }
 
 TEST_F(StoredCalibrationTest, CheckShowsFullPathsWithShowPath) {
@@ -119,11 +119,11 @@ TEST_F(StoredCalibrationTest, CheckAsksAboutTheInputChannel) {
   for (const Case& c : cases) {
     shell.Forget();
     SetState(STATE_CHECK_STORED_DATA);
-    gVsxInputChannel = 2;
-    gHeader.inputChannel = 0;
+    gAccessory.vsxInputChannel = 2;
+    gSurvey.header.inputChannel = 0;
     shell.AnswerNext(c.answer);
     EXPECT_EQ(CheckStoredCalibration(), c.result) << c.legend;
-    EXPECT_EQ(gHeader.inputChannel, c.stored) << c.legend;
+    EXPECT_EQ(gSurvey.header.inputChannel, c.stored) << c.legend;
     ASSERT_EQ(shell.Messages().size(), 1u);
     EXPECT_EQ(shell.Messages()[0].text,
               "Current VSX3300 input channel [3]\ndoes not match the stored channel [1]\n in the data file"
@@ -134,9 +134,9 @@ TEST_F(StoredCalibrationTest, CheckAsksAboutTheInputChannel) {
 TEST_F(StoredCalibrationTest, CheckReportsANameChangeEvenWhenTheChannelIsDeclined) {
   SetState(STATE_CHECK_STORED_DATA);
   Store(2, "");
-  gVsxInputChannel = 1;
+  gAccessory.vsxInputChannel = 1;
   EXPECT_EQ(CheckStoredCalibration(), 1);
-  EXPECT_EQ(gHeader.inputChannel, 0);
+  EXPECT_EQ(gSurvey.header.inputChannel, 0);
 }
 
 TEST_F(StoredCalibrationTest, LoadOffersOnlyDifferentFiles) {

@@ -118,9 +118,11 @@ TEST_F(SurveySessionTest, RecordsWhatTheControllerReportsAndSavesExactlyThat) {
   EXPECT_EQ(frame->Status()->Text(1), "Recording");
   EXPECT_EQ(NextCommand(), "MC 1");
   EXPECT_EQ(NextCommand(), "MI 1");
-  ASSERT_TRUE(Until([] { return gRecords.count >= 2; }));
+  ASSERT_TRUE(Until([] { return gSurvey.records.count >= 2; }));
   Report("RP 187216200 3600100", "RA 120 90 5 6 4");
-  ASSERT_TRUE(Until([] { return gRecords.count >= 4 && gRecords.reading[0][gRecords.count - 1] == 120; }));
+  ASSERT_TRUE(Until([] {
+    return gSurvey.records.count >= 4 && gSurvey.records.reading[0][gSurvey.records.count - 1] == 120;
+  }));
   Press(Qt::Key_F2);
   EXPECT_EQ(frame->Status()->Text(1), "Idle");
   EXPECT_EQ(NextCommand(), "MI 0");
@@ -141,19 +143,19 @@ TEST_F(SurveySessionTest, RecordsWhatTheControllerReportsAndSavesExactlyThat) {
   });
   frame->CarryOutCommand(CMD_SAVE_AS);
   EXPECT_EQ(frame->windowTitle(), "ORVANE [ survey.DAT ]");
-  EXPECT_EQ(test::ReadWholeFile(file.toStdString()).size(), 1223u + 18u * gRecords.count);
+  EXPECT_EQ(test::ReadWholeFile(file.toStdString()).size(), 1223u + 18u * gSurvey.records.count);
 
   // Recording resumes into the same survey, and Ctrl+S saves it again.
   Report("RP 187216200 3600100", "RA 120 90 5 6 4");
   Press(Qt::Key_F1);
   EXPECT_EQ(NextCommand(), "MC 1");
   EXPECT_EQ(NextCommand(), "MI 1");
-  const int before = gRecords.count;
-  ASSERT_TRUE(Until([before] { return gRecords.count > before; }));
+  const int before = gSurvey.records.count;
+  ASSERT_TRUE(Until([before] { return gSurvey.records.count > before; }));
   Press(Qt::Key_F2);
   EXPECT_EQ(NextCommand(), "MI 0");
   Press(Qt::Key_S, Qt::ControlModifier);
-  const int recorded = gRecords.count;
+  const int recorded = gSurvey.records.count;
 
   const std::string bytes = test::ReadWholeFile(file.toStdString());
   ASSERT_EQ(bytes.size(), 1223u + 18u * recorded);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/status_line.h"
+#include "base/status_line.h"
 
 namespace orvane::test {
 

@@ -8,7 +8,9 @@
 
 #include "app/shared_state.h"
 #include "controller/link.h"
+#include "controller/serial_device.h"
 #include "data/settings_file.h"
+#include "sim/sim_pty.h"
 
 namespace orvane::test {
 
@@ -17,6 +19,7 @@ void CoreTest::SetUp() {
   tempFolder = mkdtemp(pattern);
   setenv("XDG_CONFIG_HOME", (tempFolder + "/config").c_str(), 1);
   InitialisePaths();
+  SetDemoDeviceHook(sim::DemoControllerDevice);
   ResetSharedState();
 }
 

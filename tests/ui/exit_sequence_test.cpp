@@ -5,8 +5,8 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include "base/state_word.h"
 #include "data/settings_file.h"
-#include "data/state_word.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
 

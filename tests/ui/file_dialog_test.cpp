@@ -86,7 +86,7 @@ class FileDialogTest : public QObject {
       dialog->reject();
     });
     char buffer[260] = "leftover";
-    QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, mode), 0);
+    QVERIFY(!ShowFileDialog(Owner::Frame, buffer, sizeof buffer, static_cast<FileDialogMode>(mode)));
     QCOMPARE(buffer[0], '\0');
     QCOMPARE(seen.title, title);
     QCOMPARE(seen.filters, QStringList({filter, "All Files (*.*)"}));
@@ -107,7 +107,7 @@ class FileDialogTest : public QObject {
       static_cast<QDialog*>(dialog)->accept();                       // the OK button
     });
     char buffer[260] = "";
-    QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, 1), 1);
+    QVERIFY(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, FileDialogMode::OpenData));
     QCOMPARE(QString::fromUtf8(buffer), path);
   }
 
@@ -128,7 +128,8 @@ class FileDialogTest : public QObject {
       static_cast<QDialog*>(dialog)->accept();
     });
     char buffer[260] = "";
-    QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, mode), refused ? 0 : 1);
+    QCOMPARE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, static_cast<FileDialogMode>(mode)),
+             !refused);
     QCOMPARE(warning->seen, refused);
     QCOMPARE(QString::fromUtf8(buffer), refused ? QString() : path);
   }
@@ -145,7 +146,7 @@ class FileDialogTest : public QObject {
     QByteArray name = (folder + "/SURVEY.DAT").toUtf8();
     char buffer[260];
     qstrncpy(buffer, name.constData(), sizeof buffer);
-    ShowFileDialog(Owner::Frame, buffer, sizeof buffer, 2);
+    ShowFileDialog(Owner::Frame, buffer, sizeof buffer, FileDialogMode::SaveData);
     QCOMPARE(directory, folder);
     QCOMPARE(proposed, folder + "/SURVEY.DAT");
   }

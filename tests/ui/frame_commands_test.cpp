@@ -6,11 +6,11 @@
 #include <QTest>
 
 #include "app/frame_commands.h"
-#include "app/frame_state.h"
-#include "app/text_tags.h"
+#include "base/state_word.h"
 #include "data/record_store.h"
 #include "data/settings_file.h"
-#include "data/state_word.h"
+#include "data/survey.h"
+#include "data/text_tags.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
 
@@ -28,8 +28,8 @@ class FrameCommandsTest : public QObject {
   void cleanup() { fixture.End(); }
 
   void clearEmptiesTheStoreAfterAskingToSave() {
-    gRecords.count = 3;
-    gTags.count = 2;
+    gSurvey.records.count = 3;
+    gSurvey.tags.count = 2;
     SetDataFileName("/surveys/RUN1.DAT");
     SetState(STATE_CHANGED);
     UpdateFrameTitle();
@@ -39,22 +39,22 @@ class FrameCommandsTest : public QObject {
     QCOMPARE(seen->text, QString("Current data has changed\nSave data ?"));
     QCOMPARE(seen->parent, static_cast<QWidget*>(fixture.frame));
     QCOMPARE(Status(), QString("Data memory cleared"));
-    QCOMPARE(gRecords.count, 0);
-    QCOMPARE(int(gTags.count), 0);
+    QCOMPARE(gSurvey.records.count, 0);
+    QCOMPARE(int(gSurvey.tags.count), 0);
     QCOMPARE(fixture.frame->windowTitle(), QString("ORVANE [ RUN1.DAT ]"));  // the file stays attached
   }
 
   void closeDetachesTheFile() {
-    gRecords.count = 3;
-    gTags.count = 1;
+    gSurvey.records.count = 3;
+    gSurvey.tags.count = 1;
     SetDataFileName("/surveys/RUN1.DAT");
     UpdateFrameTitle();
     QCOMPARE(fixture.frame->windowTitle(), QString("ORVANE [ RUN1.DAT ]"));
     Trigger(40024);
     QCOMPARE(Status(), QString("File closed"));
     QCOMPARE(fixture.frame->windowTitle(), QString("ORVANE"));
-    QCOMPARE(gRecords.count, 0);
-    QCOMPARE(int(gTags.count), 0);
+    QCOMPARE(gSurvey.records.count, 0);
+    QCOMPARE(int(gSurvey.tags.count), 0);
   }
 
   void resetController_data() {

@@ -8,9 +8,9 @@
 #include <QShortcut>
 #include <QTest>
 
-#include "app/frame_state.h"
+#include "base/state_word.h"
 #include "data/record_store.h"
-#include "data/state_word.h"
+#include "data/survey.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
 
@@ -88,7 +88,7 @@ const QStringList kExpectedMenu = {
 void SetSurveyState(bool recording, int records, bool changed, bool file) {
   SetStateIf(STATE_RECORDING, recording);
   SetStateIf(STATE_CHANGED, changed);
-  gRecords.count = records;
+  gSurvey.records.count = records;
   SetDataFileName(file ? "/surveys/RUN1.DAT" : "");
 }
 
@@ -217,7 +217,7 @@ class FrameMenuTest : public QObject {
     QTest::keyClick(listing, Qt::Key_F3);
     QCOMPARE(fixture.frame->Status()->Text(0), QString("before"));
     QCOMPARE(fixture.frame->Status()->Text(1), QString("Idle"));
-    QCOMPARE(gRecords.count, 0);
+    QCOMPARE(gSurvey.records.count, 0);
     // The menu agrees with the keys.
     QMenu* record = MenuOf(MenuAction(fixture.frame, 40011));
     record->popup(fixture.frame->mapToGlobal(QPoint(40, 20)));

@@ -12,11 +12,12 @@
 #include <thread>
 
 #include "app/frame_commands.h"
-#include "app/frame_requests.h"
-#include "app/frame_state.h"
-#include "app/status_line.h"
+#include "base/busy.h"
+#include "base/frame_requests.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "data/settings_file.h"
-#include "data/state_word.h"
+#include "data/survey.h"
 #include "ui/views/listing_window.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
@@ -92,9 +93,10 @@ class FrameWindowTest : public QObject {
     QCOMPARE(plot->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(plot->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(listing->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
-    QWidget* chart = fixture.frame->Child(View::Chart)->widget();
-    QVERIFY(!qobject_cast<QAbstractScrollArea*>(chart));
-    QCOMPARE(chart->palette().color(QPalette::Window), QColor(Qt::white));
+    auto* chart = qobject_cast<QAbstractScrollArea*>(fixture.frame->Child(View::Chart)->widget());
+    QCOMPARE(chart->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(chart->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(chart->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
 
     QMdiSubWindow* tags = fixture.frame->Child(View::Tags);
     QVERIFY(!(tags->windowFlags() & Qt::WindowMaximizeButtonHint));

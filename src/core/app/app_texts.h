@@ -14,6 +14,10 @@ constexpr const char* kRecording = "Recording";
 constexpr const char* kGaugeEmpty = "0 %";
 constexpr const char* kGaugeFill = "%.2f %%";
 
+// The record store.
+constexpr const char* kDataBufferFullStatus = "Data buffer full\n";
+constexpr const char* kDataBufferFullBox = "Data Buffer full";
+
 // Start-up.
 constexpr const char* kStartupError = "An error has occured\ninitalising application\n[Code %d]";
 constexpr const char* kViewHelp = "View help";

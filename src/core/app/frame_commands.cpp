@@ -5,25 +5,26 @@
 
 #include "app/app_texts.h"
 #include "app/frame_menu.h"
-#include "app/frame_state.h"
 #include "app/menu_state.h"
 #include "app/recording_engine.h"
 #include "app/recording_header.h"
-#include "app/shell.h"
-#include "app/status_line.h"
-#include "app/text_tags.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "controller/command_set.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/record_store.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
+#include "data/survey.h"
+#include "data/text_tags.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "files/stored_calibration.h"
 #include "views/listing_view.h"
 #include "views/plot_view.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -38,8 +39,8 @@ Answer Ask(const char* question) {
 
 // Clear and Close: no records, no tags, nothing to save; every view shows the empty store.
 void EmptyStore() {
-  gRecords.count = 0;
-  gTags.count = 0;
+  gSurvey.records.count = 0;
+  gSurvey.tags.count = 0;
   ClearState(STATE_CHANGED);
   PlotResetView();
   for (View view : {View::Listing, View::Plot, View::Chart})
@@ -55,9 +56,22 @@ void OpenDocumentOrComplain(const std::string& document, const std::string& comp
 // Writes the store to the attached data file; STATE_CHANGED is cleared on success.
 bool SaveToDataFile() {
   CheckStoredCalibration();
-  if (!WriteDataFile(gDataFileName)) return false;
+  if (!WriteDataFile(gSurvey.dataFileName)) return false;
   ClearState(STATE_CHANGED);
   return true;
+}
+
+// After a data file was read (or found damaged): every view starts again from the top
+// of the new survey, and the Plot fits it.
+void ShowLoadedSurvey() {
+  ListingResetScroll();
+  PlotResetView();
+  Shell& shell = GetShell();
+  shell.SendViewCommand(View::Plot, kPlotZoomAutoCommand);
+  shell.RequestRepaint(View::Listing, Area::Whole, true);
+  shell.RequestRepaint(View::Plot, Area::Whole, true);
+  shell.RequestRepaint(View::Chart, Area::Whole, true);
+  shell.PostTagsRebuild();
 }
 
 }  // namespace
@@ -69,7 +83,7 @@ void UpdateFrameTitle() {
   }
   char title[kTitleSize];
   std::snprintf(title, sizeof title, text::kTitleWithFile, text::kProgramTitle,
-                DisplayFileName(gDataFileName).c_str());
+                DisplayFileName(gSurvey.dataFileName).c_str());
   GetShell().SetFrameTitle(title);
 }
 
@@ -84,21 +98,23 @@ void OpenCommand() {
   // A cancelled dialog leaves the attached file and the changed flag as they were, so the
   // store is still offered for saving at exit.
   char name[kPathSize] = "";
-  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kFileDialogOpenData)) {
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, FileDialogMode::OpenData)) {
     Status(text::kNoFileSelected);
     return;
   }
   ClearState(STATE_CHANGED);
   SetDataFileName(name);
-  if (!ReadDataFile(gDataFileName)) {
-    gDataFileName[0] = '\0';
-    gRecords.count = 0;
+  const DataFileRead read = ReadDataFile(gSurvey.dataFileName);
+  if (read != DataFileRead::Read) {
+    gSurvey.dataFileName[0] = '\0';
+    gSurvey.records.count = 0;
   }
+  if (read != DataFileRead::Failed) ShowLoadedSurvey();
   UpdateFrameTitle();
 }
 
 void SaveCommand() {
-  if (gRecords.count < 1) return;
+  if (gSurvey.records.count < 1) return;
   if (!HasDataFileName()) {
     SaveAsCommand();
     return;
@@ -109,20 +125,20 @@ void SaveCommand() {
 void SaveAsCommand() {
   Status(text::kSelectFileToSave);
   char name[kPathSize];
-  std::memcpy(name, gDataFileName, sizeof name);
-  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kFileDialogSaveData)) {
+  std::memcpy(name, gSurvey.dataFileName, sizeof name);
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, FileDialogMode::SaveData)) {
     Status(text::kNoFileSelected);
     return;
   }
   SetDataFileName(name);
-  if (!SaveToDataFile()) gDataFileName[0] = '\0';
+  if (!SaveToDataFile()) gSurvey.dataFileName[0] = '\0';
   UpdateFrameTitle();
 }
 
 void CloseCommand() {
   if (!HasDataFileName()) return;
   AskToSave();
-  gDataFileName[0] = '\0';
+  gSurvey.dataFileName[0] = '\0';
   UpdateFrameTitle();
   ListingResetScroll();
   EmptyStore();
@@ -130,7 +146,7 @@ void CloseCommand() {
 }
 
 void ClearCommand() {
-  if (gRecords.count < 1) {
+  if (gSurvey.records.count < 1) {
     Status(text::kNothingToClear);
     return;
   }
@@ -139,7 +155,7 @@ void ClearCommand() {
     return;
   }
   AskToSave();
-  gHeader.startTime = 0;
+  gSurvey.header.startTime = 0;
   EmptyStore();
   Status(text::kDataMemoryCleared);
 }
@@ -155,8 +171,8 @@ void ResetControllerCommand() {
   WriteSetting(keys::kGpsDiff, keys::kEnableGpsDiffMode, "0");
   WriteSetting(keys::kGpsDiff, keys::kBaudRate, "4800");
   ClearState(STATE_VSX_MODE | STATE_AR3000A_MODE | STATE_GPS_DIFF_MODE);
-  std::lock_guard guard(gReadingLock);
-  gCurrent.inputNumber = 0;
+  std::lock_guard guard(gReading.lock);
+  gReading.current.inputNumber = 0;
 }
 
 void AboutCommand() {
@@ -289,8 +305,8 @@ void RunExitSequence(const FrameLayout& layout) {
   WriteSettingInt(keys::kMainWindow, keys::kShowPlot, layout.plotOpen ? 1 : 0);
   WriteSettingInt(keys::kMainWindow, keys::kShowChart, layout.chartOpen ? 1 : 0);
   WriteSettingInt(keys::kMainWindow, keys::kShowTags, layout.tagsOpen ? 1 : 0);
-  WriteSettingInt(keys::kChart, keys::kChannel, gChartChannel + 1);
-  WriteSettingInt(keys::kPlot, keys::kChannel, gPlotChannel + 1);
+  WriteSettingInt(keys::kChart, keys::kChannel, gViews.chart.channel + 1);
+  WriteSettingInt(keys::kPlot, keys::kChannel, gViews.plot.channel + 1);
 
   if (layout.minimised) return;
   if (layout.maximised) {

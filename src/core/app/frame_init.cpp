@@ -1,21 +1,22 @@
 #include "app/frame_init.h"
 
 #include "app/app_texts.h"
-#include "app/frame_requests.h"
-#include "app/frame_state.h"
 #include "app/recording_header.h"
 #include "app/shared_state.h"
-#include "app/shell.h"
 #include "app/startup_settings.h"
-#include "app/status_line.h"
+#include "base/busy.h"
+#include "base/frame_requests.h"
+#include "base/shell.h"
+#include "base/status_line.h"
 #include "controller/accessory_modes.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
 #include "controller/link.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
+#include "data/survey.h"
 #include "files/cal_file.h"
-#include "views/plot_style.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -39,7 +40,7 @@ void OnPortOpened() {
 
 void InitialiseFrame() {
   ResetSharedState();
-  SetBusy(1);
+  BusyGuard busy;
   LoadStartupSettings();
   LoadPlotColours();
   ResetChannelNames();
@@ -51,7 +52,6 @@ void InitialiseFrame() {
     WriteSetting(keys::kSetup, keys::kStatus, "2");
   }
   FillRecordingHeader();
-  SetBusy(0);
 }
 
 bool HandleFrameRequest(int code) {

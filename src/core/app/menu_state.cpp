@@ -1,15 +1,15 @@
 #include "app/menu_state.h"
 
 #include "app/frame_menu.h"
-#include "app/frame_state.h"
+#include "base/state_word.h"
 #include "data/record_store.h"
-#include "data/state_word.h"
+#include "data/survey.h"
 
 namespace orvane {
 
 bool MenuEntryEnabled(int id) {
   const bool recording = TestState(STATE_RECORDING);
-  const bool records = gRecords.count > 0;
+  const bool records = gSurvey.records.count > 0;
   switch (id) {
     case CMD_SAVE:
       return TestState(STATE_CHANGED) && HasDataFileName() && records;

@@ -6,23 +6,23 @@
 
 #include "app/app_texts.h"
 #include "app/frame_commands.h"
-#include "app/frame_state.h"
 #include "app/recording_header.h"
-#include "app/shell.h"
-#include "app/status_line.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "controller/accessory_modes.h"
 #include "controller/command_set.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/record_store.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
+#include "data/survey.h"
 #include "files/file_dialog.h"
+#include "views/listing_view.h"
 
 namespace orvane {
 
-RecordingSettings gRecordingSettings{5, 500, 6371, 5};
-RecordingCountdowns gRecordingCountdowns{0, 0};
+RecordingEngine gRecording{{5, 500, 6371, 5}, {0, 0}};
 
 namespace {
 
@@ -32,31 +32,49 @@ constexpr double kRadiansPerDegree = 0.017453292519943334;
 // Metres along one axis for a difference in milliseconds of arc. East is not scaled by
 // the cosine of the latitude: intervals have always been measured this way.
 double ArcToMetres(int64_t arc) {
-  return static_cast<double>(arc) / kMsecPerDegree * kRadiansPerDegree * gRecordingSettings.earthRadiusKm *
+  return static_cast<double>(arc) / kMsecPerDegree * kRadiansPerDegree * gRecording.settings.earthRadiusKm *
          1000;
 }
 
-bool SteppingPerRecord() {
-  return TestState(STATE_VSX_MODE) && TestState(STATE_VSX_INCREMENT) &&
-         gRecordingSettings.intervalSeconds > 1;
+bool VsxStepsBy(InputStepping stepping) {
+  return TestState(STATE_VSX_MODE) && VsxInputStepping(gRecording.settings.intervalSeconds) == stepping;
+}
+
+// The Listing follows the newest record when it showed the end before; the Plot redraws
+// its map (all of it for the first record, which sets the scale); the Chart recounts.
+void ShowAppendedRecord(bool listingShowedEnd) {
+  ListingRecordAppended(listingShowedEnd);
+  Shell& shell = GetShell();
+  if (gSurvey.records.count == 1) {
+    shell.RequestRepaint(View::Plot, Area::Whole, true);
+  } else {
+    shell.RequestRepaint(View::Plot, Area::PlotMap, false);
+  }
+  shell.RequestRepaint(View::Chart, Area::Whole, false);
+}
+
+void ReportStoreFull() {
+  StatusMessage("%s", text::kDataBufferFullStatus);
+  if (TestState(STATE_RECORDING)) StopRecording();
+  GetShell().ShowMessage(Owner::Frame, text::kDataBufferFullBox, Icon::Exclamation, Buttons::Ok);
 }
 
 void RecordAtTimeInterval() {
-  if (--gRecordingCountdowns.record > 0) return;
-  if (AppendRecord(1) != 1) return;  // the store is full and recording has stopped
-  gRecordingCountdowns.record = gRecordingSettings.intervalSeconds;
-  if (SteppingPerRecord()) SendVsxNextChannel();
+  if (--gRecording.countdowns.record > 0) return;
+  if (!StoreRecord(RecordSource::Live)) return;  // the store is full and recording has stopped
+  gRecording.countdowns.record = gRecording.settings.intervalSeconds;
+  if (VsxStepsBy(InputStepping::PerRecord)) SendVsxNextChannel();
 }
 
 void Autosave() {
-  if (--gRecordingCountdowns.autosave > 0) return;
+  if (--gRecording.countdowns.autosave > 0) return;
   ClearState(STATE_AUTOSAVE);
   if (!HasDataFileName()) {
     StatusMessage("%s", text::kCouldNotAutosave);
     return;
   }
   SaveCommand();
-  gRecordingCountdowns.autosave = gRecordingSettings.autosaveMinutes * 60;
+  gRecording.countdowns.autosave = gRecording.settings.autosaveMinutes * 60;
   SetState(STATE_AUTOSAVE);
 }
 
@@ -70,7 +88,7 @@ void ChooseAutosaveFile() {
     return;
   }
   char name[kPathSize] = "";
-  if (!ShowFileDialog(Owner::Frame, name, sizeof name, kFileDialogSaveData)) {
+  if (!ShowFileDialog(Owner::Frame, name, sizeof name, FileDialogMode::SaveData)) {
     ClearState(STATE_AUTOSAVE);
     return;
   }
@@ -82,23 +100,32 @@ void ChooseAutosaveFile() {
 }  // namespace
 
 void ShowStoreGauge() {
-  if (gRecords.count < 1) {
+  if (gSurvey.records.count < 1) {
     SetStatusPart(2, text::kGaugeEmpty);
     return;
   }
   char gauge[32];
-  std::snprintf(gauge, sizeof gauge, text::kGaugeFill, gRecords.count * 100.0 / kStoreCapacity);
+  std::snprintf(gauge, sizeof gauge, text::kGaugeFill, gSurvey.records.count * 100.0 / kStoreCapacity);
   SetStatusPart(2, gauge);
 }
 
-int DistanceTest() {
-  if (gRecords.count < 1) return 1;
+bool StoreRecord(RecordSource source) {
+  const bool listingShowedEnd = ListingShowsEnd();
+  const AppendResult result = AppendRecord(source);
+  if (result != AppendResult::AlreadyFull) ShowAppendedRecord(listingShowedEnd);
+  if (result == AppendResult::Stored) return true;
+  ReportStoreFull();
+  return false;
+}
+
+bool DistanceTest() {
+  if (gSurvey.records.count < 1) return true;
   const CurrentReading current = SnapshotCurrent();
-  const int last = gRecords.count - 1;
-  const double north = ArcToMetres(std::llabs(int64_t{current.latitude} - gRecords.latitude[last]));
-  const double east = ArcToMetres(std::llabs(int64_t{current.longitude} - gRecords.longitude[last]));
+  const int last = gSurvey.records.count - 1;
+  const double north = ArcToMetres(std::llabs(int64_t{current.latitude} - gSurvey.records.latitude[last]));
+  const double east = ArcToMetres(std::llabs(int64_t{current.longitude} - gSurvey.records.longitude[last]));
   const double distance = std::sqrt(north * north + east * east);
-  return gRecordingSettings.intervalMeters <= distance ? 1 : 0;
+  return gRecording.settings.intervalMeters <= distance;
 }
 
 void FrameTimerTick() {
@@ -106,7 +133,7 @@ void FrameTimerTick() {
   LinkTick();
   if (!TestState(STATE_RECORDING)) return;
   if (TestState(STATE_DISTANCE_INTERVAL)) {
-    if (DistanceTest()) AppendRecord(1);
+    if (DistanceTest()) StoreRecord(RecordSource::Live);
   } else {
     RecordAtTimeInterval();
   }
@@ -114,11 +141,11 @@ void FrameTimerTick() {
 }
 
 void StartRecording() {
-  if (TestState(STATE_AUTOSAVE) && gRecordingSettings.autosaveMinutes > 0) {
+  if (TestState(STATE_AUTOSAVE) && gRecording.settings.autosaveMinutes > 0) {
     if (!HasDataFileName()) ChooseAutosaveFile();
-    gRecordingCountdowns.autosave = 1;  // the first autosave comes with the next tick
+    gRecording.countdowns.autosave = 1;  // the first autosave comes with the next tick
   }
-  if (gRecords.count > 0) {
+  if (gSurvey.records.count > 0) {
     StatusMessage("%s", text::kRecordingResumed);
   } else {
     StatusMessage("%s", text::kRecordingStarted);
@@ -126,13 +153,13 @@ void StartRecording() {
   }
   if (TestState(STATE_VSX_MODE)) {
     SendVsxInitialChannel();
-    SendVsxStepMode();
+    SendVsxStepMode(gRecording.settings.intervalSeconds);
   }
   SetState(STATE_RECORDING);
   SetStatusPart(1, text::kRecording);
   ClearState(STATE_PLOT_SUSPENDED);
   ResetHistories();
-  gRecordingCountdowns.record = gRecordingSettings.intervalSeconds;
+  gRecording.countdowns.record = gRecording.settings.intervalSeconds;
 }
 
 void StopRecording() {
@@ -140,9 +167,7 @@ void StopRecording() {
   SetStatusPart(1, text::kIdle);
   StatusMessage("%s", text::kRecordingStopped);
   if (TestState(STATE_AUTOSAVE) && HasDataFileName()) SaveCommand();
-  if (TestState(STATE_VSX_MODE) && TestState(STATE_VSX_INCREMENT) && gRecordingSettings.intervalSeconds < 2) {
-    SendCommand(cmd::VsxStepping(0).c_str());
-  }
+  if (VsxStepsBy(InputStepping::ByController)) SendCommand(cmd::VsxStepping(0).c_str());
   if (TestState(STATE_PLOT_SUSPENDED)) {
     ClearState(STATE_PLOT_SUSPENDED);
     GetShell().RequestRepaint(View::Plot, Area::PlotMap, true);
@@ -151,7 +176,7 @@ void StopRecording() {
 
 void TakeReading() {
   StatusMessage("%s", text::kTakeSingleReading);
-  AppendRecord(1);
+  StoreRecord(RecordSource::Live);
 }
 
 }  // namespace orvane

@@ -1,7 +1,10 @@
 #pragma once
-// The recording engine: the frame's one-second tick, Start, Stop and Take a Reading.
+// The recording engine: the frame's one-second tick, Start, Stop and Take a Reading, and
+// the one way a record enters the store and the views.
 
 #include <cstdint>
+
+#include "data/record_store.h"
 
 namespace orvane {
 
@@ -17,8 +20,13 @@ struct RecordingCountdowns {
   int32_t autosave;  // seconds to the next autosave
 };
 
-extern RecordingSettings gRecordingSettings;
-extern RecordingCountdowns gRecordingCountdowns;
+// The engine's state, owned by this module; user-interface thread only.
+struct RecordingEngine {
+  RecordingSettings settings;
+  RecordingCountdowns countdowns;
+};
+
+extern RecordingEngine gRecording;
 
 // One tick of the frame timer: gauge, link upkeep, recording, input stepping, autosave.
 void FrameTimerTick();
@@ -28,8 +36,12 @@ void StartRecording();
 void StopRecording();
 void TakeReading();
 
-// 1 when a record is due in distance mode.
-int DistanceTest();
+// Appends a record, shows it in the views and, when the store is or becomes full, says so
+// and stops recording. True when the record was stored and another one fits.
+bool StoreRecord(RecordSource source);
+
+// True when a record is due in distance mode.
+bool DistanceTest();
 
 // The store gauge text of status bar part 2.
 void ShowStoreGauge();

@@ -2,25 +2,24 @@
 
 #include <cstdio>
 
-#include "app/clock.h"
 #include "app/recording_engine.h"
+#include "base/clock.h"
+#include "base/state_word.h"
 #include "controller/accessory_modes.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
 
 namespace orvane {
 
-RecordingHeader gHeader;
-
 void FillRecordingHeader() {
-  gHeader.startTime = CurrentTime();
-  gHeader.intervalSeconds = gRecordingSettings.intervalSeconds;
-  gHeader.intervalMeters = gRecordingSettings.intervalMeters;
-  gHeader.distanceMode = TestState(STATE_DISTANCE_INTERVAL) ? 1 : 0;
-  gHeader.inputChannel = static_cast<int16_t>(gVsxInputChannel);
-  for (int c = 0; c < 4; ++c) {
+  RecordingHeader& header = gSurvey.header;
+  header.startTime = CurrentTime();
+  header.intervalSeconds = gRecording.settings.intervalSeconds;
+  header.intervalMeters = gRecording.settings.intervalMeters;
+  header.distanceMode = TestState(STATE_DISTANCE_INTERVAL) ? 1 : 0;
+  header.inputChannel = static_cast<int16_t>(gAccessory.vsxInputChannel);
+  for (int c = 0; c < kChannels; ++c) {
     const std::string name = ReadSettingText(keys::kCalibration, keys::kChannelFileName[c], "");
-    std::snprintf(gHeader.calFile[c], kPathSize, "%s", name.c_str());
+    std::snprintf(header.calFile[c], kPathSize, "%s", name.c_str());
   }
 }
 

@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/frame_state.h"
 #include "app/recording_engine.h"
+#include "base/state_word.h"
 #include "controller/accessory_modes.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
-#include "views/display_format.h"
-#include "views/plot_style.h"
+#include "data/survey.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -40,18 +39,18 @@ constexpr const char* kDefaultPowerBreak[3] = {"80", "60", "40"};
 }  // namespace
 
 void LoadStartupSettings() {
-  gDisplayFormat.latLong = ReadSettingInt(keys::kListing, keys::kLatLong, 2);
-  gDisplayFormat.sign = ReadSettingInt(keys::kListing, keys::kSign, 1);
-  gDisplayFormat.decimalPlaces = ReadSettingInt(keys::kListing, keys::kDecimalPlaces, 1);
-  gChartChannel = ReadSettingInt(keys::kChart, keys::kChannel, 1) - 1;
-  gPlotChannel = ReadSettingInt(keys::kPlot, keys::kChannel, 1) - 1;
+  gViews.format.latLong = ReadSettingInt(keys::kListing, keys::kLatLong, 2);
+  gViews.format.sign = ReadSettingInt(keys::kListing, keys::kSign, 1);
+  gViews.format.decimalPlaces = ReadSettingInt(keys::kListing, keys::kDecimalPlaces, 1);
+  gViews.chart.channel = ReadSettingInt(keys::kChart, keys::kChannel, 1) - 1;
+  gViews.plot.channel = ReadSettingInt(keys::kPlot, keys::kChannel, 1) - 1;
 
-  gRecordingSettings.intervalSeconds = ReadSettingInt(keys::kGeneral, keys::kRecordIntervalSeconds, 5);
-  gRecordingSettings.intervalMeters = ReadSettingInt(keys::kGeneral, keys::kRecordIntervalMeters, 500);
-  gRecordingSettings.autosaveMinutes = ReadSettingInt(keys::kGeneral, keys::kAutosaveInterval, 5);
-  gPlotStyle.maxPlotTimeMs = ReadSettingInt(keys::kGeneral, keys::kMaxPlotTime, 1000);
-  gVsxChannelCount = ReadSettingInt(keys::kVsx3300, keys::kNumberOfChannels, 10);
-  gRecordingSettings.earthRadiusKm = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, 6371);
+  gRecording.settings.intervalSeconds = ReadSettingInt(keys::kGeneral, keys::kRecordIntervalSeconds, 5);
+  gRecording.settings.intervalMeters = ReadSettingInt(keys::kGeneral, keys::kRecordIntervalMeters, 500);
+  gRecording.settings.autosaveMinutes = ReadSettingInt(keys::kGeneral, keys::kAutosaveInterval, 5);
+  gViews.plotStyle.maxPlotTimeMs = ReadSettingInt(keys::kGeneral, keys::kMaxPlotTime, 1000);
+  gAccessory.vsxChannelCount = ReadSettingInt(keys::kVsx3300, keys::kNumberOfChannels, 10);
+  gRecording.settings.earthRadiusKm = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, 6371);
 
   for (const Switch& s : kSwitches) {
     if (ReadSettingInt(s.section, s.key, s.fallback) != 0) SetState(s.bit);
@@ -59,10 +58,10 @@ void LoadStartupSettings() {
 
   for (int b = 0; b < 3; ++b) {
     const std::string text = ReadSettingText(keys::kPlot, keys::kPowerBreak[b], kDefaultPowerBreak[b]);
-    gPlotStyle.powerBreak[b] = static_cast<float>(std::atof(text.c_str()));
+    gViews.plotStyle.powerBreak[b] = static_cast<float>(std::atof(text.c_str()));
   }
-  gPlotStyle.dotSize = std::atoi(ReadSettingText(keys::kPlot, keys::kDotSize, "5").c_str());
-  gVsxInputChannel = ReadSettingInt(keys::kVsx3300, keys::kInputChannel, 1) - 1;
+  gViews.plotStyle.dotSize = std::atoi(ReadSettingText(keys::kPlot, keys::kDotSize, "5").c_str());
+  gAccessory.vsxInputChannel = ReadSettingInt(keys::kVsx3300, keys::kInputChannel, 1) - 1;
 }
 
 }  // namespace orvane

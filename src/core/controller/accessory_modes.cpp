@@ -1,75 +1,136 @@
 #include "controller/accessory_modes.h"
 
-#include "app/recording_engine.h"
-#include "app/shell.h"
+#include "base/shell.h"
+#include "base/state_word.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
 
 namespace orvane {
 
-int32_t gVsxChannelCount = 10;
-int32_t gVsxInputChannel = 0;
+AccessoryState gAccessory{10, 0};
 
 namespace {
 
-bool Confirm(const char* question) {
-  return GetShell().ShowMessage(Owner::Frame, question, Icon::Question, Buttons::YesNo) == Answer::Yes;
+struct ModeSwitch {
+  uint32_t bit;
+  const char* section;
+  const char* enableKey;
+};
+
+// In the order their "Enable" keys are written "0" when another mode takes the port.
+constexpr AccessoryMode kWriteOrder[] = {AccessoryMode::GpsDiff, AccessoryMode::Ar3000a,
+                                         AccessoryMode::Vsx3300};
+
+ModeSwitch SwitchOf(AccessoryMode mode) {
+  switch (mode) {
+    case AccessoryMode::Vsx3300:
+      return {STATE_VSX_MODE, keys::kVsx3300, keys::kEnableVsxMode};
+    case AccessoryMode::Ar3000a:
+      return {STATE_AR3000A_MODE, keys::kAr3000a, keys::kEnableAr3000aMode};
+    case AccessoryMode::GpsDiff:
+      break;
+  }
+  return {STATE_GPS_DIFF_MODE, keys::kGpsDiff, keys::kEnableGpsDiffMode};
 }
 
-int Send(const std::string& body) { return SendCommand(body.c_str()); }
+struct SwitchQuestion {
+  AccessoryMode other;
+  const char* text;
+};
+
+struct SwitchQuestions {
+  SwitchQuestion first;
+  SwitchQuestion second;
+};
+
+// What enabling each mode asks, in the order it asks.
+SwitchQuestions QuestionsFor(AccessoryMode mode) {
+  switch (mode) {
+    case AccessoryMode::Vsx3300:
+      return {{AccessoryMode::Ar3000a, text::kVsxDisablesAr3000a},
+              {AccessoryMode::GpsDiff, text::kVsxDisablesGpsDiff}};
+    case AccessoryMode::Ar3000a:
+      return {{AccessoryMode::Vsx3300, text::kAr3000aDisablesVsx},
+              {AccessoryMode::GpsDiff, text::kAr3000aDisablesGpsDiff}};
+    case AccessoryMode::GpsDiff:
+      break;
+  }
+  return {{AccessoryMode::Ar3000a, text::kGpsDiffDisablesAr3000a},
+          {AccessoryMode::Vsx3300, text::kGpsDiffDisablesVsx}};
+}
+
+bool AskIfOn(const SwitchQuestion& question) {
+  if (!TestState(SwitchOf(question.other).bit)) return true;
+  return GetShell().ShowMessage(Owner::Frame, question.text, Icon::Question, Buttons::YesNo) == Answer::Yes;
+}
+
+bool Send(const std::string& body) { return SendCommand(body.c_str()); }
 
 }  // namespace
 
-int SendVsxEnable(int on) { return Send(cmd::VsxMode(on)); }
+bool ConfirmAccessorySwitch(AccessoryMode mode) {
+  const SwitchQuestions questions = QuestionsFor(mode);
+  return AskIfOn(questions.first) && AskIfOn(questions.second);
+}
 
-int SendVsxInitialChannel() {
+void TakeAccessoryPort(AccessoryMode mode) {
+  SetState(SwitchOf(mode).bit);
+  for (AccessoryMode other : kWriteOrder) {
+    if (other == mode) continue;
+    const ModeSwitch off = SwitchOf(other);
+    ClearState(off.bit);
+    WriteSetting(off.section, off.enableKey, "0");
+  }
+}
+
+InputStepping VsxInputStepping(int intervalSeconds) {
+  if (!TestState(STATE_VSX_INCREMENT)) return InputStepping::None;
+  return intervalSeconds < 2 ? InputStepping::ByController : InputStepping::PerRecord;
+}
+
+bool SendVsxEnable(bool on) { return Send(cmd::VsxMode(on ? 1 : 0)); }
+
+bool SendVsxInitialChannel() {
   return Send(cmd::VsxSelectChannel(ReadSettingInt(keys::kVsx3300, keys::kInitialChannel, 1)));
 }
 
-int SendVsxStepMode() {
-  const bool controllerSteps = TestState(STATE_VSX_INCREMENT) && gRecordingSettings.intervalSeconds < 2;
-  return Send(cmd::VsxStepping(controllerSteps ? 1 : 0));
+bool SendVsxStepMode(int intervalSeconds) {
+  return Send(cmd::VsxStepping(VsxInputStepping(intervalSeconds) == InputStepping::ByController ? 1 : 0));
 }
 
 void SendVsxNextChannel() {
   int next = SnapshotCurrent().inputNumber + 1;
-  if (next > gVsxChannelCount) next = 1;
+  if (next > gAccessory.vsxChannelCount) next = 1;
   Send(cmd::VsxSelectChannel(next));
 }
 
-int ApplyVsxMode() {
-  int result = 1;
-  const int enable = ReadSettingInt(keys::kVsx3300, keys::kEnableVsxMode, 1);
-  if (enable && TestState(STATE_AR3000A_MODE) && !Confirm(text::kVsxDisablesAr3000a)) return 0;
-  if (enable && TestState(STATE_GPS_DIFF_MODE) && !Confirm(text::kVsxDisablesGpsDiff)) return 0;
-  if (!SendVsxEnable(enable ? 1 : 0)) result = 0;
+bool ApplyVsxMode() {
+  const bool enable = ReadSettingInt(keys::kVsx3300, keys::kEnableVsxMode, 1) != 0;
+  if (enable && !ConfirmAccessorySwitch(AccessoryMode::Vsx3300)) return false;
+  bool result = SendVsxEnable(enable);
   if (!enable) {
     ClearState(STATE_VSX_MODE);
     return result;
   }
-  SetState(STATE_VSX_MODE);
-  ClearState(STATE_AR3000A_MODE | STATE_GPS_DIFF_MODE);
-  WriteSetting(keys::kGpsDiff, keys::kEnableGpsDiffMode, "0");
-  WriteSetting(keys::kAr3000a, keys::kEnableAr3000aMode, "0");
-  if (!Send(cmd::VsxChannelCount(gVsxChannelCount))) result = 0;
-  if (!SendVsxInitialChannel()) result = 0;
-  if (!Send(cmd::VsxStepping(ReadSettingInt(keys::kVsx3300, keys::kIncrementChannel, 1)))) result = 0;
+  TakeAccessoryPort(AccessoryMode::Vsx3300);
+  // All three are sent even when one fails.
+  result = Send(cmd::VsxChannelCount(gAccessory.vsxChannelCount)) && result;
+  result = SendVsxInitialChannel() && result;
+  result = Send(cmd::VsxStepping(ReadSettingInt(keys::kVsx3300, keys::kIncrementChannel, 1))) && result;
   return result;
 }
 
-int ApplyAr3000aMode() {
-  const int enable = ReadSettingInt(keys::kAr3000a, keys::kEnableAr3000aMode, 1);
-  if (enable && TestState(STATE_VSX_MODE) && !Confirm(text::kAr3000aDisablesVsx)) return 0;
-  if (enable && TestState(STATE_GPS_DIFF_MODE) && !Confirm(text::kAr3000aDisablesGpsDiff)) return 0;
+bool ApplyAr3000aMode() {
+  const bool enable = ReadSettingInt(keys::kAr3000a, keys::kEnableAr3000aMode, 1) != 0;
+  if (enable && !ConfirmAccessorySwitch(AccessoryMode::Ar3000a)) return false;
   if (!enable) {
-    if (!SendCommand(cmd::kScanOff)) return 0;
+    if (!SendCommand(cmd::kScanOff)) return false;
     ClearState(STATE_AR3000A_MODE);
-    return 1;
+    return true;
   }
   static const char* const kDefaultFrequency[4] = {"88.0", "89.0", "90.0", "90.0"};
   cmd::Ar3000aChannel channels[4];
@@ -79,26 +140,19 @@ int ApplyAr3000aMode() {
     channels[c].mode = ReadSettingText(keys::kAr3000a, keys::kArMode[c], "WFM");
   }
   const std::string baud = ReadSettingText(keys::kAr3000a, keys::kBaudRate, "4800");
-  if (!Send(cmd::Ar3000aChannels(channels, baud))) return 0;
-  if (!SendCommand(cmd::kScanOn)) return 0;
-  SetState(STATE_AR3000A_MODE);
-  ClearState(STATE_VSX_MODE | STATE_GPS_DIFF_MODE);
-  WriteSetting(keys::kGpsDiff, keys::kEnableGpsDiffMode, "0");
-  WriteSetting(keys::kVsx3300, keys::kEnableVsxMode, "0");
-  return 1;
+  if (!Send(cmd::Ar3000aChannels(channels, baud))) return false;
+  if (!SendCommand(cmd::kScanOn)) return false;
+  TakeAccessoryPort(AccessoryMode::Ar3000a);
+  return true;
 }
 
-int ApplyGpsDiffMode() {
-  const int enable = ReadSettingInt(keys::kGpsDiff, keys::kEnableGpsDiffMode, 0);
-  if (enable && TestState(STATE_AR3000A_MODE) && !Confirm(text::kGpsDiffDisablesAr3000a)) return 0;
-  if (enable && TestState(STATE_VSX_MODE) && !Confirm(text::kGpsDiffDisablesVsx)) return 0;
+bool ApplyGpsDiffMode() {
+  const bool enable = ReadSettingInt(keys::kGpsDiff, keys::kEnableGpsDiffMode, 0) != 0;
+  if (enable && !ConfirmAccessorySwitch(AccessoryMode::GpsDiff)) return false;
   std::string body = cmd::kGpsDiffOff;
   if (enable) {
     body = cmd::GpsDiffOn(ReadSettingText(keys::kGpsDiff, keys::kBaudRate, "4800"));
-    SetState(STATE_GPS_DIFF_MODE);
-    ClearState(STATE_VSX_MODE | STATE_AR3000A_MODE);
-    WriteSetting(keys::kAr3000a, keys::kEnableAr3000aMode, "0");
-    WriteSetting(keys::kVsx3300, keys::kEnableVsxMode, "0");
+    TakeAccessoryPort(AccessoryMode::GpsDiff);
   } else {
     ClearState(STATE_GPS_DIFF_MODE);
   }

@@ -6,18 +6,39 @@
 
 namespace orvane {
 
-extern int32_t gVsxChannelCount;  // number of VSX3300 inputs, 1..99
-extern int32_t gVsxInputChannel;  // which RF channel carries the VSX3300 signal, 0-based
+// The VSX3300 settings the program keeps in memory, read at start-up and set by its dialog.
+struct AccessoryState {
+  int32_t vsxChannelCount;  // number of VSX3300 inputs, 1..99
+  int32_t vsxInputChannel;  // which RF channel carries the VSX3300 signal, 0-based
+};
 
-// Sends the VSX3300 configuration after a port open or the VSX3300 dialog's OK.
-// 1 when every command went out, 0 when declined or a send failed.
-int ApplyVsxMode();
-int ApplyAr3000aMode();
-int ApplyGpsDiffMode();
+extern AccessoryState gAccessory;
 
-int SendVsxEnable(int on);    // "MS %d"
-int SendVsxInitialChannel();  // "MC %d" with the "Inital channel" setting
-int SendVsxStepMode();        // "MI 1" when stepping with an interval under 2 s, else "MI 0"
-void SendVsxNextChannel();    // "MC %d" with the next input, wrapping to 1
+enum class AccessoryMode { Vsx3300, Ar3000a, GpsDiff };
+
+// Enabling `mode` switches the other modes off: asks about each one that is on, in the
+// program's order. False when the user declined; nothing has changed then.
+bool ConfirmAccessorySwitch(AccessoryMode mode);
+
+// `mode` is now the one in use: its state bit is set, the others' are cleared and their
+// "Enable" keys written "0".
+void TakeAccessoryPort(AccessoryMode mode);
+
+// Sends the configuration after a port open or a dialog's OK. True when every command
+// went out; false when declined or a send failed.
+bool ApplyVsxMode();
+bool ApplyAr3000aMode();
+bool ApplyGpsDiffMode();
+
+// How the VSX3300 input advances while recording, when stepping is on: with a record
+// interval under 2 s the controller steps it itself, else the program selects the next
+// input after each record.
+enum class InputStepping { None, ByController, PerRecord };
+InputStepping VsxInputStepping(int intervalSeconds);
+
+bool SendVsxEnable(bool on);                // "MS %d"
+bool SendVsxInitialChannel();               // "MC %d" with the "Inital channel" setting
+bool SendVsxStepMode(int intervalSeconds);  // "MI 1" when the controller steps, else "MI 0"
+void SendVsxNextChannel();                  // "MC %d" with the next input, wrapping to 1
 
 }  // namespace orvane

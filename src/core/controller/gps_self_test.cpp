@@ -4,9 +4,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/shell.h"
-#include "app/status_line.h"
+#include "base/shell.h"
+#include "base/status_line.h"
 #include "controller/controller_texts.h"
+#include "controller/link.h"
 #include "controller/reply_handler.h"
 
 namespace orvane {
@@ -67,33 +68,33 @@ void Append(char (&text)[kFailureTextSize], std::size_t& length, const char* lin
 }
 
 void ShowBox(const char* text) {
-  if (gGpsDialogOpen) GetShell().PostMessage(Owner::GpsDialog, text, Icon::Information);
+  if (gLink.gpsDialogOpen) GetShell().PostMessage(Owner::GpsDialog, text, Icon::Information);
 }
 
 }  // namespace
 
-int ReportGpsSelfTest(const char* text) {
+bool ReportGpsSelfTest(const char* text) {
   int type;
   int code;
   const int count = std::sscanf(text, "%d %d", &type, &code);
-  if (count < 1) return 0;
+  if (count < 1) return false;
   if (type == kNoGpsComms) {
     StatusMessage("%s", text::kSelfTestNoComms);
     ShowBox(text::kSelfTestNoCommsBox);
-    return 0;
+    return false;
   }
   const Receiver* receiver = FindReceiver(type);
   // Without a failure code there is nothing to report; taking it as a pass would hide a fault.
-  if (receiver == nullptr || count < 2) return 0;
+  if (receiver == nullptr || count < 2) return false;
   if (code == 0) {
     StatusMessage("%s", text::kSelfTestPassed);
     ShowBox(text::kSelfTestPassed);
-    return 1;
+    return true;
   }
 
   const unsigned bits = static_cast<unsigned>(code);
   StatusMessage(text::kSelfTestFailedCode, bits);
-  if (!gGpsDialogOpen) return 0;
+  if (!gLink.gpsDialogOpen) return false;
 
   char failures[kFailureTextSize];
   std::size_t length = 0;
@@ -110,7 +111,7 @@ int ReportGpsSelfTest(const char* text) {
     if ((bits & failure.bits) != 0 && (bits & failure.unless) == 0) Append(failures, length, failure.line);
   }
   GetShell().PostMessage(Owner::GpsDialog, failures, Icon::Information);
-  return 1;
+  return true;
 }
 
 }  // namespace orvane

@@ -9,9 +9,10 @@
 #include <cstring>
 #include <system_error>
 
-#include "app/frame_requests.h"
-#include "app/shell.h"
-#include "app/status_line.h"
+#include "base/frame_requests.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
 #include "controller/frame_codec.h"
@@ -19,8 +20,6 @@
 #include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
-#include "sim/sim_pty.h"
 
 namespace orvane {
 
@@ -39,18 +38,6 @@ constexpr std::size_t kPortNameSize = 256;                    // a port name hol
 constexpr auto kCloseSettle = std::chrono::milliseconds(50);  // lets "OP 0" leave the wire first
 constexpr auto kStopPoll = std::chrono::milliseconds(100);
 constexpr int kStopPolls = 30;  // 3 seconds for the reader to confirm its end
-
-bool IsDemoName(const std::string& name) {
-  if (name.size() != std::strlen(kDemoPortName)) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(name[i])) != kDemoPortName[i]) return false;
-  }
-  return true;
-}
-
-std::string DeviceForName(const std::string& name) {
-  return IsDemoName(name) ? sim::DemoControllerDevice() : DevicePathForPort(name);
-}
 
 // A reader that never confirmed its end may still wake up and work on the receive buffer;
 // no new reader may share it until it has gone.
@@ -120,9 +107,9 @@ void TickFreshness() {
   bool wentStale = false;
   bool stale = false;
   {
-    std::lock_guard guard(gReadingLock);
-    if (gCurrent.freshness > 0) {
-      wentStale = --gCurrent.freshness == 0;
+    std::lock_guard guard(gReading.lock);
+    if (gReading.current.freshness > 0) {
+      wentStale = --gReading.current.freshness == 0;
     } else {
       stale = true;
     }
@@ -149,23 +136,23 @@ void ResetLinkState() {
 
 bool PortIsOpen() { return gLink.fd.load() >= 0; }
 
-int OpenControllerPort() {
+bool OpenControllerPort() {
   if (PortIsOpen()) CloseControllerPort();
   if (!OpenPortDevice()) {
     StatusMessage("%s", text::kPortError);
-    return 0;
+    return false;
   }
   gLink.silence = kSilenceSeconds;
   StatusMessage("%s", text::kPortOpened);
-  return 1;
+  return true;
 }
 
-int OpenPortDevice() {
+bool OpenPortDevice() {
   gLink.portName = ReadSettingText(keys::kPort, keys::kPcPort, keys::kDefaultPort, kPortNameSize);
   if (PortIsOpen()) CloseControllerPort();
-  if (EarlierReaderStillRunning()) return 0;
-  const int fd = OpenSerialDevice(DeviceForName(gLink.portName));
-  if (fd < 0) return 0;
+  if (EarlierReaderStillRunning()) return false;
+  const int fd = OpenSerialDevice(DevicePathForPort(gLink.portName));
+  if (fd < 0) return false;
 
   // Emptied before the reader starts, so nothing it receives is thrown away.
   gLink.received = 0;
@@ -179,7 +166,7 @@ int OpenPortDevice() {
   if (!StartReader(fd)) {
     SetPortDescriptor(-1);
     CloseSerialDevice(fd);
-    return 0;
+    return false;
   }
   StatusMessage(text::kPortNameOpened, gLink.portName.c_str());
 
@@ -190,11 +177,11 @@ int OpenPortDevice() {
     WriteWithTimeout(fd, kSignOnText, sizeof kSignOnText - 1);
   }
   GetShell().PostFrameRequest(REQ_PORT_OPENED);
-  return 1;
+  return true;
 }
 
-int CloseControllerPort() {
-  if (!PortIsOpen()) return 1;
+bool CloseControllerPort() {
+  if (!PortIsOpen()) return true;
   SendCommand(cmd::kOutputOff);
   std::this_thread::sleep_for(kCloseSettle);
   const int fd = gLink.fd;
@@ -204,20 +191,20 @@ int CloseControllerPort() {
   SetPortDescriptor(-1);
   CloseSerialDevice(fd);
   gLink.portFailed = false;
-  if (!confirmed) return 0;
+  if (!confirmed) return false;
   StatusMessage("%s", text::kPortClosed);
-  return 1;
+  return true;
 }
 
-int SendCommand(const char* body) {
-  if (!PortIsOpen() || gLink.portFailed || body == nullptr || body[0] == '\0') return 0;
+bool SendCommand(const char* body) {
+  if (!PortIsOpen() || gLink.portFailed || body == nullptr || body[0] == '\0') return false;
   char frame[kFrameBufferSize];
   // A body too long for the frame buffer is refused rather than sent cut short.
   const std::size_t length = FormatFrame(body, frame);
-  if (length == 0) return 0;
+  if (length == 0) return false;
 
   std::lock_guard guard(gLink.sendLock);
-  if (gLink.fd < 0) return 0;
+  if (gLink.fd < 0) return false;
   // A failed or timed-out write goes unreported: the controller's "NA" or the stale
   // readings bring the next try.
   WriteWithTimeout(gLink.fd, frame, length);
@@ -225,18 +212,18 @@ int SendCommand(const char* body) {
   gLink.resendCount = 0;
   std::memcpy(gLink.lastFrame, frame, length);
   gLink.lastFrameLength = length;
-  return 1;
+  return true;
 }
 
-int ResendLastFrame() {
+bool ResendLastFrame() {
   std::lock_guard guard(gLink.sendLock);
   if (gLink.fd < 0 || gLink.portFailed || gLink.resendCount >= kResendLimit || gLink.lastFrameLength == 0) {
-    return 0;
+    return false;
   }
   WriteWithTimeout(gLink.fd, gLink.lastFrame, gLink.lastFrameLength);
   gLink.keepAlive = kKeepAliveSeconds;
   ++gLink.resendCount;
-  return 1;
+  return true;
 }
 
 void LinkTick() {

@@ -63,6 +63,12 @@ struct LinkState {
 
   std::atomic<int32_t> keepAlive{kKeepAliveSeconds};
   std::atomic<int32_t> silence{kSilenceSeconds};
+
+  // Windows that want to hear what the reader hears, set while they are open: the GPS
+  // dialog shows the self-test result over itself, the calibration editor redraws its
+  // graph on every reading.
+  std::atomic<bool> gpsDialogOpen{false};
+  std::atomic<bool> calEditorOpen{false};
 };
 
 extern LinkState gLink;
@@ -70,11 +76,11 @@ extern LinkState gLink;
 // Initialisation: port closed (an open one is closed properly), silence 12, keep-alive 5.
 void ResetLinkState();
 
-int OpenControllerPort();
-int OpenPortDevice();
-int CloseControllerPort();
-int SendCommand(const char* body);
-int ResendLastFrame();
+bool OpenControllerPort();
+bool OpenPortDevice();
+bool CloseControllerPort();
+bool SendCommand(const char* body);
+bool ResendLastFrame();
 void LinkTick();
 bool PortIsOpen();
 

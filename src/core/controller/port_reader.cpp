@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "app/status_line.h"
+#include "base/status_line.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
 #include "controller/frame_codec.h"

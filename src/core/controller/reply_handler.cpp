@@ -6,24 +6,17 @@
 #include <cstring>
 #include <mutex>
 
-#include "app/shell.h"
-#include "app/status_line.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "controller/controller_texts.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
-#include "data/state_word.h"
+#include "data/gps_status.h"
 
 namespace orvane {
 
-std::atomic<bool> gGpsDialogOpen{false};
-std::atomic<bool> gCalEditorOpen{false};
-
 namespace {
-
-constexpr uint8_t kGpsTooFewSatellites = 0x01;
-constexpr uint8_t kGpsDifferential = 0x04;
-constexpr uint8_t kGpsAcquiring = 0x08;
-constexpr uint8_t kGpsFixes = 0x30;  // either bit means fixes
 
 bool Rose(uint8_t before, uint8_t after, uint8_t bits) { return (before & bits) == 0 && (after & bits) != 0; }
 bool Fell(uint8_t before, uint8_t after, uint8_t bits) { return Rose(after, before, bits); }
@@ -31,16 +24,16 @@ bool Fell(uint8_t before, uint8_t after, uint8_t bits) { return Rose(after, befo
 // Fixes and differential correction are reported when they start and when they stop;
 // too few satellites and acquiring only when they start.
 void ReportGpsStatusChange(uint8_t before, uint8_t after) {
-  if (Rose(before, after, kGpsTooFewSatellites)) StatusMessage("%s", text::kGpsInsufficientSatellites);
-  if (Rose(before, after, kGpsAcquiring)) StatusMessage("%s", text::kGpsAcquiring);
-  if (Rose(before, after, kGpsFixes)) {
+  if (Rose(before, after, GPS_TOO_FEW_SATELLITES)) StatusMessage("%s", text::kGpsInsufficientSatellites);
+  if (Rose(before, after, GPS_ACQUIRING)) StatusMessage("%s", text::kGpsAcquiring);
+  if (Rose(before, after, GPS_FIXES)) {
     StatusMessage("%s", text::kGpsFixes);
-  } else if (Fell(before, after, kGpsFixes)) {
+  } else if (Fell(before, after, GPS_FIXES)) {
     StatusMessage("%s", text::kGpsNoFixes);
   }
-  if (Rose(before, after, kGpsDifferential)) {
+  if (Rose(before, after, GPS_DIFFERENTIAL)) {
     StatusMessage("%s", text::kGpsDiffActive);
-  } else if (Fell(before, after, kGpsDifferential)) {
+  } else if (Fell(before, after, GPS_DIFFERENTIAL)) {
     StatusMessage("%s", text::kGpsDiffInactive);
   }
 }
@@ -50,14 +43,14 @@ void HandleReadings(const char* args) {
   const int count =
       std::sscanf(args, "%u %u %u %u %u", &value[0], &value[1], &value[2], &value[3], &value[4]);
   {
-    std::lock_guard guard(gReadingLock);
-    for (int i = 0; i < count && i < 4; ++i) gCurrent.reading[i] = static_cast<uint8_t>(value[i]);
-    if (count == 5) gCurrent.inputNumber = static_cast<uint8_t>(value[4]);
-    gCurrent.freshness = kFreshSeconds;
-    PushHistory(kPushReadings);
+    std::lock_guard guard(gReading.lock);
+    for (int i = 0; i < count && i < 4; ++i) gReading.current.reading[i] = static_cast<uint8_t>(value[i]);
+    if (count == 5) gReading.current.inputNumber = static_cast<uint8_t>(value[4]);
+    gReading.current.freshness = kFreshSeconds;
+    PushHistory(HistoryPush::Readings);
   }
   Shell& shell = GetShell();
-  if (gCalEditorOpen) shell.RequestRepaint(View::CalibrationEditor, Area::Whole, false);
+  if (gLink.calEditorOpen) shell.RequestRepaint(View::CalibrationEditor, Area::Whole, false);
   shell.RequestRepaint(View::Listing, Area::ListingCurrentValues, false);
   if (TestState(STATE_PLOT_CURRENT_POSITION)) shell.RequestRepaint(View::Plot, Area::PlotMap, true);
 }
@@ -66,12 +59,12 @@ void HandlePosition(const char* args) {
   long value[2];
   const int count = std::sscanf(args, "%ld %ld", &value[0], &value[1]);
   {
-    std::lock_guard guard(gReadingLock);
+    std::lock_guard guard(gReading.lock);
     // Positions travel as 32-bit milliseconds of arc; a wider number keeps its low 32 bits.
-    if (count >= 1) gCurrent.latitude = static_cast<int32_t>(static_cast<uint32_t>(value[0]));
-    if (count >= 2) gCurrent.longitude = static_cast<int32_t>(static_cast<uint32_t>(value[1]));
-    gCurrent.freshness = kFreshSeconds;
-    PushHistory(kPushPosition);
+    if (count >= 1) gReading.current.latitude = static_cast<int32_t>(static_cast<uint32_t>(value[0]));
+    if (count >= 2) gReading.current.longitude = static_cast<int32_t>(static_cast<uint32_t>(value[1]));
+    gReading.current.freshness = kFreshSeconds;
+    PushHistory(HistoryPush::Position);
   }
   GetShell().RequestRepaint(View::Listing, Area::ListingCurrentValues, false);
 }
@@ -82,9 +75,9 @@ void HandleGpsStatus(const char* args) {
   uint8_t before;
   const uint8_t after = static_cast<uint8_t>(value);
   {
-    std::lock_guard guard(gReadingLock);
-    before = gCurrent.gpsStatus;
-    gCurrent.gpsStatus = after;
+    std::lock_guard guard(gReading.lock);
+    before = gReading.current.gpsStatus;
+    gReading.current.gpsStatus = after;
   }
   ReportGpsStatusChange(before, after);
 }
@@ -97,8 +90,8 @@ void HandleFirmwareVersion(const char* args) {
 
 }  // namespace
 
-int HandleControllerReply(const char* body) {
-  if (body == nullptr || std::strlen(body) < 2) return 0;
+bool HandleControllerReply(const char* body) {
+  if (body == nullptr || std::strlen(body) < 2) return false;
   const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(body[0])));
   const char second = static_cast<char>(std::toupper(static_cast<unsigned char>(body[1])));
   // Arguments start after the keyword and one separator; a bare keyword has none.
@@ -124,11 +117,11 @@ int HandleControllerReply(const char* body) {
   } else if (first == 'D' && second == 'B') {
     StatusMessage(text::kControllerDebug, args);
   } else {
-    return 0;
+    return false;
   }
 
   if (gLink.silence.exchange(kSilenceSeconds) == 0) StatusMessage("%s", text::kCommunicationReturned);
-  return 1;
+  return true;
 }
 
 }  // namespace orvane

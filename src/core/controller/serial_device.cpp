@@ -46,7 +46,11 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
   return true;
 }
 
+DemoDeviceHook gDemoDeviceHook = nullptr;
+
 }  // namespace
+
+void SetDemoDeviceHook(DemoDeviceHook hook) { gDemoDeviceHook = hook; }
 
 int OpenSerialDevice(const std::string& path) {
   if (path.empty()) return -1;
@@ -95,6 +99,9 @@ bool WriteWithTimeout(int fd, const char* data, std::size_t count) {
 
 std::string DevicePathForPort(const std::string& name) {
   if (!name.empty() && name[0] == '/') return name;
+  if (name.size() == std::strlen(kDemoPortName) && StartsWithNoCase(name, kDemoPortName)) {
+    return gDemoDeviceHook ? gDemoDeviceHook() : std::string();
+  }
   std::string rest = StartsWithNoCase(name, "\\\\.\\") ? name.substr(4) : name;
   if (!StartsWithNoCase(rest, "COM")) return {};
   rest = rest.substr(3);

@@ -21,10 +21,16 @@ void SetDtr(int fd, bool on);
 // or time-out; the link does not report either.
 bool WriteWithTimeout(int fd, const char* data, std::size_t count);
 
+constexpr const char* kDemoPortName = "DEMO";  // the built-in simulated controller
+
 // The device path for a configured port name: "/..." as is; "COMn" and "\\.\COMn" mean
-// /dev/ttyS(n-1). Empty for a name that names no device.
+// /dev/ttyS(n-1); DEMO (any case) the simulated controller's device when the program has
+// installed it. Empty for a name that names no device.
 std::string DevicePathForPort(const std::string& name);
 
-constexpr const char* kDemoPortName = "DEMO";  // the built-in simulated controller
+// The core does not know the simulated controller: the executable and the tests install a
+// hook that starts it and answers its device path ("" when it cannot start).
+using DemoDeviceHook = std::string (*)();
+void SetDemoDeviceHook(DemoDeviceHook hook);
 
 }  // namespace orvane

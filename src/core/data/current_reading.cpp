@@ -2,13 +2,11 @@
 
 #include <cstring>
 
-#include "data/state_word.h"
+#include "base/state_word.h"
 
 namespace orvane {
 
-CurrentReading gCurrent;
-AveragingHistory gHistory;
-std::mutex gReadingLock;
+ReadingState gReading;
 
 namespace {
 
@@ -23,26 +21,28 @@ void PushFront(T (&entries)[kHistoryDepth], T value) {
 
 }  // namespace
 
-int PushHistory(int which) {
-  if (!TestState(STATE_AVERAGING) || !TestState(STATE_RECORDING)) return 0;
-  if (which == kPushReadings) {
-    for (int c = 0; c < 4; ++c) PushFront(gHistory.reading[c], gCurrent.reading[c]);
-    gHistory.readingCount = GrowCount(gHistory.readingCount);
-  } else if (which == kPushPosition) {
-    PushFront(gHistory.latitude, gCurrent.latitude);
-    PushFront(gHistory.longitude, gCurrent.longitude);
-    gHistory.positionCount = GrowCount(gHistory.positionCount);
+bool PushHistory(HistoryPush which) {
+  if (!TestState(STATE_AVERAGING) || !TestState(STATE_RECORDING)) return false;
+  const CurrentReading& current = gReading.current;
+  AveragingHistory& history = gReading.history;
+  if (which == HistoryPush::Readings) {
+    for (int c = 0; c < 4; ++c) PushFront(history.reading[c], current.reading[c]);
+    history.readingCount = GrowCount(history.readingCount);
+  } else {
+    PushFront(history.latitude, current.latitude);
+    PushFront(history.longitude, current.longitude);
+    history.positionCount = GrowCount(history.positionCount);
   }
-  return 1;
+  return true;
 }
 
-int32_t AveragePosition(int axis, int reset) {
-  if (axis != 1 && axis != 2) return 0;
-  const int32_t* e = axis == 1 ? gHistory.latitude : gHistory.longitude;
-  const int32_t current = axis == 1 ? gCurrent.latitude : gCurrent.longitude;
+int32_t AveragePosition(Axis axis, HistoryReset reset) {
+  AveragingHistory& history = gReading.history;
+  const bool latitude = axis == Axis::Latitude;
+  const int32_t* e = latitude ? history.latitude : history.longitude;
   // Sums in 64 bits: positions are not range-checked, and three of them may not fit.
-  int32_t value = current;
-  switch (gHistory.positionCount) {
+  int32_t value = latitude ? gReading.current.latitude : gReading.current.longitude;
+  switch (history.positionCount) {
     case 1:
       value = e[0];
       break;
@@ -53,15 +53,16 @@ int32_t AveragePosition(int axis, int reset) {
       value = static_cast<int32_t>((int64_t{e[0]} + e[1] + e[2]) / 3);
       break;
   }
-  if (reset) gHistory.positionCount = 0;
+  if (reset == HistoryReset::Empty) history.positionCount = 0;
   return value;
 }
 
-uint8_t AverageReading(int channel, int reset) {
+uint8_t AverageReading(int channel, HistoryReset reset) {
   if (channel < 0 || channel >= 4) return 0;
-  const uint8_t* e = gHistory.reading[channel];
-  uint8_t value = gCurrent.reading[channel];
-  switch (gHistory.readingCount) {
+  AveragingHistory& history = gReading.history;
+  const uint8_t* e = history.reading[channel];
+  uint8_t value = gReading.current.reading[channel];
+  switch (history.readingCount) {
     case 1:
       value = e[0];
       break;
@@ -72,19 +73,25 @@ uint8_t AverageReading(int channel, int reset) {
       value = static_cast<uint8_t>((unsigned{e[0]} + e[1] + e[2]) / 3);
       break;
   }
-  if (reset) gHistory.readingCount = 0;
+  if (reset == HistoryReset::Empty) history.readingCount = 0;
   return value;
 }
 
 CurrentReading SnapshotCurrent() {
-  std::lock_guard guard(gReadingLock);
-  return gCurrent;
+  std::lock_guard guard(gReading.lock);
+  return gReading.current;
 }
 
 void ResetHistories() {
-  std::lock_guard guard(gReadingLock);
-  gHistory.positionCount = 0;
-  gHistory.readingCount = 0;
+  std::lock_guard guard(gReading.lock);
+  gReading.history.positionCount = 0;
+  gReading.history.readingCount = 0;
+}
+
+void ResetReadingState() {
+  std::lock_guard guard(gReading.lock);
+  std::memset(&gReading.current, 0, sizeof gReading.current);
+  std::memset(&gReading.history, 0, sizeof gReading.history);
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #pragma once
-// The latest values the controller reported, and the averaging histories.
-// The reader thread writes them; the user-interface thread reads them. One lock guards
+// The latest values the controller reported, the averaging histories and the reading typed
+// into the manual reading dialog: one instance, gReading. The reader thread writes the
+// current values and the histories; the user-interface thread reads them. Its lock guards
 // both, held for a whole history push and for the whole value-taking of one record.
 
 #include <cstdint>
@@ -16,7 +17,7 @@ struct CurrentReading {
   int32_t longitude;    // milliseconds of arc
   uint8_t reading[4];   // raw readings of channels 1..4
   uint8_t inputNumber;  // VSX3300 input the readings came from; 0 = none
-  uint8_t gpsStatus;    // 0x01 too few satellites, 0x08 acquiring, 0x10/0x20 fixes, 0x04 differential
+  uint8_t gpsStatus;    // GPS_* bits
   int32_t freshness;    // seconds left; 0 = no fresh data
 };
 
@@ -28,26 +29,41 @@ struct AveragingHistory {
   int readingCount;
 };
 
-extern CurrentReading gCurrent;
-extern AveragingHistory gHistory;
-extern std::mutex gReadingLock;  // guards gCurrent and gHistory
+struct ManualReading {
+  int32_t latitude;
+  int32_t longitude;
+  uint8_t reading[4];
+};
 
-constexpr int kPushReadings = 1;
-constexpr int kPushPosition = 2;
+struct ReadingState {
+  CurrentReading current;
+  AveragingHistory history;
+  ManualReading manual;  // user-interface thread only
+  std::mutex lock;       // guards current and history
+};
 
-// Pushes the current readings (1) or position (2) into their history. Returns 1 when the
-// histories are in use (averaging while recording), else 0. The caller holds gReadingLock.
-int PushHistory(int which);
+extern ReadingState gReading;
 
-// Averages of the history; axis 1 latitude, 2 longitude. reset != 0 empties the history
-// after the value is taken. The caller holds gReadingLock.
-int32_t AveragePosition(int axis, int reset);
-uint8_t AverageReading(int channel, int reset);
+enum class HistoryPush { Readings, Position };
+enum class Axis { Latitude, Longitude };
+enum class HistoryReset { Keep, Empty };
+
+// Pushes the current readings or position into their history. True when the histories are
+// in use (averaging while recording). The caller holds gReading.lock.
+bool PushHistory(HistoryPush which);
+
+// Averages of the history; Empty restarts the history after the value is taken. The
+// caller holds gReading.lock.
+int32_t AveragePosition(Axis axis, HistoryReset reset);
+uint8_t AverageReading(int channel, HistoryReset reset);
 
 // A consistent copy of the current-reading state.
 CurrentReading SnapshotCurrent();
 
 // Empties both histories (start of recording).
 void ResetHistories();
+
+// Current values and histories zeroed (initialisation).
+void ResetReadingState();
 
 }  // namespace orvane

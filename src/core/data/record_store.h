@@ -1,47 +1,21 @@
 #pragma once
-// The record store: up to 16000 survey records in fixed parallel arrays, one per field.
-// Only the user-interface thread touches it.
+// Operations on the record store (gSurvey.records). Only the user-interface thread calls them.
 
-#include <cstdint>
-
-#include "app/text_tags.h"
+#include "data/survey.h"
 
 namespace orvane {
 
-constexpr int kStoreCapacity = 16000;
-constexpr int kChannels = 4;
+enum class RecordSource { Live, Manual };
 
-// Record flags. Bits 0x01, 0x02, 0x40 and 0x80 are never set by recording.
-constexpr uint8_t REC_GPS_FIX = 0x04;
-constexpr uint8_t REC_INPUT_NUMBER = 0x08;
-constexpr uint8_t REC_DATA_FRESH = 0x10;
-constexpr uint8_t REC_GPS_DIFF = 0x20;
-
-struct RecordStore {
-  uint32_t time[kStoreCapacity];               // seconds since 1970
-  int32_t latitude[kStoreCapacity];            // milliseconds of arc, north positive
-  int32_t longitude[kStoreCapacity];           // milliseconds of arc, east positive
-  uint8_t reading[kChannels][kStoreCapacity];  // raw readings 0..255 of channels 1..4
-  uint8_t flags[kStoreCapacity];
-  uint8_t inputNumber[kStoreCapacity];  // meaningful only with REC_INPUT_NUMBER
-  int32_t count;
+enum class AppendResult {
+  Stored,       // stored, and at least one more fits
+  Filled,       // stored, and the store is now full
+  AlreadyFull,  // nothing stored
 };
 
-extern RecordStore gRecords;
-
-// The reading typed into the manual reading dialog.
-struct ManualReading {
-  int32_t latitude;
-  int32_t longitude;
-  uint8_t reading[kChannels];
-};
-extern ManualReading gManualReading;
-
-constexpr int kAppendManual = 2;  // AppendRecord source: the manual reading; anything else: live
-
-// Stores one record. Returns 1 when it was stored and at least one more fits, 0 when the
-// store was already full (nothing stored) or has just become full.
-int AppendRecord(int source);
+// Stores one record with the values of the moment (the manual reading's position and
+// readings for Manual) and sets STATE_CHANGED. The caller shows it and handles a full store.
+AppendResult AppendRecord(RecordSource source);
 
 // Removes record k, moving every later record down one place with all its fields, and
 // renumbers the text tags.
@@ -57,11 +31,13 @@ void CopyRecord(int from, int to);
 
 }  // namespace orvane
 
+#include "data/text_tags.h"
+
 namespace orvane {
 
 template <typename Keep>
 int CompactRecords(Keep keep) {
-  const int total = gRecords.count;
+  const int total = gSurvey.records.count;
   int kept = 0;
   for (int i = 0; i < total; ++i) {
     if (keep(i)) {
@@ -70,7 +46,7 @@ int CompactRecords(Keep keep) {
       RenumberTagsForRemovedRecord(kept);
     }
   }
-  gRecords.count = kept;
+  gSurvey.records.count = kept;
   return kept;
 }
 

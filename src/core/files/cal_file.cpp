@@ -5,12 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/status_line.h"
+#include "base/atomic_file.h"
+#include "base/busy.h"
+#include "base/status_line.h"
+#include "data/calibration.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "files/atomic_file.h"
 #include "files/byte_order.h"
-#include "files/calibration.h"
 #include "files/file_messages.h"
 #include "files/files_texts.h"
 
@@ -40,14 +41,14 @@ bool ParseCalImage(const uint8_t* image, std::size_t size, CalPoint* points, int
 
 }  // namespace
 
-int ReadCalFile(const char* path, int channel) {
-  if (channel < 0 || channel >= kCalChannels) return 0;
+bool ReadCalFile(const char* path, int channel) {
+  if (channel < 0 || channel >= kCalChannels) return false;
   FILE* file = std::fopen(path, "rb");
   if (!file) {
     ShowFileError(MessageText(text::kCalOpenReadError, path));
-    return 0;
+    return false;
   }
-  SetBusy(1);
+  BusyGuard busy;
   StatusMessage(text::kCalReading, DisplayFileName(path).c_str());
   uint8_t image[kCalFileMaxSize];
   const std::size_t size = std::fread(image, 1, sizeof image, file);
@@ -56,25 +57,23 @@ int ReadCalFile(const char* path, int channel) {
   int32_t count = 0;
   if (!ParseCalImage(image, size, points, count)) {
     ShowFileError(MessageText(text::kCalIncorrectFormat, path));
-    SetBusy(0);
-    return 0;
+    return false;
   }
   CalTable& table = gCal[channel];
   std::memcpy(table.points, points, count * sizeof(CalPoint));
   table.count = count;
   StatusMessage(text::kCalRead, DisplayFileName(path).c_str());
-  SetBusy(0);
-  return 1;
+  return true;
 }
 
-int WriteCalFile(const char* path, int channel) {
-  if (channel < 0 || channel >= kCalChannels) return 0;
+bool WriteCalFile(const char* path, int channel) {
+  if (channel < 0 || channel >= kCalChannels) return false;
   AtomicFile out;
   if (!BeginReplaceFile(out, path)) {
     ShowFileError(MessageText(text::kCalOpenWriteError, path));
-    return 0;
+    return false;
   }
-  SetBusy(1);
+  BusyGuard busy;
   StatusMessage(text::kCalWriting, DisplayFileName(path).c_str());
   const CalTable& table = gCal[channel];
   const int count = table.count < 0 ? 0 : table.count > kCalCapacity ? kCalCapacity : table.count;
@@ -88,13 +87,11 @@ int WriteCalFile(const char* path, int channel) {
     PutLeFloat(p + 4, table.points[k].value);
   }
   if (!FinishReplaceFile(out, image, kPointsOffset + count * kCalPointSize)) {
-    SetBusy(0);
     ShowFileError(MessageText(text::kCalWriteError, path));
-    return 0;
+    return false;
   }
   StatusMessage(text::kCalWritten, DisplayFileName(path).c_str());
-  SetBusy(0);
-  return 1;
+  return true;
 }
 
 void LoadStartupCalibration() {

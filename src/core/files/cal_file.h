@@ -8,13 +8,13 @@ constexpr int kCalHeaderSize = 25;  // 24 characters and a NUL
 constexpr int kCalPointSize = 8;
 constexpr int kCalFileMaxSize = kCalHeaderSize + 4 + 256 * kCalPointSize;
 
-// Replaces the channel's point list from the file; 1 on success. A file that cannot be
+// Replaces the channel's point list from the file; true on success. A file that cannot be
 // opened, has the wrong header, a count outside 0..256 or fewer points than its count
 // leaves the list unchanged and shows why. The lookup is not rebuilt.
-int ReadCalFile(const char* path, int channel);
+bool ReadCalFile(const char* path, int channel);
 
-// Writes the channel's point list, replacing the file whole; 1 on success.
-int WriteCalFile(const char* path, int channel);
+// Writes the channel's point list, replacing the file whole; true on success.
+bool WriteCalFile(const char* path, int channel);
 
 // The start-up step: each channel's file from the settings ("Calibration" "ChN filename",
 // empty meaning Default.cal in the program folder), the default table where it cannot be

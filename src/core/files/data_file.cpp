@@ -5,20 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/frame_state.h"
-#include "app/recording_header.h"
-#include "app/shell.h"
-#include "app/status_line.h"
-#include "app/text_tags.h"
+#include "base/atomic_file.h"
+#include "base/busy.h"
+#include "base/shell.h"
+#include "base/status_line.h"
 #include "controller/accessory_modes.h"
 #include "data/record_store.h"
-#include "files/atomic_file.h"
+#include "data/survey.h"
+#include "data/text_tags.h"
 #include "files/byte_order.h"
 #include "files/file_messages.h"
 #include "files/files_texts.h"
 #include "files/stored_calibration.h"
-#include "views/listing_view.h"
-#include "views/plot_view.h"
 
 namespace orvane {
 namespace {
@@ -85,13 +83,14 @@ void CopyText(char* to, const uint8_t* field, std::size_t size) {
 // a full store then saves in a few times the time of a plain write of its bytes.
 void PutRecords(uint8_t* __restrict out, int32_t count) {
   for (int32_t i = 0; i < count; ++i, out += kDataRecordSize) {
-    const uint32_t latitude = static_cast<uint32_t>(gRecords.latitude[i]);
-    const uint32_t longitude = static_cast<uint32_t>(gRecords.longitude[i]);
-    const uint32_t time = gRecords.time[i];
-    PutLe64(out, uint64_t{gRecords.flags[i]} | uint64_t{gRecords.inputNumber[i]} << 8 |
-                     uint64_t{gRecords.reading[0][i]} << 16 | uint64_t{gRecords.reading[1][i]} << 24 |
-                     uint64_t{gRecords.reading[2][i]} << 32 | uint64_t{gRecords.reading[3][i]} << 40 |
-                     uint64_t{latitude} << 48);
+    const uint32_t latitude = static_cast<uint32_t>(gSurvey.records.latitude[i]);
+    const uint32_t longitude = static_cast<uint32_t>(gSurvey.records.longitude[i]);
+    const uint32_t time = gSurvey.records.time[i];
+    PutLe64(out, uint64_t{gSurvey.records.flags[i]} | uint64_t{gSurvey.records.inputNumber[i]} << 8 |
+                     uint64_t{gSurvey.records.reading[0][i]} << 16 |
+                     uint64_t{gSurvey.records.reading[1][i]} << 24 |
+                     uint64_t{gSurvey.records.reading[2][i]} << 32 |
+                     uint64_t{gSurvey.records.reading[3][i]} << 40 | uint64_t{latitude} << 48);
     PutLe64(out + 8, latitude >> 16 | uint64_t{longitude} << 16 | uint64_t{time} << 48);
     PutLe16(out + 16, static_cast<uint16_t>(time >> 16));
   }
@@ -100,24 +99,24 @@ void PutRecords(uint8_t* __restrict out, int32_t count) {
 std::size_t BuildImage() {
   ImageWriter out(gImage);
   out.Text(text::kDataFileHeader[kCurrentVersion], kDataHeaderSize);
-  out.U32(gHeader.startTime);
-  out.U32(static_cast<uint32_t>(gHeader.intervalSeconds));
-  out.U32(static_cast<uint32_t>(gHeader.intervalMeters));
-  out.U8(gHeader.distanceMode);
-  out.U16(static_cast<uint16_t>(gHeader.inputChannel));
-  for (const auto& name : gHeader.calFile) out.Text(name, kCalNameSize);
-  for (const auto& name : gChannelName) out.Text(name, kChannelNameSize);
+  out.U32(gSurvey.header.startTime);
+  out.U32(static_cast<uint32_t>(gSurvey.header.intervalSeconds));
+  out.U32(static_cast<uint32_t>(gSurvey.header.intervalMeters));
+  out.U8(gSurvey.header.distanceMode);
+  out.U16(static_cast<uint16_t>(gSurvey.header.inputChannel));
+  for (const auto& name : gSurvey.header.calFile) out.Text(name, kCalNameSize);
+  for (const auto& name : gSurvey.channelName) out.Text(name, kChannelNameSize);
 
-  const int32_t records = std::clamp(gRecords.count, 0, kStoreCapacity);
+  const int32_t records = std::clamp(gSurvey.records.count, 0, kStoreCapacity);
   out.U32(static_cast<uint32_t>(records));
   PutRecords(out.At(), records);
   out.Skip(static_cast<std::size_t>(records) * kDataRecordSize);
 
-  const int32_t tags = std::clamp(static_cast<int32_t>(gTags.count), 0, kTagCapacity);
+  const int32_t tags = std::clamp(static_cast<int32_t>(gSurvey.tags.count), 0, kTagCapacity);
   out.U32(static_cast<uint32_t>(tags));
   for (int32_t p = 0; p < tags; ++p) {
-    out.U32(static_cast<uint32_t>(gTags.recordIndex[p]));
-    out.Text(gTags.text[p], kTagTextSize);
+    out.U32(static_cast<uint32_t>(gSurvey.tags.recordIndex[p]));
+    out.Text(gSurvey.tags.text[p], kTagTextSize);
   }
   out.Text(text::kDataFileTrailer, kDataTrailerSize);
   return static_cast<std::size_t>(out.At() - gImage);
@@ -212,25 +211,25 @@ ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& fi
 // so every tag still names a record.
 void DropTagsPastRecords() {
   int kept = 0;
-  for (int p = 0; p < gTags.count; ++p) {
-    if (gTags.recordIndex[p] < 0 || gTags.recordIndex[p] >= gRecords.count) continue;
+  for (int p = 0; p < gSurvey.tags.count; ++p) {
+    if (gSurvey.tags.recordIndex[p] < 0 || gSurvey.tags.recordIndex[p] >= gSurvey.records.count) continue;
     if (kept != p) {
-      gTags.recordIndex[kept] = gTags.recordIndex[p];
-      std::memcpy(gTags.text[kept], gTags.text[p], kTagTextSize);
+      gSurvey.tags.recordIndex[kept] = gSurvey.tags.recordIndex[p];
+      std::memcpy(gSurvey.tags.text[kept], gSurvey.tags.text[p], kTagTextSize);
     }
     ++kept;
   }
-  gTags.count = static_cast<int16_t>(kept);
+  gSurvey.tags.count = static_cast<int16_t>(kept);
 }
 
 template <int kSize>
 void TakeRecord(const uint8_t* record, int32_t i) {
-  gRecords.flags[i] = record[0];
-  gRecords.inputNumber[i] = record[1];
-  for (int c = 0; c < kChannels; ++c) gRecords.reading[c][i] = record[2 + c];
-  gRecords.latitude[i] = GetLe32Signed(record + 6);
-  gRecords.longitude[i] = GetLe32Signed(record + 10);
-  gRecords.time[i] = kSize == kDataRecordSize ? GetLe32(record + 14) : 0;
+  gSurvey.records.flags[i] = record[0];
+  gSurvey.records.inputNumber[i] = record[1];
+  for (int c = 0; c < kChannels; ++c) gSurvey.records.reading[c][i] = record[2 + c];
+  gSurvey.records.latitude[i] = GetLe32Signed(record + 6);
+  gSurvey.records.longitude[i] = GetLe32Signed(record + 10);
+  gSurvey.records.time[i] = kSize == kDataRecordSize ? GetLe32(record + 14) : 0;
 }
 
 // One byte field of eight records in a row, as the eight bytes the store's array holds.
@@ -249,34 +248,36 @@ void TakeRecords(const uint8_t* __restrict records, int32_t count) {
   int32_t i = 0;
   for (; i + 8 <= count; i += 8) {
     const uint8_t* block = records + i * kSize;
-    PutLe64(&gRecords.flags[i], ByteColumn<kSize>(block));
-    PutLe64(&gRecords.inputNumber[i], ByteColumn<kSize>(block + 1));
-    for (int c = 0; c < kChannels; ++c) PutLe64(&gRecords.reading[c][i], ByteColumn<kSize>(block + 2 + c));
+    PutLe64(&gSurvey.records.flags[i], ByteColumn<kSize>(block));
+    PutLe64(&gSurvey.records.inputNumber[i], ByteColumn<kSize>(block + 1));
+    for (int c = 0; c < kChannels; ++c)
+      PutLe64(&gSurvey.records.reading[c][i], ByteColumn<kSize>(block + 2 + c));
     for (int k = 0; k < 8; ++k) {
       const uint8_t* record = block + k * kSize;
-      gRecords.latitude[i + k] = GetLe32Signed(record + 6);
-      gRecords.longitude[i + k] = GetLe32Signed(record + 10);
-      gRecords.time[i + k] = kSize == kDataRecordSize ? GetLe32(record + 14) : 0;
+      gSurvey.records.latitude[i + k] = GetLe32Signed(record + 6);
+      gSurvey.records.longitude[i + k] = GetLe32Signed(record + 10);
+      gSurvey.records.time[i + k] = kSize == kDataRecordSize ? GetLe32(record + 14) : 0;
     }
   }
   for (; i < count; ++i) TakeRecord<kSize>(records + i * kSize, i);
 }
 
 void TakeImage(const DataFileImage& file) {
-  gHeader.startTime = file.startTime;
-  gHeader.intervalSeconds = file.intervalSeconds;
-  gHeader.intervalMeters = file.intervalMeters;
-  gHeader.distanceMode = file.distanceMode;
+  gSurvey.header.startTime = file.startTime;
+  gSurvey.header.intervalSeconds = file.intervalSeconds;
+  gSurvey.header.intervalMeters = file.intervalMeters;
+  gSurvey.header.distanceMode = file.distanceMode;
   if (file.hasInputChannel) {
-    gHeader.inputChannel = file.inputChannel;
-    gVsxInputChannel = file.inputChannel;
+    gSurvey.header.inputChannel = file.inputChannel;
+    gAccessory.vsxInputChannel = file.inputChannel;
   } else {
-    gHeader.inputChannel = static_cast<int16_t>(gVsxInputChannel);
+    gSurvey.header.inputChannel = static_cast<int16_t>(gAccessory.vsxInputChannel);
   }
-  for (int c = 0; c < 4; ++c) CopyText(gHeader.calFile[c], file.calNames + c * kCalNameSize, kCalNameSize);
+  for (int c = 0; c < 4; ++c)
+    CopyText(gSurvey.header.calFile[c], file.calNames + c * kCalNameSize, kCalNameSize);
   if (file.channelNames) {
     for (int c = 0; c < 4; ++c) {
-      CopyText(gChannelName[c], file.channelNames + c * kChannelNameSize, kChannelNameSize);
+      CopyText(gSurvey.channelName[c], file.channelNames + c * kChannelNameSize, kChannelNameSize);
     }
   }
 
@@ -285,7 +286,7 @@ void TakeImage(const DataFileImage& file) {
   } else {
     TakeRecords<kDataShortRecordSize>(file.records, file.recordCount);
   }
-  gRecords.count = file.recordCount;
+  gSurvey.records.count = file.recordCount;
 
   if (!file.hasTags) {
     DropTagsPastRecords();
@@ -293,51 +294,38 @@ void TakeImage(const DataFileImage& file) {
   }
   for (int32_t p = 0; p < file.tagCount; ++p) {
     const uint8_t* tag = file.tags + p * kDataTagSize;
-    gTags.recordIndex[p] = GetLe32Signed(tag);
-    std::memcpy(gTags.text[p], tag + 4, kTagTextSize);  // its NUL was found in ParseImage
+    gSurvey.tags.recordIndex[p] = GetLe32Signed(tag);
+    std::memcpy(gSurvey.tags.text[p], tag + 4, kTagTextSize);  // its NUL was found in ParseImage
   }
-  gTags.count = static_cast<int16_t>(file.tagCount);
-}
-
-void RefreshViews() {
-  ListingResetScroll();
-  PlotResetView();
-  Shell& shell = GetShell();
-  shell.SendViewCommand(View::Plot, kPlotZoomAutoCommand);
-  shell.RequestRepaint(View::Listing, Area::Whole, true);
-  shell.RequestRepaint(View::Plot, Area::Whole, true);
-  shell.RequestRepaint(View::Chart, Area::Whole, true);
-  shell.PostTagsRebuild();
+  gSurvey.tags.count = static_cast<int16_t>(file.tagCount);
 }
 
 }  // namespace
 
-int WriteDataFile(const char* path) {
+bool WriteDataFile(const char* path) {
   AtomicFile out;
   if (!BeginReplaceFile(out, path)) {
     ShowFileError(text::kDataNotSavedOpen);
-    return 0;
+    return false;
   }
-  SetBusy(1);
+  BusyGuard busy;
   StatusMessage(text::kDataOpening, DisplayFileName(path).c_str());
   const std::size_t size = BuildImage();
   if (!FinishReplaceFile(out, gImage, size)) {
-    SetBusy(0);
     ShowFileError(text::kDataNotSavedWrite);
-    return 0;
+    return false;
   }
   StatusMessage(text::kDataWritten, DisplayFileName(path).c_str());
-  SetBusy(0);
-  return 1;
+  return true;
 }
 
-int ReadDataFile(const char* path) {
+DataFileRead ReadDataFile(const char* path) {
   FILE* in = std::fopen(path, "rb");
   if (!in) {
     ShowFileError(MessageText(text::kDataOpenError, path));
-    return 0;
+    return DataFileRead::Failed;
   }
-  SetBusy(1);
+  BusyGuard busy;
   StatusMessage(text::kDataOpening, DisplayFileName(path).c_str());
   // Nothing after the largest possible file is ever part of it, so that much is read.
   const std::size_t size = std::fread(gImage, 1, sizeof gImage, in);
@@ -345,33 +333,27 @@ int ReadDataFile(const char* path) {
   std::fclose(in);
   if (readFailed) {
     ShowFileError(MessageText(text::kDataOpenError, path));
-    SetBusy(0);
-    return 0;
+    return DataFileRead::Failed;
   }
 
   DataFileImage file;
   const ParseResult result = ParseImage(gImage, size, file);
   if (result == ParseResult::IncorrectFormat) {
     ShowFileError(MessageText(text::kDataIncorrectFormat, path));
-    SetBusy(0);
-    return 0;
+    return DataFileRead::Failed;
   }
   if (result == ParseResult::Corrupted) {
-    for (auto& name : gHeader.calFile) name[0] = '\0';
-    gRecords.count = 0;
-    gTags.count = 0;
-    RefreshViews();
+    for (auto& name : gSurvey.header.calFile) name[0] = '\0';
+    gSurvey.records.count = 0;
+    gSurvey.tags.count = 0;
     ShowFileError(MessageText(text::kDataCorrupted, path));
-    SetBusy(0);
-    return 0;
+    return DataFileRead::Corrupted;
   }
 
   TakeImage(file);
   LoadStoredCalibration();
-  RefreshViews();
   StatusMessage(text::kDataRead, DisplayFileName(path).c_str());
-  SetBusy(0);
-  return 1;
+  return DataFileRead::Read;
 }
 
 }  // namespace orvane

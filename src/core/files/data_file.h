@@ -14,15 +14,19 @@ constexpr int kDataTagSize = 55;
 constexpr int kDataFixedSize = kDataHeaderSize + 15 + 4 * 260 + 4 * 32 + 4 + 4 + kDataTrailerSize;  // 1223
 constexpr std::size_t kDataFileMaxSize = kDataFixedSize + 16000 * kDataRecordSize + 1000 * kDataTagSize;
 
-// Writes the store as a version 1.4 file, replacing the file whole; 1 on success. On
+// Writes the store as a version 1.4 file, replacing the file whole; true on success. On
 // failure the previous file is intact and a message box says the data was not saved.
 // Clearing STATE_CHANGED is the caller's.
-int WriteDataFile(const char* path);
+bool WriteDataFile(const char* path);
 
-// Reads a version 1.0 to 1.4 file into the store, offers the calibration files it names
-// and refreshes the views; 1 on success. An unreadable or unrecognised file changes
-// nothing; a damaged one ("File corrupted") leaves no records, no tags and no
-// calibration file names.
-int ReadDataFile(const char* path);
+enum class DataFileRead {
+  Failed,     // unreadable or not a data file: nothing changed
+  Corrupted,  // damaged: no records, no tags and no calibration file names are left
+  Read,
+};
+
+// Reads a version 1.0 to 1.4 file into the survey and offers the calibration files it
+// names. Refreshing the views is the caller's.
+DataFileRead ReadDataFile(const char* path);
 
 }  // namespace orvane

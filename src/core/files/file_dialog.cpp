@@ -20,6 +20,7 @@ struct DialogMode {
   bool nameFromBuffer;
 };
 
+// In the order of FileDialogMode.
 const DialogMode kModes[7] = {
     {false, text::kOpenDataFileTitle, Filter::Data, true, true, false, false},
     {true, text::kSaveDataFileTitle, Filter::Data, false, false, true, true},
@@ -66,12 +67,13 @@ void Empty(char* buffer, std::size_t size) {
 
 }  // namespace
 
-int ShowFileDialog(Owner owner, char* buffer, std::size_t size, int mode) {
-  if (mode < 1 || mode > 7) {
+bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode mode) {
+  const int index = static_cast<int>(mode) - static_cast<int>(FileDialogMode::OpenData);
+  if (index < 0 || index >= 7) {
     Empty(buffer, size);
-    return 0;
+    return false;
   }
-  const DialogMode& m = kModes[mode - 1];
+  const DialogMode& m = kModes[index];
   FileDialogRequest request;
   request.owner = owner;
   request.save = m.save;
@@ -87,16 +89,16 @@ int ShowFileDialog(Owner owner, char* buffer, std::size_t size, int mode) {
   const FileDialogResult result = GetShell().ShowFileDialog(request);
   if (!result.confirmed) {
     Empty(buffer, size);
-    return 0;
+    return false;
   }
   // A path cut to fit the buffer would name another file.
   if (result.fileTitle.empty() || !buffer || result.path.size() >= size) {
     GetShell().ShowMessage(Owner::Frame, text::kInvalidFileName, Icon::Stop, Buttons::Ok);
     Empty(buffer, size);
-    return 0;
+    return false;
   }
   std::memcpy(buffer, result.path.c_str(), result.path.size() + 1);
-  return 1;
+  return true;
 }
 
 }  // namespace orvane

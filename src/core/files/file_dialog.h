@@ -4,21 +4,24 @@
 
 #include <cstddef>
 
-#include "app/shell.h"
+#include "base/shell.h"
 
 namespace orvane {
 
-constexpr int kFileDialogOpenData = 1;
-constexpr int kFileDialogSaveData = 2;
-constexpr int kFileDialogSaveText = 3;
-constexpr int kFileDialogOpenCal = 4;
-constexpr int kFileDialogSaveCal = 5;
-constexpr int kFileDialogSelectText = 6;  // no overwrite question: the caller asks later
-constexpr int kFileDialogNewCal = 7;
+enum class FileDialogMode {
+  OpenData = 1,
+  SaveData,
+  SaveText,
+  OpenCal,
+  SaveCal,
+  SelectText,  // no overwrite question: the caller asks later
+  NewCal,
+};
 
-// 1 with the chosen full path in the buffer; 0 with the buffer emptied when the dialog
-// was cancelled, the name is unusable or does not fit the buffer, or the mode is not
-// 1..7 (then no dialog is shown). Modes 2 and 5 propose the name the buffer holds.
-int ShowFileDialog(Owner owner, char* buffer, std::size_t size, int mode);
+// True with the chosen full path in the buffer; false with the buffer emptied when the
+// dialog was cancelled, the name is unusable or does not fit the buffer, or the mode is
+// none of the seven (then no dialog is shown). SaveData and SaveCal propose the name the
+// buffer holds.
+bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode mode);
 
 }  // namespace orvane

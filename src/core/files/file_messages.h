@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/shell.h"
+#include "base/shell.h"
 
 namespace orvane {
 

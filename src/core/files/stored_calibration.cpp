@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <string>
 
-#include "app/recording_header.h"
-#include "app/status_line.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "controller/accessory_modes.h"
+#include "data/calibration.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "data/state_word.h"
+#include "data/survey.h"
 #include "files/cal_file.h"
-#include "files/calibration.h"
 #include "files/file_messages.h"
 #include "files/files_texts.h"
 
@@ -34,7 +34,7 @@ int CheckStoredCalibration() {
   int changed = 0;
   for (int channel = 0; channel < kCalChannels; ++channel) {
     const std::string current = CurrentCalFileName(channel);
-    char* stored = gHeader.calFile[channel];
+    char* stored = gSurvey.header.calFile[channel];
     if (current == stored) continue;
     if (stored[0] == '\0') {
       StoreName(stored, current);
@@ -50,19 +50,19 @@ int CheckStoredCalibration() {
       changed = 1;
     }
   }
-  if (gVsxInputChannel == gHeader.inputChannel) return changed;
-  const std::string question =
-      MessageText(text::kInputChannelMismatch, gVsxInputChannel + 1, gHeader.inputChannel + 1) +
-      text::kUpdateDataFile;
+  if (gAccessory.vsxInputChannel == gSurvey.header.inputChannel) return changed;
+  const std::string question = MessageText(text::kInputChannelMismatch, gAccessory.vsxInputChannel + 1,
+                                           gSurvey.header.inputChannel + 1) +
+                               text::kUpdateDataFile;
   if (!AskFrame(question)) return changed;
-  gHeader.inputChannel = static_cast<int16_t>(gVsxInputChannel);
+  gSurvey.header.inputChannel = static_cast<int16_t>(gAccessory.vsxInputChannel);
   return 1;
 }
 
 void LoadStoredCalibration() {
   if (!TestState(STATE_LOAD_STORED_DATA)) return;
   for (int channel = 0; channel < kCalChannels; ++channel) {
-    const char* stored = gHeader.calFile[channel];
+    const char* stored = gSurvey.header.calFile[channel];
     if (CurrentCalFileName(channel) == stored) continue;
     const std::string shown = DisplayFileName(stored);
     FILE* file = std::fopen(stored, "rb");

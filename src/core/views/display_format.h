@@ -11,6 +11,4 @@ struct DisplayFormat {
   int32_t decimalPlaces;  // "Decimal places": -1 raw readings, 0, 1 or 3
 };
 
-extern DisplayFormat gDisplayFormat;
-
 }  // namespace orvane

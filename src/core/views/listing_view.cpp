@@ -1,25 +1,28 @@
 #include "views/listing_view.h"
 
-#include "app/shell.h"
-#include "data/record_store.h"
+#include "base/shell.h"
+#include "data/survey.h"
+#include "views/view_state.h"
 
 namespace orvane {
 
-ListingView gListingView;
-
-bool ListingShowsEnd() { return gListingView.topIndex == gRecords.count - gListingView.pageLines + 1; }
+bool ListingShowsEnd() {
+  const ListingView& listing = gViews.listing;
+  return listing.topIndex == gSurvey.records.count - listing.pageLines + 1;
+}
 
 void ListingRecordAppended(bool endWasInView) {
-  if (endWasInView) ++gListingView.topIndex;
-  const int32_t count = gRecords.count;
-  const int32_t top = gListingView.topIndex;
-  if (count >= top && count <= top + gListingView.pageLines + 1) {
+  ListingView& listing = gViews.listing;
+  if (endWasInView) ++listing.topIndex;
+  const int32_t count = gSurvey.records.count;
+  const int32_t top = listing.topIndex;
+  if (count >= top && count <= top + listing.pageLines + 1) {
     GetShell().RequestRepaint(View::Listing, Area::ListingRows, false);
   }
 }
 
 void ListingResetScroll() {
-  gListingView.topIndex = 0;
+  gViews.listing.topIndex = 0;
   GetShell().RequestRepaint(View::Listing, Area::Whole, true);
 }
 

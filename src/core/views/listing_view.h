@@ -11,8 +11,6 @@ struct ListingView {
   int32_t pageLines;  // whole lines in the body, measured at each paint
 };
 
-extern ListingView gListingView;
-
 // True when the top index shows the last page: the last record on the last line.
 bool ListingShowsEnd();
 

@@ -2,11 +2,9 @@
 #include <cstdio>
 
 #include "data/settings_file.h"
-#include "views/plot_style.h"
+#include "views/view_state.h"
 
 namespace orvane {
-
-PlotStyle gPlotStyle{{80.0f, 60.0f, 40.0f}, 5, 1000, {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {0, 0, 0}}};
 
 namespace {
 
@@ -34,10 +32,10 @@ bool IsByte(int value) { return value >= 0 && value <= 255; }
 }  // namespace
 
 int LoadPlotColours() {
-  gPlotStyle.colour[kColourHigh] = {0, 0, 255};
-  gPlotStyle.colour[kColourMid] = {0, 255, 0};
-  gPlotStyle.colour[kColourLow] = {255, 0, 0};
-  gPlotStyle.colour[kColourNone] = {0, 0, 0};
+  gViews.plotStyle.colour[kColourHigh] = {0, 0, 255};
+  gViews.plotStyle.colour[kColourMid] = {0, 255, 0};
+  gViews.plotStyle.colour[kColourLow] = {255, 0, 0};
+  gViews.plotStyle.colour[kColourNone] = {0, 0, 0};
 
   const std::string path = gPaths.programFolder + "/Colours.txt";
   std::FILE* file = std::fopen(path.c_str(), "r");
@@ -51,8 +49,8 @@ int LoadPlotColours() {
     if (!IsByte(red) || !IsByte(green) || !IsByte(blue)) continue;
     const int which = ColourForLetter(letter);
     if (which < 0) continue;
-    gPlotStyle.colour[which] = {static_cast<uint8_t>(red), static_cast<uint8_t>(green),
-                                static_cast<uint8_t>(blue)};
+    gViews.plotStyle.colour[which] = {static_cast<uint8_t>(red), static_cast<uint8_t>(green),
+                                      static_cast<uint8_t>(blue)};
   }
   std::fclose(file);
   return 0;

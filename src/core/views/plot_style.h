@@ -20,8 +20,6 @@ struct PlotStyle {
   Rgb colour[4];          // high, mid, low, none
 };
 
-extern PlotStyle gPlotStyle;
-
 // Reads "Colours.txt" from the program folder over the default colours. Returns 0, or the
 // error number when the file cannot be opened (the defaults then stay).
 int LoadPlotColours();

@@ -1,15 +1,15 @@
 #include "views/plot_view.h"
 
-#include "app/shell.h"
+#include "base/shell.h"
+#include "views/view_state.h"
 
 namespace orvane {
 
-PlotView gPlotView{0, 0, 0, -1};
-
 void PlotResetView() {
-  gPlotView.centreLatitude = 0;
-  gPlotView.centreLongitude = 0;
-  gPlotView.scale = 0;
+  PlotView& plot = gViews.plot;
+  plot.centreLatitude = 0;
+  plot.centreLongitude = 0;
+  plot.scale = 0;
   GetShell().SetViewTitle(View::Plot, "Plot");
   GetShell().RequestRepaint(View::Plot, Area::Whole, true);
 }

@@ -4,7 +4,7 @@
 
 #include <QMdiSubWindow>
 
-#include "app/shell.h"
+#include "base/shell.h"
 
 class QMdiArea;
 

@@ -6,17 +6,15 @@
 #include "app/app_texts.h"
 #include "app/frame_geometry.h"
 #include "app/frame_menu.h"
-#include "app/frame_requests.h"
 #include "app/recording_engine.h"
-#include "app/status_line.h"
+#include "base/frame_requests.h"
+#include "base/status_line.h"
 #include "ui/app/child_windows.h"
 #include "ui/app/frame_menu_bar.h"
 #include "ui/app/qt_shell.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
-#include "ui/views/chart_window.h"
-#include "ui/views/listing_window.h"
-#include "ui/views/plot_window.h"
+#include "ui/views/view_window.h"
 
 namespace orvane::ui {
 
@@ -146,9 +144,9 @@ bool FrameWindow::StartTimer() {
 void FrameWindow::StopTimer() { timer_.stop(); }
 
 void FrameWindow::ReloadFonts() {
-  if (auto* listing = ViewWindow<ListingWindow>(View::Listing)) listing->ReloadFont();
-  if (auto* plot = ViewWindow<PlotWindow>(View::Plot)) plot->ReloadFont();
-  if (auto* chart = ViewWindow<ChartWindow>(View::Chart)) chart->ReloadFont();
+  for (View kind : {View::Listing, View::Plot, View::Chart}) {
+    if (auto* view = FindView<ViewWindow>(kind)) view->ReloadFont();
+  }
 }
 
 void FrameWindow::resizeEvent(QResizeEvent* event) {

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/frame_commands.h"
-#include "app/shell.h"
+#include "base/shell.h"
 #include "ui/app/status_bar.h"
 
 namespace orvane::ui {
@@ -31,7 +31,7 @@ class FrameWindow final : public QMainWindow {
   // The open child window of that kind, or nullptr.
   QMdiSubWindow* Child(View kind) const;
   template <typename Window>
-  Window* ViewWindow(View kind) const {
+  Window* FindView(View kind) const {
     QMdiSubWindow* child = Child(kind);
     return child ? qobject_cast<Window*>(child->widget()) : nullptr;
   }

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QPointer>
 
+#include "controller/serial_device.h"
+#include "sim/sim_pty.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/single_instance.h"
 #include "ui/app/startup.h"
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   app.setWindowIcon(QIcon(QString::fromUtf8(kFrameIcon)));
 
+  orvane::SetDemoDeviceHook(orvane::sim::DemoControllerDevice);
   QPointer<FrameWindow> frame = StartUp();
   if (!frame) return 0;
   QObject::connect(frame, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });

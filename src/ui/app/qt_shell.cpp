@@ -7,15 +7,13 @@
 #include <QUrl>
 
 #include "app/frame_init.h"
-#include "app/frame_requests.h"
-#include "app/status_line.h"
+#include "base/frame_requests.h"
+#include "base/status_line.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
 #include "ui/files/file_dialog_box.h"
-#include "ui/views/chart_window.h"
-#include "ui/views/listing_window.h"
-#include "ui/views/plot_window.h"
 #include "ui/views/tags_window.h"
+#include "ui/views/view_window.h"
 
 namespace orvane::ui {
 namespace {
@@ -90,16 +88,12 @@ void QtShell::Repaint(View view, Area area, bool erase) {
       frame_->update();
       return;
     case View::Listing:
-      if (auto* listing = frame_->ViewWindow<ListingWindow>(view)) listing->Repaint(area, erase);
-      return;
     case View::Plot:
-      if (auto* plot = frame_->ViewWindow<PlotWindow>(view)) plot->Repaint(area, erase);
-      return;
     case View::Chart:
-      if (auto* chart = frame_->ViewWindow<ChartWindow>(view)) chart->Repaint(area, erase);
+      if (auto* window = frame_->FindView<ViewWindow>(view)) window->Repaint(area, erase);
       return;
     case View::Tags:
-      if (auto* tags = frame_->ViewWindow<TagsWindow>(view)) tags->Repaint(area, erase);
+      if (auto* tags = frame_->FindView<TagsWindow>(view)) tags->Repaint(area, erase);
       return;
     case View::CalibrationEditor:
       return;
@@ -120,7 +114,7 @@ void QtShell::PostTagsRebuild() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        if (auto* tags = frame_->ViewWindow<TagsWindow>(View::Tags)) tags->Rebuild();
+        if (auto* tags = frame_->FindView<TagsWindow>(View::Tags)) tags->Rebuild();
       },
       Qt::QueuedConnection);
 }
@@ -137,12 +131,8 @@ void QtShell::SetViewTitle(View view, const std::string& title) {
   if (QMdiSubWindow* child = frame_->Child(view)) child->setWindowTitle(QString::fromStdString(title));
 }
 
-// A window with commands of its own has a slot ViewCommand(int); others ignore commands.
 void QtShell::SendViewCommand(View view, int command) {
-  QMdiSubWindow* child = frame_->Child(view);
-  QWidget* window = child ? child->widget() : nullptr;
-  if (!window || window->metaObject()->indexOfMethod("ViewCommand(int)") < 0) return;
-  QMetaObject::invokeMethod(window, "ViewCommand", Qt::DirectConnection, Q_ARG(int, command));
+  if (auto* window = frame_->FindView<ViewWindow>(view)) window->ViewCommand(command);
 }
 
 bool QtShell::StartFrameTimer() { return frame_->StartTimer(); }

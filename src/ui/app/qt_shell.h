@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "app/shell.h"
+#include "base/shell.h"
 
 namespace orvane::ui {
 

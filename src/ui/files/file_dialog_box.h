@@ -1,7 +1,7 @@
 #pragma once
 // The standard open or save file dialog, as a file dialog mode describes it.
 
-#include "app/shell.h"
+#include "base/shell.h"
 
 class QWidget;
 

@@ -2,24 +2,9 @@
 
 #include "data/settings_keys.h"
 #include "ui/app/window_classes.h"
-#include "ui/views/view_font.h"
 
 namespace orvane::ui {
 
-ChartWindow::ChartWindow(QWidget* parent) : QWidget(parent) {
-  setObjectName(kChartClass);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  setAutoFillBackground(true);
-  ReloadFont();
-}
-
-void ChartWindow::Repaint(Area, bool) { update(); }
-
-void ChartWindow::ReloadFont() {
-  setFont(ReadViewFont(keys::kChart));
-  update();
-}
+ChartWindow::ChartWindow(QWidget* parent) : ViewWindow({kChartClass, keys::kChart, false, false}, parent) {}
 
 }  // namespace orvane::ui

@@ -2,20 +2,15 @@
 // The Listing window (class Orvane_Listing): one line per record, with a vertical
 // scroll bar.
 
-#include <QAbstractScrollArea>
-
-#include "app/shell.h"
+#include "ui/views/view_window.h"
 
 namespace orvane::ui {
 
-class ListingWindow final : public QAbstractScrollArea {
+class ListingWindow final : public ViewWindow {
   Q_OBJECT
 
  public:
   explicit ListingWindow(QWidget* parent = nullptr);
-
-  void Repaint(Area area, bool erase);
-  void ReloadFont();  // frame request 4
 };
 
 }  // namespace orvane::ui

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
-#include "app/shell.h"
+#include "base/shell.h"
 
 namespace orvane::ui {
 

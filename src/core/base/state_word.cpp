@@ -1,4 +1,4 @@
-#include "data/state_word.h"
+#include "base/state_word.h"
 
 namespace orvane {
 

@@ -1,21 +1,21 @@
-#include "files/calibration.h"
+#include "data/calibration.h"
 
 #include <cstring>
 
-#include "app/status_line.h"
+#include "base/busy.h"
 
 namespace orvane {
 
 CalTable gCal[kCalChannels];
 
-int BuildCalLookup(int channel) {
-  if (channel < 0 || channel >= kCalChannels) return 1;
+void BuildCalLookup(int channel) {
+  if (channel < 0 || channel >= kCalChannels) return;
   CalTable& table = gCal[channel];
   if (table.count <= 0) {
     for (int i = 0; i < kCalLookupSize; ++i) table.lookup[i] = static_cast<float>(i);
-    return 1;
+    return;
   }
-  SetBusy(1);
+  BusyGuard busy;
   if (table.count > kCalCapacity) table.count = kCalCapacity;
   int i = 0;
   int previousIndex = 0;
@@ -38,8 +38,6 @@ int BuildCalLookup(int channel) {
     ++i;
   }
   for (; i < kCalLookupSize; ++i) table.lookup[i] = previousValue;
-  SetBusy(0);
-  return 1;
 }
 
 void InstallDefaultCalTable(int channel) {

@@ -1,9 +1,9 @@
-#include "app/shell.h"
+#include "base/shell.h"
 
 #include <atomic>
 #include <thread>
 
-#include "app/status_line.h"
+#include "base/status_line.h"
 
 namespace orvane {
 

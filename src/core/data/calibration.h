@@ -27,9 +27,9 @@ struct CalTable {
 
 extern CalTable gCal[kCalChannels];
 
-// Rebuilds the channel's lookup from its point list; always 1. Powers are expected to
+// Rebuilds the channel's lookup from its point list. Powers are expected to
 // rise; a list whose powers do not still fills the lookup in order and never past 255.
-int BuildCalLookup(int channel);
+void BuildCalLookup(int channel);
 
 // The table used when no calibration file can be read: (0, 0.0) and (255, 100.0).
 void InstallDefaultCalTable(int channel);

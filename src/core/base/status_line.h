@@ -1,5 +1,5 @@
 #pragma once
-// The status line, the displayed form of file names and the busy pointer.
+// The status line and the displayed form of file names.
 
 #include <string>
 
@@ -23,9 +23,5 @@ void DrainStatusRelay();
 // The form in which messages and titles name a file: the whole path with "Show Path"
 // on, else the part after the last folder separator.
 std::string DisplayFileName(const std::string& path);
-
-// Raises (1) or lowers (0) the busy count and returns it; any other mode returns -1.
-int SetBusy(int mode);
-void ResetBusyCount();
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "app/status_line.h"
+#include "base/status_line.h"
 
 #include <condition_variable>
 #include <cstdarg>
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "app/shell.h"
-#include "data/state_word.h"
+#include "base/shell.h"
+#include "base/state_word.h"
 
 namespace orvane {
 namespace {
@@ -26,7 +26,6 @@ struct StatusRelay {
 };
 
 StatusRelay gRelay;
-int gBusyCount = 0;
 
 void PostFromOtherThread(const char* text) {
   uint64_t ticket;
@@ -78,20 +77,5 @@ std::string DisplayFileName(const std::string& path) {
   const auto cut = path.find_last_of("/\\");
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
-
-int SetBusy(int mode) {
-  if (mode != 0 && mode != 1) return -1;
-  const bool wasBusy = gBusyCount > 0;
-  if (mode == 1) {
-    ++gBusyCount;
-  } else if (gBusyCount > 0) {
-    --gBusyCount;
-  }
-  const bool busy = gBusyCount > 0;
-  if (busy != wasBusy) GetShell().SetBusyPointer(busy);
-  return gBusyCount;
-}
-
-void ResetBusyCount() { gBusyCount = 0; }
 
 }  // namespace orvane

@@ -1,0 +1,19 @@
+#include "data/survey.h"
+
+#include <cstdio>
+
+namespace orvane {
+
+Survey gSurvey;
+
+void SetDataFileName(const char* path) {
+  std::snprintf(gSurvey.dataFileName, sizeof gSurvey.dataFileName, "%s", path);
+}
+
+bool HasDataFileName() { return gSurvey.dataFileName[0] != '\0'; }
+
+void ResetChannelNames() {
+  for (int c = 0; c < kChannels; ++c) std::snprintf(gSurvey.channelName[c], kChannelNameSize, "Ch %d", c + 1);
+}
+
+}  // namespace orvane
