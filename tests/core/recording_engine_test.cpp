@@ -255,6 +255,31 @@ TEST_F(RecordingWithControllerTest, LeavesSteppingToTheControllerAtShortInterval
   EXPECT_EQ(Commands(), (std::vector<std::string>{"MI 0"}));
 }
 
+TEST_F(RecordingWithControllerTest, TwoSecondsIsWhereTheProgramTakesOverTheStepping) {
+  struct Case {
+    int interval;
+    const char* atStart;      // what Start sends after "MC 1"
+    const char* afterRecord;  // sent after the first record, or ""
+    const char* atStop;       // sent by Stop, or ""
+  } cases[] = {
+      {1, "MI 1", "", "MI 0"},
+      {2, "MI 0", "MC 1", ""},
+      {3, "MI 0", "MC 1", ""},
+  };
+  for (const Case& c : cases) {
+    gRecording.settings.intervalSeconds = c.interval;
+    SetState(STATE_VSX_MODE | STATE_VSX_INCREMENT);
+    SetInput(10);
+    StartRecording();
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"MC 1", c.atStart})) << c.interval << " s";
+    Ticks(c.interval);
+    const std::vector<std::string> none;
+    EXPECT_EQ(Commands(), *c.afterRecord ? std::vector<std::string>{c.afterRecord} : none) << c.interval << " s";
+    StopRecording();
+    EXPECT_EQ(Commands(), *c.atStop ? std::vector<std::string>{c.atStop} : none) << c.interval << " s";
+  }
+}
+
 TEST_F(RecordingWithControllerTest, WithoutIncrementTheInputIsOnlySetAtStart) {
   SetState(STATE_VSX_MODE);
   StartRecording();

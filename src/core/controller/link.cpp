@@ -9,6 +9,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "base/debug_log.h"
 #include "base/frame_requests.h"
 #include "base/shell.h"
 #include "base/state_word.h"
@@ -150,8 +151,13 @@ bool OpenControllerPort() {
 bool OpenPortDevice() {
   gLink.portName = ReadSettingText(keys::kPort, keys::kPcPort, keys::kDefaultPort, kPortNameSize);
   if (PortIsOpen()) CloseControllerPort();
-  if (EarlierReaderStillRunning()) return false;
-  const int fd = OpenSerialDevice(DevicePathForPort(gLink.portName));
+  if (EarlierReaderStillRunning()) {
+    DebugLog("port not opened: the previous reader thread has not ended");
+    return false;
+  }
+  const std::string device = DevicePathForPort(gLink.portName);
+  if (device.empty()) DebugLog("port name '%s' names no device", gLink.portName.c_str());
+  const int fd = OpenSerialDevice(device);
   if (fd < 0) return false;
 
   // Emptied before the reader starts, so nothing it receives is thrown away.
@@ -164,10 +170,12 @@ bool OpenPortDevice() {
   gLink.portFailed = false;
   SetPortDescriptor(fd);
   if (!StartReader(fd)) {
+    DebugFailure("cannot start the reader thread for port", device, errno);
     SetPortDescriptor(-1);
     CloseSerialDevice(fd);
     return false;
   }
+  DebugLog("port '%s' opened on %s", gLink.portName.c_str(), device.c_str());
   StatusMessage(text::kPortNameOpened, gLink.portName.c_str());
 
   SetRts(fd, true);
@@ -191,6 +199,7 @@ bool CloseControllerPort() {
   SetPortDescriptor(-1);
   CloseSerialDevice(fd);
   gLink.portFailed = false;
+  DebugLog("port '%s' closed%s", gLink.portName.c_str(), confirmed ? "" : " (the reader thread did not end)");
   if (!confirmed) return false;
   StatusMessage("%s", text::kPortClosed);
   return true;
@@ -208,6 +217,7 @@ bool SendCommand(const char* body) {
   // A failed or timed-out write goes unreported: the controller's "NA" or the stale
   // readings bring the next try.
   WriteWithTimeout(gLink.fd, frame, length);
+  if (DebugEnabled()) DebugLog("sent \"%s\"", EscapeBytes(frame, length).c_str());
   gLink.keepAlive = kKeepAliveSeconds;
   gLink.resendCount = 0;
   std::memcpy(gLink.lastFrame, frame, length);
@@ -221,6 +231,7 @@ bool ResendLastFrame() {
     return false;
   }
   WriteWithTimeout(gLink.fd, gLink.lastFrame, gLink.lastFrameLength);
+  if (DebugEnabled()) DebugLog("resent \"%s\"", EscapeBytes(gLink.lastFrame, gLink.lastFrameLength).c_str());
   gLink.keepAlive = kKeepAliveSeconds;
   ++gLink.resendCount;
   return true;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "base/debug_log.h"
 #include "base/status_line.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
@@ -22,6 +23,9 @@ constexpr auto kPollRetry = std::chrono::milliseconds(100);
 
 void HandleLine(const char* line, std::size_t length) {
   const int bodyLength = FrameBodyLength(line, length);
+  if (DebugEnabled()) {
+    DebugLog("received %s \"%s\"", bodyLength < 0 ? "bad line" : "frame", EscapeBytes(line, length).c_str());
+  }
   if (bodyLength < 0) {
     SendCommand(cmd::kNotAccepted);
     StatusMessage("%s", text::kInvalidData);
@@ -77,11 +81,19 @@ bool DrainPort(PortReader& reader, short events) {
       continue;
     }
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0 && errno != EAGAIN) return false;
-    if (got == 0 && !readAny) return false;
+    if (got < 0 && errno != EAGAIN) {
+      DebugFailure("cannot read from port", "fd " + std::to_string(reader.fd), errno);
+      return false;
+    }
+    if (got == 0 && !readAny) {
+      DebugLog("port woke the reader with nothing to read: the device has gone");
+      return false;
+    }
     break;
   }
-  return (events & kPortGone) == 0;
+  if ((events & kPortGone) == 0) return true;
+  DebugLog("port hung up (events 0x%X)", static_cast<unsigned>(events));
+  return false;
 }
 
 void ConfirmEnd(PortReader& reader) {

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "base/debug_log.h"
+
 namespace orvane {
 namespace {
 
@@ -55,8 +57,17 @@ void SetDemoDeviceHook(DemoDeviceHook hook) { gDemoDeviceHook = hook; }
 int OpenSerialDevice(const std::string& path) {
   if (path.empty()) return -1;
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (ioctl(fd, TIOCEXCL) != 0 || !ConfigureLine(fd)) {
+  if (fd < 0) {
+    DebugFailure("cannot open port", path, errno);
+    return -1;
+  }
+  if (ioctl(fd, TIOCEXCL) != 0) {
+    DebugFailure("cannot claim port", path, errno);
+    close(fd);
+    return -1;
+  }
+  if (!ConfigureLine(fd)) {
+    DebugFailure("cannot set 9600 8N1 on port", path, errno);
     close(fd);
     return -1;
   }
@@ -86,13 +97,22 @@ bool WriteWithTimeout(int fd, const char* data, std::size_t count) {
       continue;
     }
     if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0 && errno != EAGAIN) return false;
+    if (wrote < 0 && errno != EAGAIN) {
+      DebugFailure("cannot write to port", "fd " + std::to_string(fd), errno);
+      return false;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
+    if (left <= 0) {
+      DebugLog("write to port timed out with %zu of %zu bytes sent", done, count);
+      return false;
+    }
     pollfd waitFor{fd, POLLOUT, 0};
     const int ready = poll(&waitFor, 1, static_cast<int>(left));
     if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0 || (waitFor.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
+    if (ready <= 0 || (waitFor.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+      DebugLog("port stopped taking bytes (poll %d, events 0x%X)", ready, static_cast<unsigned>(waitFor.revents));
+      return false;
+    }
   }
   return true;
 }

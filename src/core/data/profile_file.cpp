@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <mutex>
 #include <string_view>
 #include <vector>
+
+#include "base/atomic_file.h"
+#include "base/debug_log.h"
 
 namespace orvane {
 namespace {
@@ -38,7 +40,6 @@ enum class FileRead { Ok, Missing, Failed };
 
 // Writers in one process take turns, so two settings written at once both survive.
 std::mutex gProfileWriteLock;
-std::atomic<unsigned> gTempCounter{0};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -120,7 +121,11 @@ KeyPlace FindKey(const std::vector<ProfileLine>& lines, std::string_view section
 FileRead ReadFileBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return FileRead::Missing;
+    DebugFailure("cannot open settings file", path, errno);
+    return FileRead::Failed;
+  }
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     close(fd);
@@ -200,53 +205,9 @@ std::string WithKey(const std::string& text, std::string_view section, std::stri
   return updated + keyLine + text.substr(at);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    done += static_cast<std::size_t>(count);
-  }
-  return true;
-}
 
-int CreateTempFile(const std::string& path, std::string& tempPath) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = path + "." + std::to_string(getpid()) + "-" + std::to_string(gTempCounter++) + ".tmp";
-    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
 
-// The rename is only durable once the folder itself is on disk.
-void SyncFolder(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  std::string folder = slash == kNone ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
 
-// The new text goes to a temporary file beside the old one, which a rename then replaces
-// in one step: a crash or a full disk leaves either the old file or the new, never half.
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
-  struct stat old;
-  bool keepMode = stat(path.c_str(), &old) == 0;
-  std::string tempPath;
-  int fd = CreateTempFile(path, tempPath);
-  if (fd < 0) return false;
-  bool written = WriteAll(fd, bytes) && (!keepMode || fchmod(fd, old.st_mode & 07777) == 0) && fsync(fd) == 0;
-  written = close(fd) == 0 && written;
-  if (!written || rename(tempPath.c_str(), path.c_str()) != 0) {
-    unlink(tempPath.c_str());
-    return false;
-  }
-  SyncFolder(path);
-  return true;
-}
 
 bool ReadsBackAsSection(std::string_view name) {
   return !name.empty() && name.find(']') == std::string_view::npos && !HasLineBreak(name);
@@ -282,7 +243,8 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
   std::lock_guard<std::mutex> lock(gProfileWriteLock);
   std::string text;
   if (ReadFileBytes(file, text) == FileRead::Failed) return false;
-  return ReplaceFile(file, WithKey(text, sectionName, keyName, value));
+  const std::string updated = WithKey(text, sectionName, keyName, value);
+  return ReplaceFileWhole(file, updated.data(), updated.size());
 }
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 
 #include "base/atomic_file.h"
 #include "base/busy.h"
+#include "base/debug_log.h"
 #include "base/status_line.h"
 #include "data/calibration.h"
 #include "data/settings_file.h"
@@ -45,6 +46,7 @@ bool ReadCalFile(const char* path, int channel) {
   if (channel < 0 || channel >= kCalChannels) return false;
   FILE* file = std::fopen(path, "rb");
   if (!file) {
+    DebugFailure("cannot open calibration file", path, errno);
     ShowFileError(MessageText(text::kCalOpenReadError, path));
     return false;
   }

@@ -7,6 +7,7 @@
 
 #include "base/atomic_file.h"
 #include "base/busy.h"
+#include "base/debug_log.h"
 #include "base/shell.h"
 #include "base/status_line.h"
 #include "controller/accessory_modes.h"
@@ -322,6 +323,7 @@ bool WriteDataFile(const char* path) {
 DataFileRead ReadDataFile(const char* path) {
   FILE* in = std::fopen(path, "rb");
   if (!in) {
+    DebugFailure("cannot open data file", path, errno);
     ShowFileError(MessageText(text::kDataOpenError, path));
     return DataFileRead::Failed;
   }
@@ -330,6 +332,7 @@ DataFileRead ReadDataFile(const char* path) {
   // Nothing after the largest possible file is ever part of it, so that much is read.
   const std::size_t size = std::fread(gImage, 1, sizeof gImage, in);
   const bool readFailed = std::ferror(in) != 0;
+  if (readFailed) DebugFailure("cannot read data file", path, errno);
   std::fclose(in);
   if (readFailed) {
     ShowFileError(MessageText(text::kDataOpenError, path));

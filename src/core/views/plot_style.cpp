@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "base/debug_log.h"
 #include "data/settings_file.h"
 #include "views/view_state.h"
 
@@ -39,7 +40,11 @@ int LoadPlotColours() {
 
   const std::string path = gPaths.programFolder + "/Colours.txt";
   std::FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return errno;
+  if (!file) {
+    const int error = errno;
+    DebugFailure("cannot open colours file", path, error);
+    return error;
+  }
   char line[128];
   while (std::fgets(line, sizeof line, file)) {
     if (line[0] == '#') continue;

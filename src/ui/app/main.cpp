@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QPointer>
 
+#include "base/debug_log.h"
 #include "controller/serial_device.h"
 #include "sim/sim_pty.h"
 #include "ui/app/frame_window.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
   using namespace orvane::ui;
+  orvane::InitialiseDebugLog();
   QApplication app(argc, argv);
   SingleInstance instance(SingleInstanceName());
   if (!instance.Claim()) return 0;  // the running copy raises its frame
