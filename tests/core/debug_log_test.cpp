@@ -56,11 +56,8 @@ TEST(DebugLogText, BytesAreShownEscaped) {
     std::string bytes;
     const char* shown;
   } cases[] = {
-      {"#OP 1:20\r", "#OP 1:20\\r"},
-      {"\n\r", "\\n\\r"},
-      {std::string("a\0b", 3), "a\\x00b"},
-      {"\x7F\xFF\\", "\\x7F\\xFF\\\\"},
-      {"", ""},
+      {"#OP 1:20\r", "#OP 1:20\\r"},    {"\n\r", "\\n\\r"}, {std::string("a\0b", 3), "a\\x00b"},
+      {"\x7F\xFF\\", "\\x7F\\xFF\\\\"}, {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(EscapeBytes(c.bytes.data(), c.bytes.size()), c.shown) << c.shown;
 }
@@ -97,9 +94,11 @@ TEST_F(DebugLogTest, FailuresNameThePathAndTheSystemsReason) {
 
   const std::string missing = TempPath("no/folder/day.DAT");
   EXPECT_FALSE(WriteDataFile(missing.c_str()));
-  EXPECT_TRUE(LogShows("orvane: cannot create a file beside '" + missing + "': No such file or directory (errno 2)"));
+  EXPECT_TRUE(
+      LogShows("orvane: cannot create a file beside '" + missing + "': No such file or directory (errno 2)"));
   EXPECT_EQ(ReadDataFile(missing.c_str()), DataFileRead::Failed);
-  EXPECT_TRUE(LogShows("orvane: cannot open data file '" + missing + "': No such file or directory (errno 2)"));
+  EXPECT_TRUE(
+      LogShows("orvane: cannot open data file '" + missing + "': No such file or directory (errno 2)"));
 }
 
 TEST_F(DebugLogTest, NothingIsWrittenWhenTheLogIsOff) {

@@ -217,7 +217,7 @@ TEST_F(LinkTest, AssembleLinesCutsChunksIntoLines) {
   for (const Row& row : rows) {
     ResetLinkState();
     shell.Forget();
-    for (const std::string& chunk : row.chunks) EXPECT_EQ(AssembleLines(chunk.data(), chunk.size()), 1);
+    for (const std::string& chunk : row.chunks) AssembleLines(chunk.data(), chunk.size());
     EXPECT_EQ(shell.Status(), row.status) << row.legend;
   }
 }

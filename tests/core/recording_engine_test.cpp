@@ -274,7 +274,8 @@ TEST_F(RecordingWithControllerTest, TwoSecondsIsWhereTheProgramTakesOverTheStepp
     EXPECT_EQ(Commands(), (std::vector<std::string>{"MC 1", c.atStart})) << c.interval << " s";
     Ticks(c.interval);
     const std::vector<std::string> none;
-    EXPECT_EQ(Commands(), *c.afterRecord ? std::vector<std::string>{c.afterRecord} : none) << c.interval << " s";
+    EXPECT_EQ(Commands(), *c.afterRecord ? std::vector<std::string>{c.afterRecord} : none)
+        << c.interval << " s";
     StopRecording();
     EXPECT_EQ(Commands(), *c.atStop ? std::vector<std::string>{c.atStop} : none) << c.interval << " s";
   }

@@ -40,13 +40,13 @@ class StoredCalibrationTest : public test::CoreTest {
 
 TEST_F(StoredCalibrationTest, CheckAsksNothingWhenEverythingMatches) {
   SetState(STATE_CHECK_STORED_DATA);
-  EXPECT_EQ(CheckStoredCalibration(), 0) << "absent keys mean the bare \"Default.cal\"";
+  EXPECT_FALSE(CheckStoredCalibration()) << "absent keys mean the bare \"Default.cal\"";
   EXPECT_TRUE(shell.Messages().empty());
 
   ClearState(STATE_CHECK_STORED_DATA);
   Store(0, "other.cal");
   gAccessory.vsxInputChannel = 3;
-  EXPECT_EQ(CheckStoredCalibration(), 0) << "switched off";
+  EXPECT_FALSE(CheckStoredCalibration()) << "switched off";
   EXPECT_TRUE(shell.Messages().empty());
   EXPECT_STREQ(gSurvey.header.calFile[0], "other.cal");
 }
@@ -56,7 +56,7 @@ TEST_F(StoredCalibrationTest, CheckFillsEmptyStoredNamesSilently) {
   Store(1, "");
   Store(3, "");
   Current(3, "/cal/four.cal");
-  EXPECT_EQ(CheckStoredCalibration(), 1);
+  EXPECT_TRUE(CheckStoredCalibration());
   EXPECT_TRUE(shell.Messages().empty());
   EXPECT_STREQ(gSurvey.header.calFile[1], "Default.cal");
   EXPECT_STREQ(gSurvey.header.calFile[3], "/cal/four.cal");
@@ -72,7 +72,7 @@ TEST_F(StoredCalibrationTest, CheckAsksPerChannelWithDisplayNames) {
   shell.AnswerNext(Answer::No);
   shell.AnswerNext(Answer::No);
   shell.AnswerNext(Answer::Yes);
-  EXPECT_EQ(CheckStoredCalibration(), 1);
+  EXPECT_TRUE(CheckStoredCalibration());
   EXPECT_EQ(Texts(),
             (std::vector<std::string>{
                 "Current channel 1 calibration file\n'new1.cal'\ndoes not match the calibration filename\n"
@@ -99,7 +99,7 @@ TEST_F(StoredCalibrationTest, CheckShowsFullPathsWithShowPath) {
   SetState(STATE_CHECK_STORED_DATA | STATE_SHOW_PATH);
   Current(0, "/cal/a.cal");
   Store(0, "/old/a.cal");
-  EXPECT_EQ(CheckStoredCalibration(), 0);
+  EXPECT_FALSE(CheckStoredCalibration());
   ASSERT_EQ(shell.Messages().size(), 1u);
   EXPECT_EQ(shell.Messages()[0].text,
             "Current channel 1 calibration file\n'/cal/a.cal'\ndoes not match the calibration filename\n"
@@ -111,10 +111,10 @@ TEST_F(StoredCalibrationTest, CheckAsksAboutTheInputChannel) {
     const char* legend;
     Answer answer;
     int16_t stored;
-    int result;
+    bool result;
   } cases[] = {
-      {"yes: the current channel is stored", Answer::Yes, 2, 1},
-      {"no: the stored channel stays", Answer::No, 0, 0},
+      {"yes: the current channel is stored", Answer::Yes, 2, true},
+      {"no: the stored channel stays", Answer::No, 0, false},
   };
   for (const Case& c : cases) {
     shell.Forget();
@@ -135,7 +135,7 @@ TEST_F(StoredCalibrationTest, CheckReportsANameChangeEvenWhenTheChannelIsDecline
   SetState(STATE_CHECK_STORED_DATA);
   Store(2, "");
   gAccessory.vsxInputChannel = 1;
-  EXPECT_EQ(CheckStoredCalibration(), 1);
+  EXPECT_TRUE(CheckStoredCalibration());
   EXPECT_EQ(gSurvey.header.inputChannel, 0);
 }
 

@@ -44,7 +44,8 @@ std::string FileBehindLinks(const std::string& path) {
     if (length < 0) return target;
     link[length] = '\0';
     const std::size_t slash = target.rfind('/');
-    target = link[0] == '/' || slash == std::string::npos ? std::string(link) : target.substr(0, slash + 1) + link;
+    target =
+        link[0] == '/' || slash == std::string::npos ? std::string(link) : target.substr(0, slash + 1) + link;
   }
   return target;
 }

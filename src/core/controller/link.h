@@ -89,7 +89,7 @@ bool PortIsOpen();
 int PortReaderThread(std::shared_ptr<PortReader> reader);
 
 // The reader thread's work on one received chunk; runs on the reader thread.
-int AssembleLines(const char* chunk, std::size_t count);
+void AssembleLines(const char* chunk, std::size_t count);
 
 // The sign-on text written unframed to the controller when the port opens.
 extern const char kSignOnText[];

@@ -110,7 +110,7 @@ void ConfirmEnd(PortReader& reader) {
 
 }  // namespace
 
-int AssembleLines(const char* chunk, std::size_t count) {
+void AssembleLines(const char* chunk, std::size_t count) {
   // The controller never sends a NUL; one ends the chunk and what follows it is dropped.
   count = strnlen(chunk, count);
   // Slices no bigger than one read keep the receive buffer from overrunning and give an
@@ -121,7 +121,6 @@ int AssembleLines(const char* chunk, std::size_t count) {
     chunk += slice;
     count -= slice;
   }
-  return 1;
 }
 
 int PortReaderThread(std::shared_ptr<PortReader> reader) {

@@ -110,7 +110,8 @@ bool WriteWithTimeout(int fd, const char* data, std::size_t count) {
     const int ready = poll(&waitFor, 1, static_cast<int>(left));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0 || (waitFor.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
-      DebugLog("port stopped taking bytes (poll %d, events 0x%X)", ready, static_cast<unsigned>(waitFor.revents));
+      DebugLog("port stopped taking bytes (poll %d, events 0x%X)", ready,
+               static_cast<unsigned>(waitFor.revents));
       return false;
     }
   }

@@ -205,10 +205,6 @@ std::string WithKey(const std::string& text, std::string_view section, std::stri
   return updated + keyLine + text.substr(at);
 }
 
-
-
-
-
 bool ReadsBackAsSection(std::string_view name) {
   return !name.empty() && name.find(']') == std::string_view::npos && !HasLineBreak(name);
 }

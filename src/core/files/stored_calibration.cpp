@@ -29,16 +29,16 @@ void StoreName(char* field, const std::string& name) { std::snprintf(field, kPat
 
 }  // namespace
 
-int CheckStoredCalibration() {
-  if (!TestState(STATE_CHECK_STORED_DATA)) return 0;
-  int changed = 0;
+bool CheckStoredCalibration() {
+  if (!TestState(STATE_CHECK_STORED_DATA)) return false;
+  bool changed = false;
   for (int channel = 0; channel < kCalChannels; ++channel) {
     const std::string current = CurrentCalFileName(channel);
     char* stored = gSurvey.header.calFile[channel];
     if (current == stored) continue;
     if (stored[0] == '\0') {
       StoreName(stored, current);
-      changed = 1;
+      changed = true;
       continue;
     }
     const std::string question =
@@ -47,7 +47,7 @@ int CheckStoredCalibration() {
         text::kUpdateDataFile;
     if (AskFrame(question)) {
       StoreName(stored, current);
-      changed = 1;
+      changed = true;
     }
   }
   if (gAccessory.vsxInputChannel == gSurvey.header.inputChannel) return changed;
@@ -56,7 +56,7 @@ int CheckStoredCalibration() {
                                text::kUpdateDataFile;
   if (!AskFrame(question)) return changed;
   gSurvey.header.inputChannel = static_cast<int16_t>(gAccessory.vsxInputChannel);
-  return 1;
+  return true;
 }
 
 void LoadStoredCalibration() {

@@ -6,8 +6,8 @@ namespace orvane {
 
 // Before every save, with "Check stored data" on: an empty stored name takes the current
 // one silently; a different one, and a different input channel, are updated when the
-// user agrees. 1 when the recording header changed, else 0.
-int CheckStoredCalibration();
+// user agrees. True when the recording header changed.
+bool CheckStoredCalibration();
 
 // After every successful read, with "Load stored data" on: for each channel whose stored
 // calibration file differs from the current one, offers to load it (and make it current).
