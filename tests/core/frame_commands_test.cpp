@@ -266,15 +266,11 @@ TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
     int id;
     const char* status;
   } cases[] = {
-      {CMD_PREFERENCES, "Set preferences"},
-      {CMD_MANUAL_READING, "Take manual reading"},
-      {CMD_RECORD_SETTINGS, "Configure record settings"},
       {CMD_CALIBRATION, "Calibration"},
       {CMD_COPY_CALIBRATION_1, "Calibration text file (Ch1)"},
       {CMD_COPY_CALIBRATION_1 + 1, "Calibration text file (Ch2)"},
       {CMD_COPY_CALIBRATION_1 + 2, "Calibration text file(Ch3)"},
       {CMD_COPY_CALIBRATION_4, "Calibration text file (Ch4)"},
-      {CMD_DISPLAY, "Configure display"},
       {CMD_PC_PORT, "Configure ports"},
       {CMD_GPS, "Configure GPS"},
       {CMD_GPS_DIFF, "Configure differential GPS input"},
@@ -301,6 +297,26 @@ TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
   CarryOutFrameCommand(CMD_FILTER);
   ASSERT_EQ(shell.ViewCommands().size(), 1u);
   EXPECT_EQ(shell.ViewCommands()[0].second, CMD_FILTER);
+}
+
+TEST_F(FrameCommandsTest, SettingsDialogsOpenFromTheWindowSystemAfterTheirStatusText) {
+  struct Case {
+    int id;
+    const char* status;
+  } cases[] = {
+      {CMD_PREFERENCES, "Set preferences"},
+      {CMD_MANUAL_READING, "Take manual reading"},
+      {CMD_RECORD_SETTINGS, "Configure record settings"},
+      {CMD_DISPLAY, "Configure display"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(CarryOutFrameCommand(c.id)) << c.id;
+    EXPECT_EQ(shell.LastStatus(), c.status) << c.id;
+  }
+  shell.Forget();
+  SetState(STATE_RECORDING);
+  EXPECT_TRUE(CarryOutFrameCommand(CMD_RECORD_SETTINGS)) << "refused while recording: no dialog";
+  EXPECT_TRUE(shell.Status().empty());
 }
 
 TEST_F(FrameCommandsTest, ExitWritesTheLayoutForNextTime) {

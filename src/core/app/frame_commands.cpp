@@ -250,7 +250,7 @@ bool CarryOutFrameCommand(int id) {
     // Commands whose dialogs open from the window system report what they do here.
     case CMD_PREFERENCES:
       Status(text::kSetPreferences);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_CREATE_LISTING_FILE:
       Status(text::kCreatingListFile);
       return true;
@@ -262,18 +262,18 @@ bool CarryOutFrameCommand(int id) {
       return true;
     case CMD_MANUAL_READING:
       Status(text::kTakeManualReading);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_ADD_TEXT_TAG:
       return true;
     case CMD_RECORD_SETTINGS:
       Status(text::kConfigureRecordSettings);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_CALIBRATION:
       Status(text::kCalibration);
       return true;
     case CMD_DISPLAY:
       Status(text::kConfigureDisplay);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_PC_PORT:
       Status(text::kConfigurePorts);
       return true;

@@ -7,8 +7,9 @@ namespace orvane {
 
 // Carries out command id when it is the core's to carry out and its menu entry is
 // enabled now. Returns false for a command the window system must carry out itself
-// (the Window menu's arrangement and Show entries, Exit); true otherwise, including
-// when the command was refused because its entry is disabled.
+// (the Window menu's arrangement and Show entries, Exit, and the dialogs it opens once
+// the core has put up their status text); true otherwise, including when the command
+// was refused because its entry is disabled.
 bool CarryOutFrameCommand(int id);
 
 // When the store has changed, asks "Current data has changed\nSave data ?" and saves on Yes.

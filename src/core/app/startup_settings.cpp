@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "app/display_settings.h"
+#include "app/record_settings.h"
 #include "app/recording_engine.h"
 #include "base/state_word.h"
 #include "controller/accessory_modes.h"
@@ -36,18 +38,28 @@ constexpr Switch kSwitches[] = {
 
 constexpr const char* kDefaultPowerBreak[3] = {"80", "60", "40"};
 
+// An interval edited by hand beyond what the record settings accept would overflow the
+// countdowns; it is brought down to the largest accepted.
+int ReadInterval(const char* key, int fallback, int maximum) {
+  const int value = ReadSettingInt(keys::kGeneral, key, fallback);
+  return value > maximum ? maximum : value;
+}
+
 }  // namespace
 
 void LoadStartupSettings() {
   gViews.format.latLong = ReadSettingInt(keys::kListing, keys::kLatLong, 2);
   gViews.format.sign = ReadSettingInt(keys::kListing, keys::kSign, 1);
   gViews.format.decimalPlaces = ReadSettingInt(keys::kListing, keys::kDecimalPlaces, 1);
+  // A format the display settings do not offer (a "Decimal places" of 2, say) becomes the one
+  // the dialog ticks for it, so that every window shows it the same way.
+  gViews.format = OfferedDisplayFormat(gViews.format);
   gViews.chart.channel = ReadSettingInt(keys::kChart, keys::kChannel, 1) - 1;
   gViews.plot.channel = ReadSettingInt(keys::kPlot, keys::kChannel, 1) - 1;
 
-  gRecording.settings.intervalSeconds = ReadSettingInt(keys::kGeneral, keys::kRecordIntervalSeconds, 5);
-  gRecording.settings.intervalMeters = ReadSettingInt(keys::kGeneral, keys::kRecordIntervalMeters, 500);
-  gRecording.settings.autosaveMinutes = ReadSettingInt(keys::kGeneral, keys::kAutosaveInterval, 5);
+  gRecording.settings.intervalSeconds = ReadInterval(keys::kRecordIntervalSeconds, 5, kMaxRecordSeconds);
+  gRecording.settings.intervalMeters = ReadInterval(keys::kRecordIntervalMeters, 500, kMaxRecordMeters);
+  gRecording.settings.autosaveMinutes = ReadInterval(keys::kAutosaveInterval, 5, kMaxAutosaveMinutes);
   gViews.plotStyle.maxPlotTimeMs = ReadSettingInt(keys::kGeneral, keys::kMaxPlotTime, 1000);
   gAccessory.vsxChannelCount = ReadSettingInt(keys::kVsx3300, keys::kNumberOfChannels, 10);
   gRecording.settings.earthRadiusKm = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, 6371);

@@ -10,8 +10,12 @@
 #include "base/frame_requests.h"
 #include "base/status_line.h"
 #include "ui/app/child_windows.h"
+#include "ui/app/display_box.h"
 #include "ui/app/frame_menu_bar.h"
+#include "ui/app/man_rec_box.h"
+#include "ui/app/pref_box.h"
 #include "ui/app/qt_shell.h"
+#include "ui/app/rec_settings_box.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
 #include "ui/views/view_window.h"
@@ -122,6 +126,18 @@ void FrameWindow::CarryOutCommand(int id) {
       return;
     case CMD_SHOW_TAGS:
       ShowCommand(View::Tags);
+      return;
+    case CMD_RECORD_SETTINGS:
+      RecSettingsBox(this).exec();
+      return;
+    case CMD_MANUAL_READING:
+      if (ManRecBox(this).exec() == QDialog::Accepted) StoreRecord(RecordSource::Manual);
+      return;
+    case CMD_PREFERENCES:
+      PrefBox(this).exec();
+      return;
+    case CMD_DISPLAY:
+      DisplayBox(this).exec();
       return;
     default:
       return;

@@ -1,0 +1,27 @@
+#pragma once
+// What the user types into a dialog's edit boxes: whole numbers, and texts that must fit
+// a fixed field.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+enum class TypedNumber {
+  Empty,       // nothing but blanks
+  NotANumber,  // anything but blanks, an optional sign and decimal digits
+  Number,
+};
+
+// Reads text made of optional blanks, an optional sign, decimal digits and optional blanks.
+// A number too large for 64 bits reads as the largest (or smallest) 64-bit value, so a
+// range check refuses it like any other number out of range.
+TypedNumber ReadTypedInteger(std::string_view text, int64_t& value);
+
+// The UTF-8 text cut to at most size - 1 bytes (a field of size bytes with its terminating
+// zero) without splitting a character.
+std::string CutText(std::string_view text, std::size_t size);
+
+}  // namespace orvane
