@@ -1,0 +1,68 @@
+#pragma once
+// Helpers for dialog tests: a dialog's controls by id, paints of a window counted, and
+// documents the desktop was asked to open caught instead of opened.
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEvent>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTest>
+#include <QUrl>
+#include <QWidget>
+
+namespace orvane::test {
+
+// The control of the dialog with that id; fails the test when there is none.
+template <typename Control>
+Control* ControlOf(QWidget* dialog, int id) {
+  Control* control = dialog->findChild<Control*>(QString::number(id));
+  if (!control) QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(id)), __FILE__, __LINE__);
+  return control;
+}
+
+// Cancels the dialog when a handler returns with it still open (a failed check returns
+// early), so the test ends instead of waiting on the dialog.
+class CancelOnReturn {
+ public:
+  explicit CancelOnReturn(QDialog* dialog) : dialog_(dialog) {}
+  ~CancelOnReturn() {
+    if (dialog_ && dialog_->isVisible()) dialog_->reject();
+  }
+
+ private:
+  QPointer<QDialog> dialog_;
+};
+
+class PaintCounter final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PaintCounter(QWidget* watched) : QObject(watched) { watched->installEventFilter(this); }
+  int Paints() const { return paints_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return false;
+  }
+
+ private:
+  int paints_ = 0;
+};
+
+// While it lives, local files handed to the desktop are noted here and not opened.
+class DocumentCatcher final : public QObject {
+  Q_OBJECT
+
+ public:
+  DocumentCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+  ~DocumentCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.append(url); }
+};
+
+}  // namespace orvane::test

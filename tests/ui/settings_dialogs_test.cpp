@@ -1,0 +1,184 @@
+// What the record settings, manual reading, preferences and display settings dialogs share:
+// each opens in the middle of the screen, Cancel, Escape and the close box leave everything
+// as it was whatever was changed in the dialog, and Help opens the user guide.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <cstring>
+
+#include "app/recording_engine.h"
+#include "base/state_word.h"
+#include "data/settings_file.h"
+#include "data/survey.h"
+#include "dialog_controls.h"
+#include "ui/views/listing_window.h"
+#include "ui_fixture.h"
+#include "ui_test_registry.h"
+#include "views/view_state.h"
+
+namespace orvane::test {
+namespace {
+
+enum class Closing { CancelButton, Escape, CloseBox };
+
+// Changes every control of the dialog: new text in each edit, each check box and the
+// last radio button of each set flipped, another entry in each list.
+void ChangeEverything(QWidget* box) {
+  for (QLineEdit* edit : box->findChildren<QLineEdit*>()) edit->setText("77");
+  for (QCheckBox* check : box->findChildren<QCheckBox*>()) check->click();
+  for (QRadioButton* radio : box->findChildren<QRadioButton*>()) {
+    if (!radio->isChecked()) radio->click();
+  }
+  for (QComboBox* list : box->findChildren<QComboBox*>()) list->setCurrentIndex(list->count() - 1);
+}
+
+QByteArray SettingsBytes() {
+  QFile file(QFile::decodeName(gPaths.settingsFile.c_str()));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class SettingsDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture.Begin();
+    fixture.StartFrame();
+    fixture.frame->StopTimer();
+  }
+  void cleanup() { fixture.End(); }
+
+  void leavingWithoutOkChangesNothing_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("closing");
+    const struct {
+      int command;
+      const char* dialog;
+    } dialogs[] = {
+        {40074, "RecSettingsBox"}, {40085, "ManRecBox"}, {40079, "PrefBox"}, {40068, "DisplayBox"}};
+    const struct {
+      Closing closing;
+      const char* name;
+    } ways[] = {
+        {Closing::CancelButton, "Cancel"}, {Closing::Escape, "Escape"}, {Closing::CloseBox, "close box"}};
+    for (const auto& d : dialogs) {
+      for (const auto& w : ways) {
+        QTest::addRow("%s, %s", d.dialog, w.name) << d.command << QString(d.dialog) << int(w.closing);
+      }
+    }
+  }
+  void leavingWithoutOkChangesNothing() {
+    QFETCH(int, command);
+    QFETCH(QString, dialog);
+    QFETCH(int, closing);
+    WriteSetting("Listing", "FontName", "No Such Font Family");  // so that a list would have to choose
+    const QByteArray settings = SettingsBytes();
+    const uint32_t state = gStateWord.load();
+    const DisplayFormat format = gViews.format;
+    const RecordingSettings recording = gRecording.settings;
+    char labels[kChannels][kChannelNameSize];
+    std::memcpy(labels, gSurvey.channelName, sizeof labels);
+    auto* listing = fixture.frame->FindView<ui::ListingWindow>(View::Listing);
+    QVERIFY(listing);
+    const QFont font = listing->font();
+    QTest::qWait(50);
+    auto* paints = new PaintCounter(listing->viewport());
+
+    bool handled = false;
+    HandleNextModal(
+        [&](QWidget* widget) {
+          auto* box = static_cast<QDialog*>(widget);
+          CancelOnReturn cancel(box);
+          handled = true;
+          QCOMPARE(box->objectName(), dialog);
+          ChangeEverything(box);
+          switch (static_cast<Closing>(closing)) {
+            case Closing::CancelButton:
+              ControlOf<QAbstractButton>(box, 2)->click();
+              break;
+            case Closing::Escape:
+              QTest::keyClick(box, Qt::Key_Escape);
+              break;
+            case Closing::CloseBox:
+              box->close();
+              break;
+          }
+          QVERIFY(!box->isVisible());
+        },
+        "QDialog");
+    MenuAction(fixture.frame, command)->trigger();
+    QVERIFY(handled);
+    QTest::qWait(100);
+    QCOMPARE(SettingsBytes(), settings);
+    QCOMPARE(gStateWord.load(), state);
+    QCOMPARE(gViews.format.latLong, format.latLong);
+    QCOMPARE(gViews.format.sign, format.sign);
+    QCOMPARE(gViews.format.decimalPlaces, format.decimalPlaces);
+    QCOMPARE(gRecording.settings.intervalSeconds, recording.intervalSeconds);
+    QCOMPARE(gRecording.settings.intervalMeters, recording.intervalMeters);
+    QCOMPARE(gRecording.settings.autosaveMinutes, recording.autosaveMinutes);
+    QVERIFY(std::memcmp(labels, gSurvey.channelName, sizeof labels) == 0);
+    QCOMPARE(gSurvey.records.count, 0);
+    QCOMPARE(paints->Paints(), 0);
+    QCOMPARE(listing->font(), font);
+  }
+
+  void eachDialogOpensCentredAndHelpOpensTheGuide_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("RecSettingsBox") << 40074;
+    QTest::newRow("ManRecBox") << 40085;
+    QTest::newRow("PrefBox") << 40079;
+    QTest::newRow("DisplayBox") << 40068;
+  }
+  void eachDialogOpensCentredAndHelpOpensTheGuide() {
+    QFETCH(int, command);
+    DocumentCatcher documents;
+    QRect placed;
+    bool openAfterHelp = false;
+    QString status;
+    HandleNextModal(
+        [&](QWidget* widget) {
+          auto* box = static_cast<QDialog*>(widget);
+          CancelOnReturn cancel(box);
+          placed = box->frameGeometry();
+          ControlOf<QAbstractButton>(box, 1028)->click();
+          status = fixture.frame->Status()->Text(0);
+          openAfterHelp = box->isVisible();
+          QCOMPARE(ControlOf<QAbstractButton>(box, 1028)->text(), QString("&Help"));
+          QCOMPARE(ControlOf<QAbstractButton>(box, 1)->text(), QString("OK"));
+          QCOMPARE(ControlOf<QAbstractButton>(box, 2)->text(), QString("Cancel"));
+        },
+        "QDialog");
+    MenuAction(fixture.frame, command)->trigger();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(!placed.isEmpty());
+    QVERIFY(qAbs(placed.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(placed.center().y() - screen.center().y()) <= 1);
+    QCOMPARE(status, QString("View help"));
+    QVERIFY(openAfterHelp);
+    QCOMPARE(documents.opened.size(), 1);
+    QVERIFY(documents.opened[0].toLocalFile().endsWith("/ORVANE_v2.pdf"));
+  }
+
+ private:
+  UiFixture fixture;
+};
+
+namespace {
+RegisterUiTests<SettingsDialogsTest> registered;
+}
+
+}  // namespace orvane::test
+
+#include "settings_dialogs_test.moc"
