@@ -7,7 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -132,6 +134,66 @@ class SettingsDialogsTest : public QObject {
     QCOMPARE(gSurvey.records.count, 0);
     QCOMPARE(paints->Paints(), 0);
     QCOMPARE(listing->font(), font);
+  }
+
+  void eachControlCarriesItsText_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("texts");  // "id=text" for a button, the text alone for a caption
+    QTest::newRow("RecSettingsBox") << 40074
+                                    << QStringList{"1195=Time",
+                                                   "1196=Distance",
+                                                   "1111=Enable",
+                                                   "1153=Average last 3 readings in interval",
+                                                   "Second(s)",
+                                                   "Meters",
+                                                   "Autosave",
+                                                   "Minute(s)",
+                                                   "Channel labels",
+                                                   "Ch 1",
+                                                   "Ch 2",
+                                                   "Ch 3",
+                                                   "Ch 4"};
+    QTest::newRow("ManRecBox") << 40085
+                               << QStringList{
+                                      "Latitude (Y axis)", "Longitude (X axis)", "Ch1", "Ch2", "Ch3", "Ch4"};
+    QTest::newRow("PrefBox") << 40079
+                             << QStringList{"1126=Show full path in filename",
+                                            "1127=Load original calibration files on data file open",
+                                            "1128=Check parameters on data file save",
+                                            "1129=Show current position in plot window",
+                                            "Listing",
+                                            "Plot",
+                                            "Chart"};
+    QTest::newRow("DisplayBox") << 40068 << QStringList{"1088=Deg",         "1089=Deg Min",
+                                                        "1090=Deg Min Sec", "1105=Milliseconds",
+                                                        "1091=North/South", "1092=+/-",
+                                                        "1093=0",           "1094=0.0",
+                                                        "1096=0.000",       "1100=Raw",
+                                                        "Lat/Long",         "Reading"};
+  }
+  void eachControlCarriesItsText() {
+    QFETCH(int, command);
+    QFETCH(QStringList, texts);
+    QStringList missing;
+    HandleNextModal(
+        [&](QWidget* box) {
+          QStringList captions;
+          for (QLabel* label : box->findChildren<QLabel*>()) captions << label->text();
+          for (QGroupBox* group : box->findChildren<QGroupBox*>()) captions << group->title();
+          for (const QString& text : texts) {
+            const qsizetype equals = text.indexOf('=');
+            if (equals > 0) {
+              auto* button = box->findChild<QAbstractButton*>(text.left(equals));
+              if (!button || button->text() != text.mid(equals + 1)) missing << text;
+            } else if (!captions.contains(text)) {
+              missing << text;
+            }
+          }
+          static_cast<QDialog*>(box)->reject();
+        },
+        "QDialog");
+    MenuAction(fixture.frame, command)->trigger();
+    QCOMPARE(missing, QStringList());
   }
 
   void eachDialogOpensCentredAndHelpOpensTheGuide_data() {

@@ -58,6 +58,7 @@ constexpr const char* kHelpButton = "&Help";
 
 constexpr const char* kRecSettingsTemplate = "RecSettingsBox";
 constexpr const char* kRecSettingsTitle = "ORVANE - Record settings";
+constexpr const char* kIntervalGroup = "Record interval";
 constexpr const char* kTimeLabel = "Time";
 constexpr const char* kDistanceLabel = "Distance";
 constexpr const char* kSecondsLabel = "Second(s)";

@@ -15,7 +15,6 @@
 namespace orvane::ui {
 namespace {
 
-constexpr const char* kIntervalGroup = "Record interval";
 constexpr int kNumberWidth = 70;
 
 QLineEdit* NumberEdit(int id) {
@@ -37,7 +36,7 @@ RecSettingsBox::RecSettingsBox(QWidget* parent)
   mode->addButton(distance_);
   seconds_ = NumberEdit(ctl::kSecondsEdit);
   metres_ = NumberEdit(ctl::kMetresEdit);
-  auto* interval = new QGroupBox(Text(kIntervalGroup));
+  auto* interval = new QGroupBox(Text(text::kIntervalGroup));
   auto* intervalGrid = new QGridLayout(interval);
   intervalGrid->addWidget(time_, 0, 0);
   intervalGrid->addWidget(seconds_, 0, 1);
