@@ -1,9 +1,24 @@
 #include "base/clock.h"
 
+#include <cstdio>
 #include <ctime>
 
 namespace orvane {
 
 uint32_t CurrentTime() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+void LocalTimeText(uint32_t seconds, char (&out)[kLocalTimeTextSize]) {
+  static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::time_t time = seconds;
+  std::tm local{};
+  if (!localtime_r(&time, &local)) local = std::tm{};
+  // Each field is brought into its printed width, so the text is always 24 characters.
+  const auto bounded = [](int value, unsigned limit) { return static_cast<unsigned>(value) % limit; };
+  std::snprintf(out, sizeof out, "%.3s %.3s%3u %.2u:%.2u:%.2u %u\n", kDays[bounded(local.tm_wday, 7)],
+                kMonths[bounded(local.tm_mon, 12)], bounded(local.tm_mday, 100), bounded(local.tm_hour, 100),
+                bounded(local.tm_min, 100), bounded(local.tm_sec, 100), bounded(local.tm_year + 1900, 10000));
+}
 
 }  // namespace orvane

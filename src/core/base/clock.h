@@ -7,4 +7,11 @@ namespace orvane {
 // The calendar time in seconds since 1970, as records and the recording header hold it.
 uint32_t CurrentTime();
 
+// The standard 24-character local-time text and its line break, "Thu Jan  1 00:00:00 1970\n",
+// in English whatever the desktop's language; the time of day is characters 11 to 18.
+constexpr int kLocalTimeTextSize = 26;
+constexpr int kTimeOfDayOffset = 11;
+constexpr int kTimeOfDayLength = 8;
+void LocalTimeText(uint32_t seconds, char (&out)[kLocalTimeTextSize]);
+
 }  // namespace orvane

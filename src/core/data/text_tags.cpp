@@ -4,6 +4,14 @@
 
 namespace orvane {
 
+int FindTagOfRecord(int r) {
+  const TextTags& tags = gSurvey.tags;
+  for (int p = 0; p < tags.count; ++p) {
+    if (tags.recordIndex[p] == r) return p;
+  }
+  return -1;
+}
+
 void RenumberTagsForRemovedRecord(int k) {
   TextTags& tags = gSurvey.tags;
   int p = 0;

@@ -1,0 +1,178 @@
+// What the Listing writes on a record's line and in its footer, and the local-time text.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "base/clock.h"
+#include "controller/accessory_modes.h"
+#include "data/calibration.h"
+#include "data/current_reading.h"
+#include "data/survey.h"
+#include "data/text_tags.h"
+#include "test_environment.h"
+#include "views/listing_rows.h"
+#include "views/view_state.h"
+
+namespace orvane {
+namespace {
+
+bool operator==(const Rgb& a, const Rgb& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+// Local time is the time zone's: each test names its zone and puts the old one back.
+class LocalTimeTest : public test::CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    const char* zone = getenv("TZ");
+    hadZone = zone != nullptr;
+    if (hadZone) savedZone = zone;
+    UseZone("UTC");
+  }
+  void TearDown() override {
+    if (hadZone) {
+      setenv("TZ", savedZone.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+    CoreTest::TearDown();
+  }
+  static void UseZone(const char* zone) {
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+
+  bool hadZone = false;
+  std::string savedZone;
+};
+
+TEST_F(LocalTimeTest, LocalTimeTextIsTheStandardTwentyFourCharacters) {
+  struct Case {
+    const char* zone;
+    uint32_t seconds;
+    const char* expected;
+  } cases[] = {
+      {"UTC", 0, "Thu Jan  1 00:00:00 1970\n"},
+      {"UTC", 50'607, "Thu Jan  1 14:03:27 1970\n"},
+      {"UTC", 951'782'400, "Tue Feb 29 00:00:00 2000\n"},
+      {"UTC", 1'700'000'000, "Tue Nov 14 22:13:20 2023\n"},
+      {"UTC", 4'294'967'295u, "Sun Feb  7 06:28:15 2106\n"},
+      {"EST5", 50'607, "Thu Jan  1 09:03:27 1970\n"},
+  };
+  for (const Case& c : cases) {
+    UseZone(c.zone);
+    char text[kLocalTimeTextSize];
+    LocalTimeText(c.seconds, text);
+    EXPECT_STREQ(text, c.expected) << c.seconds << " in " << c.zone;
+  }
+}
+
+class ListingRowsTest : public LocalTimeTest {
+ protected:
+  void SetUp() override {
+    LocalTimeTest::SetUp();
+    savedFormat = gViews.format;
+    savedInputChannel = gAccessory.vsxInputChannel;
+    std::memcpy(savedCal, gCal, sizeof savedCal);
+    gViews.format = {2, 1, 1};
+    gAccessory.vsxInputChannel = 1;
+    for (int c = 0; c < kChannels; ++c) {
+      for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[c].lookup[raw] = raw / 2.0f + c;
+    }
+    ResetChannelNames();
+  }
+  void TearDown() override {
+    gViews.format = savedFormat;
+    gAccessory.vsxInputChannel = savedInputChannel;
+    std::memcpy(gCal, savedCal, sizeof savedCal);
+    LocalTimeTest::TearDown();
+  }
+  void PutRecord(int i, uint32_t time, uint8_t flags, uint8_t input = 0) {
+    gSurvey.records.time[i] = time;
+    gSurvey.records.latitude[i] = -121'927'680;
+    gSurvey.records.longitude[i] = 545'570'000;
+    for (int c = 0; c < kChannels; ++c) gSurvey.records.reading[c][i] = static_cast<uint8_t>(100 + i);
+    gSurvey.records.flags[i] = flags;
+    gSurvey.records.inputNumber[i] = input;
+    gSurvey.records.count = std::max(gSurvey.records.count, i + 1);
+  }
+
+  DisplayFormat savedFormat{};
+  int32_t savedInputChannel = 0;
+  CalTable savedCal[kCalChannels];
+};
+
+TEST_F(ListingRowsTest, EachRecordsTextsAndColours) {
+  PutRecord(0, 0, 0);
+  PutRecord(1, 50'607, REC_GPS_FIX | REC_DATA_FRESH);
+  PutRecord(2, 1'700'000'000, REC_GPS_FIX | REC_GPS_DIFF | REC_DATA_FRESH | REC_INPUT_NUMBER, 3);
+  PutRecord(3, 1'700'000'001, REC_GPS_DIFF | REC_INPUT_NUMBER, 9);  // a correction without a fix
+  gSurvey.tags.count = 2;
+  gSurvey.tags.recordIndex[0] = 2;
+  gSurvey.tags.recordIndex[1] = 2;
+  const Rgb black{0, 0, 0}, grey{192, 192, 192}, darkRed{128, 0, 0}, darkBlue{0, 0, 128}, green{0, 128, 0};
+  struct Case {
+    const char* indexTime;
+    bool tagged;
+    Rgb position;
+    const char* channel1;
+    const char* channel2;
+    Rgb readings;
+  } cases[] = {
+      {"1 - unknown", false, darkRed, "50.0", "51.0", grey},
+      {"2 - 14:03:27", false, green, "50.5", "51.5", black},
+      {"3 - 22:13:20", true, darkBlue, "51.0", "52.0 [3]", black},
+      {"4 - 22:13:21", false, darkRed, "51.5", "52.5 [9]", grey},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const Case& c = cases[i];
+    ListingRow row;
+    BuildListingRow(i, row);
+    EXPECT_STREQ(row.Column(0), c.indexTime) << "record " << i;
+    EXPECT_EQ(row.tagged, c.tagged) << "record " << i;
+    EXPECT_STREQ(row.Column(1), "33 52.12800 S") << "record " << i;
+    EXPECT_STREQ(row.Column(2), "151 32.83333 E") << "record " << i;
+    EXPECT_STREQ(row.Column(3), c.channel1) << "record " << i;
+    EXPECT_STREQ(row.Column(4), c.channel2) << "record " << i;
+    EXPECT_TRUE(row.positionColour == c.position) << "record " << i;
+    EXPECT_TRUE(row.readingColour == c.readings) << "record " << i;
+  }
+}
+
+TEST_F(ListingRowsTest, TheFooterShowsTheLiveValuesOnlyWhileTheyAreFresh) {
+  gSurvey.records.count = 41;
+  {
+    std::lock_guard guard(gReading.lock);
+    gReading.current = {3'600'000, -3'600'000, {10, 20, 30, 40}, 5, 0x10, 0};
+  }
+  ListingFooter footer;
+  BuildListingFooter(footer);
+  EXPECT_FALSE(footer.fresh);
+
+  {
+    std::lock_guard guard(gReading.lock);
+    gReading.current.freshness = 1;
+  }
+  BuildListingFooter(footer);
+  ASSERT_TRUE(footer.fresh);
+  const char* expected[kListingColumns] = {"42",       "1 0.00000 N", "1 0.00000 W", "5.0",
+                                           "11.0 [5]", "17.0",        "23.0"};
+  for (int k = 0; k < kListingColumns; ++k) EXPECT_STREQ(footer.Column(k), expected[k]) << "column " << k;
+}
+
+TEST_F(ListingRowsTest, ColumnTitlesCarryTheChannelNames) {
+  std::strcpy(gSurvey.channelName[2], "North mast");
+  const char* expected[kListingColumns] = {"Index - Time", "Latitude",   "Longitude", "Ch 1",
+                                           "Ch 2",         "North mast", "Ch 4"};
+  for (int k = 0; k < kListingColumns; ++k)
+    EXPECT_STREQ(ListingColumnTitle(k), expected[k]) << "column " << k;
+}
+
+}  // namespace
+}  // namespace orvane
