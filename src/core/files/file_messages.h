@@ -3,12 +3,10 @@
 
 #include <string>
 
+#include "base/message_text.h"
 #include "base/shell.h"
 
 namespace orvane {
-
-// printf-style text of any length.
-std::string MessageText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // An exclamation box with an OK button.
 void ShowFileError(const std::string& text);

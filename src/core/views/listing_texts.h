@@ -27,17 +27,16 @@ constexpr const char* kMenuShowStatistics = "&Show Statistics";
 constexpr const char* kMenuShowLocation = "Show &Location";
 constexpr const char* kMenuHideLocation = "&Hide Location";
 
-// The statistics box.
-constexpr const char* kStatsFileName = "Data Filename\t\t";
+// The statistics box, line by line.
+constexpr const char* kStatsFileName = "Data Filename\t\t%s\n\n";
 constexpr const char* kStatsNoFileName = "Data Filename\n\n";
-constexpr const char* kStatsStarted = "Recording started\t\t";
+constexpr const char* kStatsStarted = "Recording started\t\t%s\n";  // the time text ends in a line break
 constexpr const char* kStatsNotStarted = "Recording started\n\n";
-constexpr const char* kStatsInterval = "Recording interval\t\t";
-constexpr const char* kStatsMeters = " Meters\n\n";
-constexpr const char* kStatsSeconds = " Sec\n\n";
-constexpr const char* kStatsRecords = "Records\t\t\t";
-constexpr const char* kStatsOutOf = " out of ";
-constexpr const char* kStatsCalFiles[4] = {"Calibration files\tCh1\t", "\t\tCh2\t", "\t\tCh3\t", "\t\tCh4\t"};
-constexpr const char* kStatsTextTags = "Text tags\t\t\t";
+constexpr const char* kStatsMeters = "Recording interval\t\t%d Meters\n\n";
+constexpr const char* kStatsSeconds = "Recording interval\t\t%d Sec\n\n";
+constexpr const char* kStatsRecords = "Records\t\t\t%d out of %d\n\n";
+constexpr const char* kStatsCalFiles[4] = {"Calibration files\tCh1\t%s\n", "\t\tCh2\t%s\n", "\t\tCh3\t%s\n",
+                                           "\t\tCh4\t%s\n\n"};
+constexpr const char* kStatsTextTags = "Text tags\t\t\t%d\n\n";
 
 }  // namespace orvane::text

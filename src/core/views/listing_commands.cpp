@@ -1,0 +1,86 @@
+#include "views/listing_commands.h"
+
+#include "base/busy.h"
+#include "base/clock.h"
+#include "base/message_text.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
+#include "data/record_store.h"
+#include "data/survey.h"
+#include "views/listing_texts.h"
+#include "views/view_state.h"
+
+namespace orvane {
+
+bool ListingRecordCommandAllowed(int clicked) { return clicked >= 0 && clicked < gSurvey.records.count; }
+
+void ListingDeleteRecord(int clicked) {
+  if (!ListingRecordCommandAllowed(clicked)) return;
+  {
+    BusyGuard busy;
+    StatusMessage("%s", text::kDeleteRecordStatus);
+    // Moves the later records down and renumbers the tags for this very record.
+    DeleteRecord(clicked);
+  }
+  ListingRecordsRemoved();
+}
+
+void ListingRecordsRemoved() {
+  BusyGuard busy;
+  Shell& shell = GetShell();
+  shell.RequestRepaint(View::Listing, Area::ListingRows, true);
+  shell.RequestRepaint(View::Plot, Area::PlotMap, true);
+  shell.RequestRepaint(View::Chart, Area::Whole, true);
+  shell.PostTagsRebuild();
+  SetState(STATE_CHANGED);
+}
+
+bool ListingBeginFilter() {
+  if (gSurvey.records.count == 0) return false;
+  StatusMessage("%s", text::kFilterRecordsStatus);
+  return true;
+}
+
+void ListingShowStatistics() {
+  StatusMessage("%s", text::kShowListingStats);
+  GetShell().ShowMessage(Owner::Frame, ListingStatisticsText(), Icon::Information, Buttons::Ok);
+}
+
+// Composed whole, however long the file names: nothing is cut.
+std::string ListingStatisticsText() {
+  std::string text;
+  if (HasDataFileName()) {
+    text += MessageText(text::kStatsFileName, DisplayFileName(gSurvey.dataFileName).c_str());
+  } else {
+    text += text::kStatsNoFileName;
+  }
+  if (gSurvey.header.startTime >= 1) {
+    char started[kLocalTimeTextSize];
+    LocalTimeText(gSurvey.header.startTime, started);
+    text += MessageText(text::kStatsStarted, started);
+  } else {
+    text += text::kStatsNotStarted;
+  }
+  if (gSurvey.header.distanceMode == 1) {
+    text += MessageText(text::kStatsMeters, gSurvey.header.intervalMeters);
+  } else {
+    text += MessageText(text::kStatsSeconds, gSurvey.header.intervalSeconds);
+  }
+  text += MessageText(text::kStatsRecords, gSurvey.records.count, kStoreCapacity);
+  for (int c = 0; c < kChannels; ++c) {
+    text += MessageText(text::kStatsCalFiles[c], DisplayFileName(gSurvey.header.calFile[c]).c_str());
+  }
+  text += MessageText(text::kStatsTextTags, static_cast<int>(gSurvey.tags.count));
+  return text;
+}
+
+int ListingShowRecord(int index, int scroll) {
+  if (index < 0 || index >= gSurvey.records.count) return 0;
+  if (scroll == 0 || gViews.listing.topIndex == index) return 1;
+  gViews.listing.topIndex = index;
+  GetShell().RequestRepaint(View::Listing, Area::ListingRows, true);
+  return 1;
+}
+
+}  // namespace orvane

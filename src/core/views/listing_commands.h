@@ -1,0 +1,40 @@
+#pragma once
+// What the Listing's pop-up menu and the frame's Record > Filter and Statistics do, and
+// the requests other parts make of the Listing. The window finds the record under the
+// right-click (ListingRecordAt) and calls these; they hold every rule.
+
+#include <string>
+
+namespace orvane {
+
+// The Listing's own command ids; the others of its pop-up menu are frame commands.
+constexpr int kListingDeleteRecord = 4101;
+constexpr int kListingShowLocation = 103;
+constexpr int kListingHideLocation = 104;
+
+// Delete Record and Show Location act on a record the user right-clicked: they are offered
+// only for a click on a drawn record row (clicked is -1 elsewhere).
+bool ListingRecordCommandAllowed(int clicked);
+
+// Removes the clicked record, renumbers the tags for it and runs the follow-up.
+void ListingDeleteRecord(int clicked);
+
+// After records were removed (a delete, or a filter that removed any): the Listing's body,
+// the Plot's map and the Chart repaint, the Text Tags window rebuilds, the store counts
+// as changed.
+void ListingRecordsRemoved();
+
+// Filter Records: false (nothing happens) while the store is empty; else reports
+// "Filter records" and returns true: the record filter dialog opens, and the follow-up
+// runs when it ends with 1.
+bool ListingBeginFilter();
+
+// Show Statistics: the status line, then the box with ListingStatisticsText.
+void ListingShowStatistics();
+std::string ListingStatisticsText();
+
+// Scrolls so that record index is on the first line (when scroll is non-zero). 0 when the
+// index is not a record's, else 1.
+int ListingShowRecord(int index, int scroll);
+
+}  // namespace orvane
