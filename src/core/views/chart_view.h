@@ -6,7 +6,8 @@
 namespace orvane {
 
 struct ChartView {
-  int32_t channel;  // 0-based
+  int32_t channel;       // 0-based
+  int32_t markedRecord;  // -1 for none
 };
 
 }  // namespace orvane

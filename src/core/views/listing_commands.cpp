@@ -9,6 +9,7 @@
 #include "data/record_store.h"
 #include "data/survey.h"
 #include "views/listing_texts.h"
+#include "views/view_marks.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -73,6 +74,17 @@ std::string ListingStatisticsText() {
   }
   text += MessageText(text::kStatsTextTags, static_cast<int>(gSurvey.tags.count));
   return text;
+}
+
+void ListingShowLocation(int clicked) {
+  if (!ListingRecordCommandAllowed(clicked)) return;
+  ChartMarkRecord(clicked, 1);
+  PlotMarkRecord(clicked, 1);
+}
+
+void ListingHideLocation() {
+  ChartMarkRecord(0, 0);
+  PlotMarkRecord(0, 0);
 }
 
 int ListingShowRecord(int index, int scroll) {

@@ -33,6 +33,11 @@ bool ListingBeginFilter();
 void ListingShowStatistics();
 std::string ListingStatisticsText();
 
+// Show Location marks the clicked record in the Chart and the Plot; Hide Location removes
+// both marks (while the store holds a record).
+void ListingShowLocation(int clicked);
+void ListingHideLocation();
+
 // Scrolls so that record index is on the first line (when scroll is non-zero). 0 when the
 // index is not a record's, else 1.
 int ListingShowRecord(int index, int scroll);

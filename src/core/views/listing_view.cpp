@@ -2,23 +2,22 @@
 
 #include "base/shell.h"
 #include "data/survey.h"
+#include "views/listing_scroll.h"
 #include "views/view_state.h"
 
 namespace orvane {
 
 bool ListingShowsEnd() {
   const ListingView& listing = gViews.listing;
-  return listing.topIndex == gSurvey.records.count - listing.pageLines + 1;
+  return ListingShowsEndOf(listing.topIndex, gSurvey.records.count, listing.pageLines);
 }
 
+// Also when the new record lies below the page: the footer shows the number the next
+// record gets, and the window draws no more than changed.
 void ListingRecordAppended(bool endWasInView) {
   ListingView& listing = gViews.listing;
-  if (endWasInView) ++listing.topIndex;
-  const int32_t count = gSurvey.records.count;
-  const int32_t top = listing.topIndex;
-  if (count >= top && count <= top + listing.pageLines + 1) {
-    GetShell().RequestRepaint(View::Listing, Area::ListingRows, false);
-  }
+  listing.topIndex = ListingTopAfterAppend(listing.topIndex, endWasInView);
+  GetShell().RequestRepaint(View::Listing, Area::ListingRows, false);
 }
 
 void ListingResetScroll() {

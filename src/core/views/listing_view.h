@@ -11,11 +11,11 @@ struct ListingView {
   int32_t pageLines;  // whole lines in the body, measured at each paint
 };
 
-// True when the top index shows the last page: the last record on the last line.
+// True when the top index shows the last page: the last record above the one spare line.
 bool ListingShowsEnd();
 
 // After an append: keeps the newest record in view when the end was in view before, and
-// repaints the rows when the new record lies on the visible page.
+// asks the window to draw what changed.
 void ListingRecordAppended(bool endWasInView);
 
 // Top index 0 (after Close and after a data file is loaded).
