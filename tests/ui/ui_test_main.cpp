@@ -1,16 +1,20 @@
-// Runs every registered test class in turn, offscreen.
+// Runs every registered test class in turn, offscreen. ORVANE_UI_TEST_CLASS=ListingWindowTest
+// runs that class alone.
 
 #include <QApplication>
 #include <QTest>
+#include <cstdlib>
 
 #include "ui_test_registry.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
+  const QString only = QString::fromLocal8Bit(std::getenv("ORVANE_UI_TEST_CLASS"));
   int failures = 0;
   for (const auto& make : orvane::test::UiTestClasses()) {
     const std::unique_ptr<QObject> tests = make();
+    if (!only.isEmpty() && !QString(tests->metaObject()->className()).endsWith("::" + only)) continue;
     failures += QTest::qExec(tests.get(), argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -1,0 +1,19 @@
+#pragma once
+// Draws the Listing as the core laid it out: header band and titles, grid, record rows
+// and the footer, each only where the part to repaint meets it.
+
+#include <QRect>
+
+#include "views/listing_layout.h"
+
+class QPainter;
+
+namespace orvane::ui {
+
+QRect ToQRect(const PixelRect& rect);
+
+// Draws the parts of the Listing that meet dirty, showing records from topIndex on.
+void PaintListing(QPainter& painter, const ListingLayout& layout, const QRect& dirty, int topIndex,
+                  int recordCount);
+
+}  // namespace orvane::ui

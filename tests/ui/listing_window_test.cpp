@@ -1,0 +1,444 @@
+// The Listing window on the offscreen screen: its pixels where the core laid out the
+// header, the grid, a record's coloured position, a greyed reading, a tag's asterisk and
+// the footer; scrolling and appending drawn in part give the same picture as a whole
+// repaint; the pop-up menu, the statistics box, the font reload and a picture of a survey.
+
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include "app/frame_menu.h"
+#include "app/recording_engine.h"
+#include "base/frame_requests.h"
+#include "base/state_word.h"
+#include "controller/accessory_modes.h"
+#include "data/current_reading.h"
+#include "data/settings_file.h"
+#include "data/survey.h"
+#include "listing_survey.h"
+#include "ui/views/listing_painter.h"
+#include "ui/views/listing_window.h"
+#include "ui_fixture.h"
+#include "ui_test_registry.h"
+#include "views/listing_commands.h"
+#include "views/view_state.h"
+
+namespace orvane::test {
+namespace {
+
+using ui::ToQRect;
+
+const QColor kWhite(255, 255, 255);
+
+// Text drawn in one colour on a background blends the two at its edges; the pixel that
+// differs most from the background is the colour itself.
+QColor StrongestInk(const QImage& image, const QRect& area, const QColor& background) {
+  QColor strongest = background;
+  int most = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int distance = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                           std::abs(c.blue() - background.blue());
+      if (distance > most) {
+        most = distance;
+        strongest = c;
+      }
+    }
+  }
+  return strongest;
+}
+
+bool Near(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
+         std::abs(a.blue() - b.blue()) <= 24;
+}
+
+QString Describe(const QColor& c) {
+  return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// What the screen shows of a widget now: the window's pixels, with no new paint.
+QImage OnScreen(QWidget* widget) {
+  QWidget* window = widget->window();
+  const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+  return window->windowHandle()
+      ->screen()
+      ->grabWindow(window->winId(), origin.x(), origin.y(), widget->width(), widget->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The same widget painted whole, now.
+QImage PaintedWhole(QWidget* widget) {
+  return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Lets the posted repaints and the window's update run.
+void Settle() {
+  QCoreApplication::processEvents();
+  QTest::qWait(30);
+}
+
+void SetFresh(bool fresh) {
+  std::lock_guard guard(gReading.lock);
+  gReading.current = {-121'900'000, 545'600'000, {130, 90, 40, 200}, 2, 0x10, fresh ? 10 : 0};
+}
+
+void PutRecord(int i, uint8_t flags) {
+  RecordStore& store = gSurvey.records;
+  store.time[i] = 1'700'000'000u + i;
+  store.latitude[i] = -121'927'680 + 1000 * i;
+  store.longitude[i] = 545'570'000 + 1000 * i;
+  for (int c = 0; c < kChannels; ++c) store.reading[c][i] = 180;
+  store.flags[i] = flags;
+  store.inputNumber[i] = 0;
+  store.count = std::max(store.count, i + 1);
+}
+
+}  // namespace
+
+class ListingWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    fixture.Begin();
+    WriteSetting("Listing", "FontName", "DejaVu Sans");
+    WriteSetting("Listing", "FontSize", "10");
+    gSurvey.records.count = 0;
+    gSurvey.tags.count = 0;
+    gViews.listing.topIndex = 0;
+    ResetChannelNames();
+    SetFresh(false);
+  }
+  void cleanup() {
+    delete standalone;
+    fixture.End();
+  }
+
+  void drawsEachPartWhereTheCoreLaidItOut() {
+    PutRecord(0, REC_GPS_FIX | REC_DATA_FRESH);
+    PutRecord(1, REC_GPS_FIX | REC_GPS_DIFF | REC_DATA_FRESH);
+    PutRecord(2, REC_GPS_DIFF);  // a correction without a fix, and stale data
+    PutRecord(3, REC_GPS_FIX | REC_DATA_FRESH);
+    gSurvey.tags.count = 1;
+    gSurvey.tags.recordIndex[0] = 3;
+    SetFresh(true);
+    ui::ListingWindow* listing = Standalone();
+    const QImage image = PaintedWhole(listing->viewport());
+    const ListingLayout& layout = listing->Layout();
+
+    QCOMPARE(image.pixelColor(3, 3), QColor(128, 255, 255));                  // header band
+    QCOMPARE(image.pixelColor(0, layout.columnTop + 20), QColor(Qt::black));  // frame
+    QCOMPARE(image.pixelColor(layout.client.right - 1, layout.columnTop + 20), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(5, layout.header.bottom), QColor(Qt::black));  // under the titles
+    QCOMPARE(image.pixelColor(layout.columnX[1], layout.columnTop + 6 * layout.lineHeight),
+             QColor(192, 192, 192));  // a column line in the body
+    QCOMPARE(image.pixelColor(layout.columnX[1], layout.footer.top + 2), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(layout.columnX[0] + 2, layout.footer.top + 1), QColor(192, 192, 192));
+    QVERIFY(
+        Near(StrongestInk(image, ToQRect(ListingHeaderCell(layout, 1)), QColor(128, 255, 255)), Qt::black));
+
+    struct Row {
+      QColor position;
+      QColor readings;
+    } rows[] = {
+        {QColor(0, 128, 0), Qt::black},
+        {QColor(0, 0, 128), Qt::black},
+        {QColor(128, 0, 0), QColor(192, 192, 192)},
+        {QColor(0, 128, 0), Qt::black},
+    };
+    for (int r = 0; r < 4; ++r) {
+      const int row = r + 1;
+      for (int column : {1, 2}) {
+        const QColor ink = StrongestInk(image, ToQRect(ListingBodyCell(layout, row, column)), kWhite);
+        QVERIFY2(Near(ink, rows[r].position), qPrintable(QString("row %1: %2").arg(row).arg(Describe(ink))));
+      }
+      for (int column = 3; column < kListingColumns; ++column) {
+        const QColor ink = StrongestInk(image, ToQRect(ListingBodyCell(layout, row, column)), kWhite);
+        QVERIFY2(Near(ink, rows[r].readings), qPrintable(QString("row %1: %2").arg(row).arg(Describe(ink))));
+      }
+      // The asterisk sits left of the centred index text.
+      const QRect mark(layout.columnX[0] + 2, ListingRowTextTop(layout, row) + 1, layout.lineHeight / 2,
+                       layout.lineHeight - 2);
+      const QColor ink = StrongestInk(image, mark, kWhite);
+      if (r == 3) {
+        QVERIFY2(Near(ink, QColor(128, 0, 0)), qPrintable(Describe(ink)));
+      } else {
+        QCOMPARE(ink, kWhite);
+      }
+    }
+    // Nothing below the last record.
+    QCOMPARE(StrongestInk(image, ToQRect(ListingBodyCell(layout, 5, 1)), kWhite), kWhite);
+    // Live values in the footer cells.
+    for (int column = 0; column < kListingColumns; ++column) {
+      QVERIFY(Near(StrongestInk(image, ToQRect(ListingFooterCell(layout, column)), QColor(192, 192, 192)),
+                   Qt::black));
+    }
+  }
+
+  void anEmptyStoreShowsTheFrameTitlesAndNoCurrentData() {
+    ui::ListingWindow* listing = Standalone();
+    const QImage image = PaintedWhole(listing->viewport());
+    const ListingLayout& layout = listing->Layout();
+    for (int y = layout.columnTop + 1; y < layout.columnBottom; y += 3) {
+      for (int x = 1; x < layout.client.right - 1; ++x) {
+        bool onLine = false;
+        for (int k = 1; k < kListingColumns; ++k) onLine = onLine || x == layout.columnX[k];
+        QCOMPARE(image.pixelColor(x, y), onLine ? QColor(192, 192, 192) : kWhite);
+      }
+    }
+    // One text across the footer, which hides the footer's column lines.
+    const QRect footer = ToQRect(layout.footer);
+    QCOMPARE(image.pixelColor(layout.columnX[1], footer.top() + 2), QColor(192, 192, 192));
+    const QRect middle(footer.center().x() - 40, footer.top(), 80, footer.height());
+    QVERIFY(Near(StrongestInk(image, middle, QColor(192, 192, 192)), Qt::black));
+    QCOMPARE(listing->verticalScrollBar()->value(), 0);
+  }
+
+  void scrollActionsMoveTheListAndTheThumb() {
+    FillSurvey(100);
+    ui::ListingWindow* listing = Standalone();
+    QScrollBar* bar = listing->verticalScrollBar();
+    const int page = listing->Layout().pageLines;
+    QVERIFY(page > 5);
+    const int last = 100 - page + 1;
+    struct Step {
+      QAbstractSlider::SliderAction action;
+      int thumb;
+      int top;
+    } steps[] = {
+        {QAbstractSlider::SliderSingleStepAdd, 0, 1},    {QAbstractSlider::SliderSingleStepSub, 0, 0},
+        {QAbstractSlider::SliderSingleStepSub, 0, 0},    {QAbstractSlider::SliderPageStepAdd, 0, page},
+        {QAbstractSlider::SliderToMaximum, 0, last},     {QAbstractSlider::SliderPageStepAdd, 0, last},
+        {QAbstractSlider::SliderSingleStepAdd, 0, last}, {QAbstractSlider::SliderPageStepSub, 0, last - page},
+        {QAbstractSlider::SliderToMinimum, 0, 0},        {QAbstractSlider::SliderMove, 50, last * 50 / 100},
+    };
+    for (const Step& step : steps) {
+      if (step.action == QAbstractSlider::SliderMove) bar->setSliderPosition(step.thumb);
+      bar->triggerAction(step.action);
+      QCOMPARE(gViews.listing.topIndex, step.top);
+      QCOMPARE(bar->value(), step.top * 100 / last);
+    }
+  }
+
+  void partDrawnScrollingAndAppendingMatchAWholeRepaint() {
+    // The Listing alone, so no other window covers its pixels.
+    for (const char* key : {"Show plot", "Show chart", "Show tags"}) WriteSetting("Main window", key, "0");
+    fixture.StartFrame();
+    fixture.frame->StopTimer();
+    FillSurvey(200);
+    ui::ListingWindow* listing = FrameListing();
+    listing->Repaint(Area::Whole, true);
+    QVERIFY(QTest::qWaitForWindowExposed(listing));
+    Settle();
+    QWidget* area = listing->viewport();
+    QScrollBar* bar = listing->verticalScrollBar();
+
+    const auto check = [&](const char* legend) {
+      Settle();
+      const QImage drawn = OnScreen(area);
+      const QImage whole = PaintedWhole(area);
+      QVERIFY2(drawn == whole, legend);
+    };
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    check("one line down");
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    check("down and up again");
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    check("a page down");
+
+    // Appending while the end is in view follows the end; scrolled back, the list stays.
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    check("the end");
+    SetFresh(true);
+    const int page = listing->Layout().pageLines;
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY(StoreRecord(RecordSource::Live));
+      check("a record appended at the end");
+      QCOMPARE(listing->Shown().recordCount, gSurvey.records.count);
+      QCOMPARE(listing->Shown().topIndex, gSurvey.records.count - page + 1);
+    }
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    QVERIFY(StoreRecord(RecordSource::Live));
+    check("a record appended below the page");
+    QCOMPARE(listing->Shown().topIndex, 0);
+    gSurvey.records.count = 3;
+    ListingShowRecord(2, 1);
+    QVERIFY(StoreRecord(RecordSource::Live));
+    check("a record appended on the page");
+  }
+
+  void thePopUpMenuOffersRecordCommandsOnRecordRowsOnly() {
+    fixture.StartFrame();
+    fixture.frame->StopTimer();
+    FillSurvey(30);
+    ui::ListingWindow* listing = FrameListing();
+    listing->Repaint(Area::Whole, true);
+    Settle();
+    const ListingLayout& layout = listing->Layout();
+    QMenu* menu = listing->PopupMenu();
+
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+      entries << (action->isSeparator() ? QString("-") : action->text() + "=" + action->objectName());
+    }
+    QCOMPARE(entries, QStringList({"&Delete Record=4101", "-", "&Start Record=40011", "S&top Record=40012",
+                                   "&Clear Records=40030", "&Filter Records=40083", "&Show Statistics=40080",
+                                   "-", "Show &Location=103", "&Hide Location=104"}));
+
+    const int h = layout.lineHeight;
+    struct Click {
+      const char* legend;
+      int y;
+      int record;
+    } clicks[] = {
+        {"the window's top pixel row", 0, -1},          {"the titles", layout.header.top + h / 2, -1},
+        {"the first row", layout.columnTop + h / 2, 0}, {"the fourth row", layout.columnTop + 3 * h + 1, 3},
+        {"the footer", layout.footer.top + 3, -1},
+    };
+    for (const Click& click : clicks) {
+      QTest::mouseClick(listing->viewport(), Qt::RightButton, {}, QPoint(layout.columnX[2] + 5, click.y));
+      QTRY_VERIFY(menu->isVisible());
+      QCOMPARE(fixture.frame->Status()->Text(0), QString("Listing popup menu"));
+      QVERIFY2(listing->ClickedRecord() == click.record, click.legend);
+      QCOMPARE(listing->MenuAction(kListingDeleteRecord)->isEnabled(), click.record >= 0);
+      QCOMPARE(listing->MenuAction(kListingShowLocation)->isEnabled(), click.record >= 0);
+      QVERIFY(listing->MenuAction(CMD_FILTER)->isEnabled());
+      QVERIFY(listing->MenuAction(CMD_START)->isEnabled());
+      QVERIFY(!listing->MenuAction(CMD_STOP)->isEnabled());  // not recording
+      menu->hide();
+    }
+
+    // Below the last record: nothing to delete there.
+    gSurvey.records.count = 2;
+    listing->Repaint(Area::ListingRows, true);
+    Settle();
+    QTest::mouseClick(listing->viewport(), Qt::RightButton, {}, QPoint(40, layout.columnTop + 4 * h));
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(listing->ClickedRecord(), -1);
+    QVERIFY(!listing->MenuAction(kListingDeleteRecord)->isEnabled());
+    menu->hide();
+
+    // Delete Record on the second row removes that record, and the rows follow.
+    QTest::mouseClick(listing->viewport(), Qt::RightButton, {}, QPoint(40, layout.columnTop + h + 2));
+    QTRY_VERIFY(menu->isVisible());
+    const uint32_t secondTime = gSurvey.records.time[1];
+    listing->MenuAction(kListingDeleteRecord)->trigger();
+    menu->hide();
+    QCOMPARE(gSurvey.records.count, 1);
+    QVERIFY(gSurvey.records.time[0] != secondTime);
+    QCOMPARE(fixture.frame->Status()->Text(0), QString("Delete record"));
+    QTRY_COMPARE(listing->Shown().recordCount, 1);
+
+    // Show Location on the remaining record marks it; Hide removes the mark.
+    QTest::mouseClick(listing->viewport(), Qt::RightButton, {}, QPoint(40, layout.columnTop + 2));
+    QTRY_VERIFY(menu->isVisible());
+    listing->MenuAction(kListingShowLocation)->trigger();
+    menu->hide();
+    QCOMPARE(gViews.plot.markedRecord, 0);
+    QCOMPARE(gViews.chart.markedRecord, 0);
+    listing->MenuAction(kListingHideLocation)->trigger();
+    QCOMPARE(gViews.plot.markedRecord, -1);
+
+    // Filter Records reports itself and, without its dialog, removes nothing.
+    listing->MenuAction(CMD_FILTER)->trigger();
+    QCOMPARE(fixture.frame->Status()->Text(0), QString("Filter records"));
+    QCOMPARE(gSurvey.records.count, 1);
+  }
+
+  void statisticsFromTheRecordMenuAndThePopUp() {
+    fixture.StartFrame();
+    fixture.frame->StopTimer();
+    FillSurvey(12);
+    gSurvey.header.startTime = 0;
+    gSurvey.header.distanceMode = 0;
+    gSurvey.header.intervalSeconds = 2;
+    for (int c = 0; c < kChannels; ++c) std::strcpy(gSurvey.header.calFile[c], "/cal/Default.cal");
+    const QString expected =
+        "Data Filename\n\nRecording started\n\nRecording interval\t\t2 Sec\n\nRecords\t\t\t12 out of "
+        "16000\n\n"
+        "Calibration files\tCh1\tDefault.cal\n\t\tCh2\tDefault.cal\n\t\tCh3\tDefault.cal\n"
+        "\t\tCh4\tDefault.cal\n\nText tags\t\t\t1\n\n";
+    auto seen = AnswerNextBox(QMessageBox::Ok);
+    fixture.frame->CarryOutCommand(CMD_STATISTICS);
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->title, QString("ORVANE"));
+    QCOMPARE(int(seen->icon), int(QMessageBox::Information));
+    QCOMPARE(seen->text, expected);
+    QCOMPARE(fixture.frame->Status()->Text(0), QString("Show listing stats"));
+
+    seen = AnswerNextBox(QMessageBox::Ok);
+    FrameListing()->MenuAction(CMD_STATISTICS)->trigger();
+    QVERIFY(seen->seen);
+    QCOMPARE(seen->text, expected);
+  }
+
+  void showRecordAndFontReload() {
+    fixture.StartFrame();
+    fixture.frame->StopTimer();
+    FillSurvey(300);
+    ui::ListingWindow* listing = FrameListing();
+    QCOMPARE(ListingShowRecord(120, 1), 1);
+    QTRY_COMPARE(listing->Shown().topIndex, 120);
+    QCOMPARE(listing->verticalScrollBar()->value(), 120 * 100 / (300 - listing->Layout().pageLines + 1));
+
+    const int small = listing->Layout().lineHeight;
+    WriteSetting("Listing", "FontSize", "20");
+    GetShell().PostFrameRequest(REQ_RELOAD_FONTS);
+    QTRY_VERIFY(listing->Layout().lineHeight > small);
+    QCOMPARE(gViews.listing.pageLines, listing->Layout().pageLines);
+  }
+
+  void pictureOfASurvey() {
+    WriteSetting("Listing", "Width", "900");
+    WriteSetting("Listing", "Height", "420");
+    WriteSetting("Listing", "Origin X", "0");
+    WriteSetting("Listing", "Origin Y", "0");
+    fixture.StartFrame();
+    fixture.frame->StopTimer();
+    gAccessory.vsxInputChannel = 1;
+    FillSurvey(400);
+    SetFresh(true);
+    ListingShowRecord(38, 1);
+    QMdiSubWindow* child = fixture.frame->Child(View::Listing);
+    fixture.frame->BringToTop(View::Listing);
+    QTRY_COMPARE(FrameListing()->Shown().topIndex, 38);
+    SaveScreenshot(child, "listing.png");
+    SetFresh(false);
+    gSurvey.records.count = 0;
+    FrameListing()->Repaint(Area::Whole, true);
+    Settle();
+    SaveScreenshot(child, "listing_empty.png");
+  }
+
+ private:
+  ui::ListingWindow* Standalone() {
+    standalone = new ui::ListingWindow;
+    standalone->resize(820, 420);
+    standalone->show();
+    if (!QTest::qWaitForWindowExposed(standalone)) return standalone;
+    return standalone;
+  }
+  ui::ListingWindow* FrameListing() {
+    QMdiSubWindow* child = fixture.frame->Child(View::Listing);
+    return child ? qobject_cast<ui::ListingWindow*>(child->widget()) : nullptr;
+  }
+
+  UiFixture fixture;
+  QPointer<ui::ListingWindow> standalone;
+};
+
+namespace {
+RegisterUiTests<ListingWindowTest> registered;
+}
+
+}  // namespace orvane::test
+
+#include "listing_window_test.moc"
