@@ -19,7 +19,7 @@
 #include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
-#include "listing_survey.h"
+#include "sample_survey.h"
 #include "ui/views/listing_painter.h"
 #include "ui/views/listing_window.h"
 #include "ui_fixture.h"

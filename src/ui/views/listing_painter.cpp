@@ -1,7 +1,9 @@
 #include "ui/views/listing_painter.h"
 
 #include <QPainter>
+#include <cmath>
 
+#include "ui/views/glyph_text.h"
 #include "views/listing_rows.h"
 #include "views/listing_texts.h"
 
@@ -18,13 +20,29 @@ QRect TextBox(const ListingLayout& layout, int column, int top) {
                layout.lineHeight);
 }
 
+// What every part of one paint draws with.
+struct Pen {
+  QPainter& painter;
+  const GlyphText& glyphs;
+};
+
 // A text centred on its column, drawn within the cell it fills, cut at the cell's edges.
-void DrawCell(QPainter& painter, const QRect& cell, const QColor& background, const QRect& box, int alignment,
+// The body's cells need no filling: the window fills what it repaints with white first.
+void DrawCell(const Pen& pen, const QRect& cell, const QColor& background, const QRect& box, int alignment,
               const QColor& colour, const char* text) {
+  QPainter& painter = pen.painter;
   painter.setClipRect(cell);
-  painter.fillRect(cell, background);
+  if (background != kWhite) painter.fillRect(cell, background);
   painter.setPen(colour);
-  painter.drawText(box, alignment | Qt::TextSingleLine | Qt::TextDontClip, QString::fromLatin1(text));
+  qreal width = 0;
+  if (!pen.glyphs.Measure(text, &width)) {
+    painter.drawText(box, alignment | Qt::TextSingleLine | Qt::TextDontClip, QString::fromLatin1(text));
+    return;
+  }
+  const qreal x = std::round(box.left() + (box.width() - width) / 2);
+  const int baseline =
+      (alignment & Qt::AlignTop) ? box.top() + pen.glyphs.Ascent() : box.bottom() + 1 - pen.glyphs.Descent();
+  pen.glyphs.Draw(painter, QPointF(x, baseline), text);
 }
 
 // One-pixel lines, each drawn from its first point up to (not including) its last, as the
@@ -61,41 +79,41 @@ void PaintTitles(QPainter& painter, const ListingLayout& layout) {
   }
 }
 
-void PaintFooter(QPainter& painter, const ListingLayout& layout) {
+void PaintFooter(const Pen& pen, const ListingLayout& layout) {
   ListingFooter footer;
   BuildListingFooter(footer);
   const QColor grey = ToQColor(kListingFooterColour);
   const int alignment = Qt::AlignHCenter | Qt::AlignBottom;
   if (!footer.fresh) {
     const QRect band = ToQRect(layout.footer);
-    DrawCell(painter, band, grey, band, alignment, Qt::black, text::kNoCurrentData);
+    DrawCell(pen, band, grey, band, alignment, Qt::black, text::kNoCurrentData);
     return;
   }
   for (int k = 0; k < kListingColumns; ++k) {
     const QRect cell = ToQRect(ListingFooterCell(layout, k));
     const QRect box(layout.columnX[k], cell.top(), layout.columnX[k + 1] - layout.columnX[k], cell.height());
-    DrawCell(painter, cell, grey, box, alignment, Qt::black, footer.Column(k));
+    DrawCell(pen, cell, grey, box, alignment, Qt::black, footer.Column(k));
   }
 }
 
-void PaintRow(QPainter& painter, const ListingLayout& layout, int row, int record) {
+void PaintRow(const Pen& pen, const ListingLayout& layout, int row, int record) {
   ListingRow texts;
   BuildListingRow(record, texts);
   const int top = ListingRowTextTop(layout, row);
   const int alignment = Qt::AlignHCenter | Qt::AlignTop;
-  const QColor colours[kListingColumns] = {ToQColor(kListingTextColour),   ToQColor(texts.positionColour),
-                                           ToQColor(texts.positionColour), ToQColor(texts.readingColour),
-                                           ToQColor(texts.readingColour),  ToQColor(texts.readingColour),
-                                           ToQColor(texts.readingColour)};
+  const QColor position = ToQColor(texts.positionColour);
+  const QColor reading = ToQColor(texts.readingColour);
+  const QColor colours[kListingColumns] = {
+      ToQColor(kListingTextColour), position, position, reading, reading, reading, reading};
   for (int k = 0; k < kListingColumns; ++k) {
-    DrawCell(painter, ToQRect(ListingBodyCell(layout, row, k)), kWhite, TextBox(layout, k, top), alignment,
+    DrawCell(pen, ToQRect(ListingBodyCell(layout, row, k)), kWhite, TextBox(layout, k, top), alignment,
              colours[k], texts.Column(k));
     if (k == 0 && texts.tagged) {
       // Over the number, without a background, so both stay readable.
-      painter.setPen(ToQColor(kListingTagColour));
-      painter.drawText(QRect(layout.columnX[0] + 2, top, layout.lineHeight, layout.lineHeight),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                       QString::fromLatin1(text::kTagMark));
+      pen.painter.setPen(ToQColor(kListingTagColour));
+      pen.painter.drawText(QRect(layout.columnX[0] + 2, top, layout.lineHeight, layout.lineHeight),
+                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                           QString::fromLatin1(text::kTagMark));
     }
   }
 }
@@ -104,19 +122,20 @@ void PaintRow(QPainter& painter, const ListingLayout& layout, int row, int recor
 
 QRect ToQRect(const PixelRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
-void PaintListing(QPainter& painter, const ListingLayout& layout, const QRect& dirty, int topIndex,
-                  int recordCount) {
+void PaintListing(QPainter& painter, const GlyphText& glyphs, const ListingLayout& layout, const QRect& dirty,
+                  int topIndex, int recordCount) {
+  const Pen pen{painter, glyphs};
   const QRect header = ToQRect(layout.header);
   if (dirty.intersects(header)) painter.fillRect(header, ToQColor(kListingHeaderColour));
   PaintGrid(painter, layout);
   if (dirty.intersects(header)) PaintTitles(painter, layout);
-  if (dirty.intersects(ToQRect(layout.footer))) PaintFooter(painter, layout);
+  if (dirty.intersects(ToQRect(layout.footer))) PaintFooter(pen, layout);
 
   const RowSpan rows = ListingRowsMeeting(layout, dirty.top(), dirty.bottom() + 1);
   for (int row = rows.first; row <= rows.last; ++row) {
     const int record = topIndex + row - 1;
     if (record >= recordCount) break;
-    PaintRow(painter, layout, row, record);
+    PaintRow(pen, layout, row, record);
   }
   painter.setClipping(false);
 }

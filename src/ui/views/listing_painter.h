@@ -10,10 +10,13 @@ class QPainter;
 
 namespace orvane::ui {
 
+class GlyphText;
+
 QRect ToQRect(const PixelRect& rect);
 
-// Draws the parts of the Listing that meet dirty, showing records from topIndex on.
-void PaintListing(QPainter& painter, const ListingLayout& layout, const QRect& dirty, int topIndex,
-                  int recordCount);
+// Draws the parts of the Listing that meet dirty, showing records from topIndex on, in the
+// painter's font (glyphs holds the same font's glyphs).
+void PaintListing(QPainter& painter, const GlyphText& glyphs, const ListingLayout& layout, const QRect& dirty,
+                  int topIndex, int recordCount);
 
 }  // namespace orvane::ui

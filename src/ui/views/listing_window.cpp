@@ -73,6 +73,11 @@ ListingWindow::ListingWindow(QWidget* parent)
   BusyGuard busy;
   QScrollBar* bar = verticalScrollBar();
   bar->setRange(0, kListingScrollRange);
+  // The bar only reports what the user did; the window moves the thumb to where the list
+  // is (so it is drawn once, and only when it moves), and it keeps one size.
+  bar->setSingleStep(0);
+  bar->setPageStep(0);
+  glyphs_.SetFont(font());
   connect(bar, &QAbstractSlider::actionTriggered, this, &ListingWindow::ScrollAction);
   Relayout();
   BuildPopupMenu();
@@ -106,6 +111,7 @@ void ListingWindow::Relayout() {
 
 void ListingWindow::ReloadFont() {
   ViewWindow::ReloadFont();
+  glyphs_.SetFont(font());
   Relayout();
   ShowWhole();
 }
@@ -208,7 +214,7 @@ void ListingWindow::resizeEvent(QResizeEvent* event) {
 // it show it, and the repaints still to come bring it all up to date.
 void ListingWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  PaintListing(painter, layout_, event->rect(), shown_.topIndex, gSurvey.records.count);
+  PaintListing(painter, glyphs_, layout_, event->rect(), shown_.topIndex, gSurvey.records.count);
 }
 
 void ListingWindow::mousePressEvent(QMouseEvent* event) {

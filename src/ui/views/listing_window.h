@@ -3,6 +3,7 @@
 // titles, the live values in a footer, a vertical scroll bar and a pop-up menu. The core
 // lays it out, writes its texts and holds its rules; this widget draws and forwards.
 
+#include "ui/views/glyph_text.h"
 #include "ui/views/view_window.h"
 #include "views/listing_layout.h"
 #include "views/listing_scroll.h"
@@ -51,6 +52,7 @@ class ListingWindow final : public ViewWindow {
   void PopupCommand(int command);
 
   ListingLayout layout_{};
+  GlyphText glyphs_;          // the font's glyphs, for the numbers of the rows
   ListingShown shown_{0, 0};  // what the pixels show, or will once pending repaints are done
   int clicked_ = -1;          // the record under the last right-click; -1 for none
   int wheelRemainder_ = 0;    // a part of a wheel notch not yet turned into lines

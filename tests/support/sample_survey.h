@@ -1,9 +1,9 @@
 #pragma once
-// A survey as a drive past a transmitter leaves it, for the Listing's tests and pictures:
+// A survey as a drive past a transmitter leaves it, for tests, pictures and benchmarks:
 // a record a second with position fixes, a stretch with differential corrections, a few
 // records without a fix or without fresh data, VSX3300 inputs 1 to 4, and some text tags.
 
-#include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -19,7 +19,7 @@ inline void FillSurvey(int count, uint32_t start = 1'700'000'000u) {
     store.longitude[i] = 545'570'000 + 52 * i + static_cast<int32_t>(400 * std::sin(i / 30.0));
     for (int c = 0; c < kChannels; ++c) {
       const double level = 120 + 80 * std::sin(i / 45.0 + c) + 10 * std::sin(i * 1.3 + c);
-      store.reading[c][i] = static_cast<uint8_t>(qBound(0.0, level, 255.0));
+      store.reading[c][i] = static_cast<uint8_t>(std::clamp(level, 0.0, 255.0));
     }
     uint8_t flags = REC_GPS_FIX | REC_DATA_FRESH | REC_INPUT_NUMBER;
     if (i % 50 >= 10 && i % 50 < 13) flags &= ~REC_GPS_FIX;
