@@ -3,12 +3,13 @@
 // the footer; scrolling and appending drawn in part give the same picture as a whole
 // repaint; the pop-up menu, the statistics box, the font reload and a picture of a survey.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "app/frame_menu.h"
@@ -225,6 +226,22 @@ class ListingWindowTest : public QObject {
       QCOMPARE(gViews.listing.topIndex, step.top);
       QCOMPARE(bar->value(), step.top * 100 / last);
     }
+    // A wheel notch moves as many lines as the desktop says; half notches add up.
+    const int lines = QApplication::wheelScrollLines();
+    const auto wheel = [&](int delta) {
+      QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(listing->viewport(), &event);
+    };
+    const int before = gViews.listing.topIndex;
+    wheel(-120);
+    QCOMPARE(gViews.listing.topIndex, before + lines);
+    wheel(60);
+    QCOMPARE(gViews.listing.topIndex, before + lines);
+    wheel(60);
+    QCOMPARE(gViews.listing.topIndex, before);
+    wheel(120 * 100);
+    QCOMPARE(gViews.listing.topIndex, 0);
   }
 
   void partDrawnScrollingAndAppendingMatchAWholeRepaint() {
