@@ -86,7 +86,7 @@ ListingWindow::ListingWindow(QWidget* parent)
 }
 
 void ListingWindow::BuildPopupMenu() {
-  menu_ = new QMenu(this);
+  menu_ = std::make_unique<QMenu>();
   for (const MenuItem& item : kPopupItems) {
     if (!item.label) {
       menu_->addSeparator();

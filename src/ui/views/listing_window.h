@@ -3,12 +3,14 @@
 // titles, the live values in a footer, a vertical scroll bar and a pop-up menu. The core
 // lays it out, writes its texts and holds its rules; this widget draws and forwards.
 
+#include <QMenu>
+#include <memory>
+
 #include "ui/views/glyph_text.h"
 #include "ui/views/view_window.h"
 #include "views/listing_layout.h"
 #include "views/listing_scroll.h"
 
-class QMenu;
 class QAction;
 
 namespace orvane::ui {
@@ -29,7 +31,7 @@ class ListingWindow final : public ViewWindow {
   const ListingLayout& Layout() const { return layout_; }
   ListingShown Shown() const { return shown_; }
   int ClickedRecord() const { return clicked_; }
-  QMenu* PopupMenu() const { return menu_; }
+  QMenu* PopupMenu() const { return menu_.get(); }
   QAction* MenuAction(int command) const;
 
  protected:
@@ -56,7 +58,9 @@ class ListingWindow final : public ViewWindow {
   ListingShown shown_{0, 0};  // what the pixels show, or will once pending repaints are done
   int clicked_ = -1;          // the record under the last right-click; -1 for none
   int wheelRemainder_ = 0;    // a part of a wheel notch not yet turned into lines
-  QMenu* menu_ = nullptr;
+  // Not a child of the window: its entries carry the frame's command ids as their names,
+  // and a search of the frame for a menu entry finds the frame's own.
+  std::unique_ptr<QMenu> menu_;
 };
 
 }  // namespace orvane::ui
