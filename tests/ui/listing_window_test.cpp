@@ -428,6 +428,13 @@ class ListingWindowTest : public QObject {
     fixture.frame->BringToTop(View::Listing);
     QTRY_COMPARE(FrameListing()->Shown().topIndex, 38);
     SaveScreenshot(child, "listing.png");
+    ui::ListingWindow* listing = FrameListing();
+    const ListingLayout& layout = listing->Layout();
+    QTest::mouseClick(listing->viewport(), Qt::RightButton, {},
+                      QPoint(300, layout.columnTop + 5 * layout.lineHeight));
+    QTRY_VERIFY(listing->PopupMenu()->isVisible());
+    SaveScreenshot(listing->PopupMenu(), "listing_menu.png");
+    listing->PopupMenu()->hide();
     SetFresh(false);
     gSurvey.records.count = 0;
     FrameListing()->Repaint(Area::Whole, true);
