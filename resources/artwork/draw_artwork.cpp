@@ -1,6 +1,7 @@
 // Draws the program's pictures: the sign-on picture (signon.png, 480 x 380, shown stretched over the
-// 240 x 190 sign-on pop-up) and the five 64 x 64 window icons (icons/frame.png, listing.png,
-// plot.png, chart.png, tags.png). The PNG files are committed and compiled into the program, so
+// 240 x 190 sign-on pop-up), the five 64 x 64 window icons (icons/frame.png, listing.png,
+// plot.png, chart.png, tags.png) and the desktop's icon of the program, the frame icon drawn
+// afresh at each size desktops use (icons/hicolor/NxN/orvane.png). The PNG files are committed and compiled into the program, so
 // this tool is not part of the normal build; run it by hand after changing the artwork. From the
 // repository root: g++ -std=c++20 -fPIC resources/artwork/draw_artwork.cpp -o /tmp/draw_artwork
 // $(pkg-config --cflags --libs Qt6Gui), then QT_QPA_PLATFORM=offscreen /tmp/draw_artwork resources
@@ -195,10 +196,12 @@ void DrawSheet(QPainter& painter) {
   painter.drawRoundedRect(QRectF(6.25, 5.25, 51.5, 53.5), 5, 5);
 }
 
-QImage DrawFrameIcon() {
-  QImage image = NewImage(kIconSize, kIconSize);
+// Drawn on a 64-unit square scaled to the size asked for, so large icons stay sharp.
+QImage DrawFrameIcon(int size = kIconSize) {
+  QImage image = NewImage(size, size);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / static_cast<qreal>(kIconSize), size / static_cast<qreal>(kIconSize));
   QLinearGradient tile(0, 0, 0, kIconSize);
   tile.setColorAt(0.0, kNavyBottom.lighter(130));
   tile.setColorAt(1.0, kNavyTop);
@@ -362,5 +365,10 @@ int main(int argc, char** argv) {
   saved = Save(DrawPlotIcon(), folder.filePath(QStringLiteral("icons/plot.png"))) && saved;
   saved = Save(DrawChartIcon(), folder.filePath(QStringLiteral("icons/chart.png"))) && saved;
   saved = Save(DrawTagsIcon(), folder.filePath(QStringLiteral("icons/tags.png"))) && saved;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const QString sized = QStringLiteral("icons/hicolor/%1x%1").arg(size);
+    saved = folder.mkpath(sized) && saved;
+    saved = Save(DrawFrameIcon(size), folder.filePath(sized + QStringLiteral("/orvane.png"))) && saved;
+  }
   return saved ? 0 : 1;
 }

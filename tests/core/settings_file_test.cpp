@@ -44,6 +44,14 @@ TEST_F(SettingsFileTest, SettingsFolderIsCreatedLevelByLevelUnderXdgConfigHome) 
   EXPECT_FALSE(fs::exists(gPaths.settingsFile));  // only a write creates the file
 }
 
+TEST_F(SettingsFileTest, InstalledProgramsFindTheirFilesUnderShare) {
+  const std::string bin = TempPath("prefix/bin");
+  fs::create_directories(bin);
+  EXPECT_EQ(ProgramFolderBeside(bin), bin + "/../share/orvane") << "installed: nothing beside the program";
+  test::WriteWholeFile(bin + "/Default.cal", "");
+  EXPECT_EQ(ProgramFolderBeside(bin), bin) << "a build tree: the files lie beside the program";
+}
+
 TEST_F(SettingsFileTest, ProgramFolderIsTheExecutablesFolder) {
   EXPECT_EQ(fs::path(gPaths.programFolder), fs::read_symlink("/proc/self/exe").parent_path());
   EXPECT_NE(gPaths.programFolder.back(), '/');

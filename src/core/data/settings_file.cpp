@@ -14,7 +14,14 @@ ProgramPaths gPaths;
 
 namespace {
 
-std::string ProgramFolder() {
+// The build passes the installed layout: the folder of the program's files as seen from
+// the folder of its programs.
+#ifndef ORVANE_INSTALLED_FILES_FROM_PROGRAMS
+#define ORVANE_INSTALLED_FILES_FROM_PROGRAMS "../share/orvane"
+#endif
+constexpr const char* kInstalledFilesFromPrograms = ORVANE_INSTALLED_FILES_FROM_PROGRAMS;
+
+std::string ExecutableFolder() {
   char buffer[4096];
   ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
   if (length <= 0 || length == static_cast<ssize_t>(sizeof buffer)) return ".";
@@ -49,8 +56,14 @@ void CreateFolders(const std::string& path) {
 
 }  // namespace
 
+std::string ProgramFolderBeside(const std::string& executableFolder) {
+  const std::string besideIt = executableFolder + "/" + kDefaultCalibrationName;
+  if (access(besideIt.c_str(), F_OK) == 0) return executableFolder;
+  return executableFolder + "/" + kInstalledFilesFromPrograms;
+}
+
 void InitialisePaths() {
-  gPaths.programFolder = ProgramFolder();
+  gPaths.programFolder = ProgramFolderBeside(ExecutableFolder());
   gPaths.licenceFile = gPaths.programFolder + "/" + kLicenceFileName;
   gPaths.settingsFolder = ConfigHome() + "/" + kMakerFolderName + "/" + kProgramFolderName;
   gPaths.settingsFile = gPaths.settingsFolder + "/" + kSettingsFileName;

@@ -13,15 +13,22 @@ constexpr const char* kMakerFolderName = "ZEMTRA";
 constexpr const char* kProgramFolderName = "ORVANE";
 constexpr const char* kSettingsFileName = "ORVANE.ini";
 constexpr const char* kLicenceFileName = "EULA.rtf";
+constexpr const char* kDefaultCalibrationName = "Default.cal";
+
 
 struct ProgramPaths {
-  std::string programFolder;   // folder of the running executable, no trailing separator
+  std::string programFolder;   // where Default.cal and the other files of the program lie, no trailing separator
   std::string settingsFolder;  // $XDG_CONFIG_HOME (or ~/.config) + /ZEMTRA/ORVANE
   std::string settingsFile;    // settings folder + /ORVANE.ini
   std::string licenceFile;     // program folder + /EULA.rtf
 };
 
 extern ProgramPaths gPaths;
+
+// The program folder for an executable in that folder: the folder itself when it holds
+// Default.cal (a build tree), else where the installation puts the program's files
+// relative to its programs (share/orvane beside bin/).
+std::string ProgramFolderBeside(const std::string& executableFolder);
 
 // Works out the folders and creates every missing level of the settings folder (a
 // failure to create them is ignored: every read then gives its default). A relative

@@ -99,7 +99,7 @@ bool WriteCalFile(const char* path, int channel) {
 void LoadStartupCalibration() {
   for (int channel = 0; channel < kCalChannels; ++channel) {
     std::string name = ReadSettingText(keys::kCalibration, keys::kChannelFileName[channel], "", kPathSize);
-    if (name.empty()) name = gPaths.programFolder + "/" + text::kDefaultCalFileName;
+    if (name.empty()) name = gPaths.programFolder + "/" + kDefaultCalibrationName;
     if (!ReadCalFile(name.c_str(), channel)) InstallDefaultCalTable(channel);
     BuildCalLookup(channel);
   }

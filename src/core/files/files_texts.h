@@ -6,7 +6,6 @@ namespace orvane::text {
 
 // Calibration file
 constexpr const char* kCalFileHeader = "[ORVANE - cal file v1.0]";
-constexpr const char* kDefaultCalFileName = "Default.cal";
 constexpr const char* kCalOpenReadError = "Error opening calibration file\n'%s'";
 constexpr const char* kCalIncorrectFormat = "Calibration file '%s'\nIncorrect format";
 constexpr const char* kCalReading = "Reading calibration file '%s'";

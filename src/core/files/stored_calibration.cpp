@@ -21,7 +21,7 @@ namespace {
 // Where the key is absent the current file is the bare default name, as data files have
 // always recorded it.
 std::string CurrentCalFileName(int channel) {
-  return ReadSettingText(keys::kCalibration, keys::kChannelFileName[channel], text::kDefaultCalFileName,
+  return ReadSettingText(keys::kCalibration, keys::kChannelFileName[channel], kDefaultCalibrationName,
                          kPathSize);
 }
 
