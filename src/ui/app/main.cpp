@@ -1,5 +1,7 @@
 // ORVANE: one copy per user, the frame and its children, the message loop.
 
+#include <clocale>
+
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
   using namespace orvane::ui;
   orvane::InitialiseDebugLog();
   QApplication app(argc, argv);
+  // Qt takes the desktop's locale for the C library too; the program's texts and files
+  // write numbers with a decimal point whatever the language ("12.50 %", "%.3f").
+  std::setlocale(LC_NUMERIC, "C");
   SingleInstance instance(SingleInstanceName());
   if (!instance.Claim()) return 0;  // the running copy raises its frame
 
