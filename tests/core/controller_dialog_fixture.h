@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/accessory_modes.h"
 #include "controller/link.h"
 #include "pty_peer.h"
 #include "test_environment.h"
@@ -16,6 +17,11 @@ namespace orvane::test {
 
 class ControllerDialogTest : public CoreTest {
  protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    gAccessory = {10, 0};  // as a start with nothing stored leaves it
+  }
+
   // Opens the port on the peer and takes the sign-on text off the line.
   void OpenPort() {
     ASSERT_TRUE(peer.Ok());

@@ -18,6 +18,7 @@
 #include "ui/app/rec_settings_box.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
+#include "ui/controller/controller_dialogs.h"
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
@@ -94,6 +95,7 @@ void FrameWindow::BringToTop(View kind) {
 // The core refuses a command whose menu entry is disabled now, whatever brought it.
 void FrameWindow::CarryOutCommand(int id) {
   if (CarryOutFrameCommand(id)) return;
+  if (RunControllerDialog(this, id)) return;
   switch (id) {
     case CMD_EXIT:
       // Posted, so the menu has closed before the exit sequence runs.
