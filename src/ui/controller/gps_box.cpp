@@ -27,7 +27,7 @@ GpsBox::GpsBox(QWidget* owner) : ControllerDialog(owner, text::kGpsBoxTitle) {
   const GpsBoxFields fields = OpenGpsBox(std::time(nullptr));
   openInstance_ = this;
 
-  auto* timeBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetTime));
+  auto* timeBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetTime), this);
   auto* timeRow = new QHBoxLayout(timeBox);
   timeRow->addWidget(Label(ctl::label::kHour));
   timeRow->addWidget(MakeEdit(ctl::kGpsHour, fields.time.hour, 2));
@@ -42,7 +42,7 @@ GpsBox::GpsBox(QWidget* owner) : ControllerDialog(owner, text::kGpsBoxTitle) {
   QPushButton* setTime = MakeButton(ctl::kGpsSetTime, ctl::label::kSet);
   timeRow->addWidget(setTime);
 
-  auto* dateBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetDate));
+  auto* dateBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetDate), this);
   auto* dateRow = new QHBoxLayout(dateBox);
   dateRow->addWidget(Label(ctl::label::kDay));
   dateRow->addWidget(MakeEdit(ctl::kGpsDay, fields.date.day, 2));
@@ -54,7 +54,7 @@ GpsBox::GpsBox(QWidget* owner) : ControllerDialog(owner, text::kGpsBoxTitle) {
   QPushButton* setDate = MakeButton(ctl::kGpsSetDate, ctl::label::kSet);
   dateRow->addWidget(setDate);
 
-  auto* positionBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetPosition));
+  auto* positionBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetPosition), this);
   auto* grid = new QGridLayout(positionBox);
   struct Row {
     const char* name;

@@ -17,7 +17,7 @@ PortsBox::PortsBox(QWidget* owner)
   list->setCurrentIndex(choices_.selected);
   list->setMinimumContentsLength(18);
 
-  auto* group = new QGroupBox(QString::fromUtf8(ctl::label::kPcPort));
+  auto* group = new QGroupBox(QString::fromUtf8(ctl::label::kPcPort), this);
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->addWidget(list);
 
