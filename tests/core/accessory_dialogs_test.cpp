@@ -189,6 +189,37 @@ TEST_F(AccessoryDialogsTest, Ar3000aWithNothingStoredSendsWhatTheDialogShows) {
   EXPECT_EQ(Received(), (Texts{"AC T88.0W,T89.0W,T90.0W,T91.0W,4800", "AS 1"}));
 }
 
+TEST_F(AccessoryDialogsTest, EnablingAModeAsksAboutEachModeItSwitchesOff) {
+  struct Row {
+    AccessoryMode enabling;
+    uint32_t on;
+    const char* question;
+  } rows[] = {
+      {AccessoryMode::Vsx3300, STATE_AR3000A_MODE,
+       "Enabling VSX3300 mode will disable AR3000A scan mode.\nDo you want to continue?"},
+      {AccessoryMode::Vsx3300, STATE_GPS_DIFF_MODE,
+       "Enabling VSX3300 mode will disable GPS differential mode.\nDo you want to continue?"},
+      {AccessoryMode::Ar3000a, STATE_VSX_MODE,
+       "Enabling AR3000A scan mode will disable VSX3300 mode.\nDo you want to continue?"},
+      {AccessoryMode::Ar3000a, STATE_GPS_DIFF_MODE,
+       "Enabling AR3000A scan mode will disable GPS differential mode.\nDo you want to continue?"},
+      {AccessoryMode::GpsDiff, STATE_AR3000A_MODE,
+       "Enabling GPS differential mode will disable AR3000A scan mode.\nDo you want to continue?"},
+      {AccessoryMode::GpsDiff, STATE_VSX_MODE,
+       "Enabling GPS differential scan mode will disable VSX3300 mode.\nDo you want to continue?"},
+  };
+  for (const Row& row : rows) {
+    gStateWord = row.on;
+    shell.Forget();
+    shell.AnswerNext(Answer::Yes);
+    EXPECT_TRUE(ConfirmAccessorySwitch(row.enabling)) << row.question;
+    ASSERT_EQ(shell.Messages().size(), 1u) << row.question;
+    EXPECT_EQ(shell.Messages()[0].text, row.question);
+    EXPECT_EQ(shell.Messages()[0].icon, Icon::Question);
+    EXPECT_EQ(shell.Messages()[0].buttons, Buttons::YesNo);
+  }
+}
+
 TEST_F(AccessoryDialogsTest, GpsDiffOpensWithTheStoredSettings) {
   struct Row {
     const char* enable;

@@ -136,8 +136,11 @@ class ControllerDialogsTest : public QObject {
       QCOMPARE(Text(box, 1140), QString("151"));
       QCOMPARE(Text(box, 1135), QString::number(QDate::currentDate().year()));
       QCOMPARE(Text(box, 1130).size(), 2);  // minutes as two digits
-      for (int id : {1132, 1136, 1143, 1144, 1, 1028, 1146, 1151, 1145})
-        QVERIFY2(Ctl<QPushButton>(box, id), qPrintable(QString::number(id)));
+      QStringList labels;
+      for (int id : {1132, 1136, 1143, 1144, 1, 1028, 1146, 1151, 1145, 1147, 1148, 1149, 1150})
+        labels << Ctl<QAbstractButton>(box, id)->text();
+      QCOMPARE(labels.join('|'),
+               QString("Set|Set|Set|Set|Done|Help|Initalise|Self test|Reset|North|South|East|West"));
       SaveScreenshot(box, "gps_box.png");
       Click(box, 1);
     });
@@ -212,6 +215,9 @@ class ControllerDialogsTest : public QObject {
       QVERIFY(Ctl<QCheckBox>(box, 1064)->isChecked());
       QCOMPARE(Text(box, 1027) + " " + Text(box, 1025) + " " + Text(box, 1030), QString("03 10 1"));
       QVERIFY(Ctl<QPushButton>(box, 1065)->isEnabled());
+      QCOMPARE(Ctl<QAbstractButton>(box, 1066)->text() + "|" + Ctl<QAbstractButton>(box, 1064)->text() + "|" +
+                   Ctl<QAbstractButton>(box, 1065)->text(),
+               QString("Enable VSX3300 mode|Increment channel|Set inital channel now"));
       Ctl<ui::StepArrows>(box, 1029)->findChild<QToolButton*>("up")->click();
       Ctl<ui::StepArrows>(box, 1169)->findChild<QToolButton*>("down")->click();
       Ctl<ui::StepArrows>(box, 1031)->findChild<QToolButton*>("up")->click();
@@ -277,6 +283,8 @@ class ControllerDialogsTest : public QObject {
       QCOMPARE(box->windowTitle(), QString("ORVANE - Configure AR3000A"));
       QVERIFY(Centred(box));
       QVERIFY(!Ctl<QCheckBox>(box, 1173)->isChecked());
+      QCOMPARE(Ctl<QCheckBox>(box, 1173)->text(), QString("Enable AR3000A scan mode"));
+      QCOMPARE(Ctl<QCheckBox>(box, 1185)->text(), QString("ATT On"));
       QCOMPARE(Text(box, 1174) + " " + Text(box, 1176) + " " + Text(box, 1178) + " " + Text(box, 1180),
                QString("88.0 89.0 90.0 91.0"));
       QComboBox* mode = Ctl<QComboBox>(box, 1177);
@@ -317,6 +325,8 @@ class ControllerDialogsTest : public QObject {
       QCOMPARE(box->windowTitle(), QString("ORVANE - Configure GPS Differential Mode"));
       QVERIFY(Centred(box));
       QCOMPARE(Ctl<QComboBox>(box, 1186)->currentText(), QString("4800"));
+      QCOMPARE(Ctl<QComboBox>(box, 1186)->count(), 4);
+      QCOMPARE(Ctl<QCheckBox>(box, 1187)->text(), QString("Enable GPS Differential Mode"));
       Click(box, 1187);
       Ctl<QComboBox>(box, 1186)->setCurrentIndex(3);
       SaveScreenshot(box, "gps_diff_box.png");
@@ -360,8 +370,7 @@ class ControllerDialogsTest : public QObject {
     });
     Trigger(40057);
     QVERIFY(seen);
-    QTRY_COMPARE(Status(), QString("Port opened"));
-    QVERIFY(PortIsOpen());
+    QTRY_VERIFY(PortIsOpen() && gLink.portName == controller.DevicePath());
 
     HandleNext<ui::PortsBox>([&](ui::PortsBox* box) {
       QComboBox* list = Ctl<QComboBox>(box, 1004);
@@ -370,7 +379,7 @@ class ControllerDialogsTest : public QObject {
     });
     Trigger(40057);
     QCOMPARE(UiFixture::Setting("Port", "PC Port"), QString("DEMO"));
-    QTRY_COMPARE(Status(), QString("Port opened"));
+    QTRY_VERIFY(PortIsOpen() && gLink.portName == "DEMO");
 
     const PortReader* reader = gLink.reader.get();
     HandleNext<ui::PortsBox>([&](ui::PortsBox* box) {
