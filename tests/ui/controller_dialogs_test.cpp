@@ -1,11 +1,11 @@
 // The controller's dialogs as a person meets them: each opens from its Configure menu
-// entry, centred, with the stored values; OK stores and Cancel changes nothing; a refused
-// field keeps the dialog open under its message; the port dialog moves the link.
+// entry with the stored values; OK stores and Cancel changes nothing; a refused field
+// keeps the dialog open under its message; the port dialog moves the link. What every
+// dialog shares (centring, Help, the words of each control) is in settings_dialogs_test.
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
-#include <QUrl>
 #include <thread>
 
 #include "base/shell.h"
@@ -22,6 +21,7 @@
 #include "controller/link.h"
 #include "controller/serial_device.h"
 #include "data/settings_file.h"
+#include "dialog_controls.h"
 #include "sim/sim_pty.h"
 #include "ui/controller/ar3000a_box.h"
 #include "ui/controller/gps_box.h"
@@ -35,34 +35,15 @@
 namespace orvane::test {
 namespace {
 
-template <typename Control>
-Control* Ctl(QWidget* box, int id) {
-  Control* control = box->findChild<Control*>(QString::number(id));
-  if (!control) qWarning("no control %d", id);
-  return control;
+void Click(QWidget* box, int id) { ControlOf<QAbstractButton>(box, id)->click(); }
+void Type(QWidget* box, int id, const QString& text) { ControlOf<QLineEdit>(box, id)->setText(text); }
+QString Text(QWidget* box, int id) { return ControlOf<QLineEdit>(box, id)->text(); }
+void StepUp(QWidget* box, int id) {
+  ControlOf<ui::StepArrows>(box, id)->findChild<QToolButton*>("up")->click();
 }
-
-void Click(QWidget* box, int id) { Ctl<QAbstractButton>(box, id)->click(); }
-void Type(QWidget* box, int id, const QString& text) { Ctl<QLineEdit>(box, id)->setText(text); }
-QString Text(QWidget* box, int id) { return Ctl<QLineEdit>(box, id)->text(); }
-
-// Opening centres the dialog on the screen.
-bool Centred(QWidget* box) {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const QPoint offset = box->frameGeometry().center() - screen.center();
-  return qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1;
+void StepDown(QWidget* box, int id) {
+  ControlOf<ui::StepArrows>(box, id)->findChild<QToolButton*>("down")->click();
 }
-
-// Stands in for the desktop's document viewer, so Help is seen without opening one.
-class DocumentOpener : public QObject {
-  Q_OBJECT
-
- public slots:
-  void Open(const QUrl& url) { opened << url.toLocalFile(); }
-
- public:
-  QStringList opened;
-};
 
 }  // namespace
 
@@ -81,38 +62,6 @@ class ControllerDialogsTest : public QObject {
     fixture.End();
   }
 
-  void helpOpensTheHelpDocument_data() {
-    QTest::addColumn<int>("id");
-    QTest::addColumn<QByteArray>("dialog");
-    QTest::newRow("GPS") << 40058 << QByteArray(ui::GpsBox::staticMetaObject.className());
-    QTest::newRow("VSX3300") << 40062 << QByteArray(ui::VsxBox::staticMetaObject.className());
-    QTest::newRow("AR3000A") << 40086 << QByteArray(ui::Ar3000aBox::staticMetaObject.className());
-    QTest::newRow("Differential GPS") << 40087 << QByteArray(ui::GpsDiffBox::staticMetaObject.className());
-    QTest::newRow("PC Port") << 40057 << QByteArray(ui::PortsBox::staticMetaObject.className());
-  }
-  void helpOpensTheHelpDocument() {
-    QFETCH(int, id);
-    QFETCH(QByteArray, dialog);
-    DocumentOpener opener;
-    QDesktopServices::setUrlHandler("file", &opener, "Open");
-    QString status;
-    HandleNextModal(
-        [&](QWidget* box) {
-          Click(box, 1028);
-          status = Status();
-          QVERIFY(box->isVisible());
-          // Cancel, or Done in the GPS dialog, which has no Cancel.
-          auto* cancel = box->findChild<QAbstractButton*>("2");
-          cancel ? cancel->click() : Click(box, 1);
-        },
-        dialog.constData());
-    Trigger(id);
-    QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(opener.opened.size(), 1);
-    QVERIFY(opener.opened[0].endsWith("/ORVANE_v2.pdf"));
-    QCOMPARE(status, QString("View help"));
-  }
-
   void gpsBoxShowsTheClockAndTheStoredPosition() {
     WriteSetting("GPS Set", "UTC Offset", "5:30");
     WriteSetting("GPS Set", "Lat N/S", "S");
@@ -121,33 +70,37 @@ class ControllerDialogsTest : public QObject {
     WriteSetting("GPS Set", "Lat Sec", "12.5");
     WriteSetting("GPS Set", "Long E/W", "E");
     WriteSetting("GPS Set", "Long Deg", "151");
+    DocumentCatcher documents;
     bool seen = false;
     HandleNext<ui::GpsBox>([&](ui::GpsBox* box) {
+      CancelOnReturn close(box);
       seen = true;
       QCOMPARE(box->windowTitle(), QString("ORVANE - GPS settings"));
       QCOMPARE(Status(), QString("Configure GPS"));
-      QVERIFY(Centred(box));
+      const QPoint offset =
+          box->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+      QVERIFY(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1);
       QVERIFY(gLink.gpsDialogOpen);
       QCOMPARE(Text(box, 1152), QString("5:30"));
-      QVERIFY(Ctl<QRadioButton>(box, 1148)->isChecked());
-      QVERIFY(!Ctl<QRadioButton>(box, 1147)->isChecked());
+      QVERIFY(ControlOf<QRadioButton>(box, 1148)->isChecked());
+      QVERIFY(!ControlOf<QRadioButton>(box, 1147)->isChecked());
       QCOMPARE(Text(box, 1137) + " " + Text(box, 1138) + " " + Text(box, 1139), QString("33 57 12.500"));
-      QVERIFY(Ctl<QRadioButton>(box, 1149)->isChecked());
+      QVERIFY(ControlOf<QRadioButton>(box, 1149)->isChecked());
       QCOMPARE(Text(box, 1140), QString("151"));
       QCOMPARE(Text(box, 1135), QString::number(QDate::currentDate().year()));
       QCOMPARE(Text(box, 1130).size(), 2);  // minutes as two digits
-      QStringList labels;
-      for (int id : {1132, 1136, 1143, 1144, 1, 1028, 1146, 1151, 1145, 1147, 1148, 1149, 1150})
-        labels << Ctl<QAbstractButton>(box, id)->text();
-      QCOMPARE(labels.join('|'),
-               QString("Set|Set|Set|Set|Done|Help|Initalise|Self test|Reset|North|South|East|West"));
       SaveScreenshot(box, "gps_box.png");
+      Click(box, 1028);
+      QCOMPARE(Status(), QString("View help"));
+      QVERIFY(box->isVisible());
       Click(box, 1);
     });
     Trigger(40058);
     QVERIFY(seen);
     QVERIFY(!gLink.gpsDialogOpen);
     QVERIFY(!ui::GpsBox::OpenInstance());
+    QCOMPARE(documents.opened.size(), 1);
+    QVERIFY(documents.opened[0].toLocalFile().endsWith("/ORVANE_v2.pdf"));
   }
 
   void gpsBoxRefusedFieldKeepsItOpen() {
@@ -210,20 +163,16 @@ class ControllerDialogsTest : public QObject {
     HandleNext<ui::VsxBox>([&](ui::VsxBox* box) {
       seen = true;
       QCOMPARE(box->windowTitle(), QString("ORVANE - Configure VSX3300"));
-      QVERIFY(Centred(box));
-      QVERIFY(Ctl<QCheckBox>(box, 1066)->isChecked());
-      QVERIFY(Ctl<QCheckBox>(box, 1064)->isChecked());
+      QVERIFY(ControlOf<QCheckBox>(box, 1066)->isChecked());
+      QVERIFY(ControlOf<QCheckBox>(box, 1064)->isChecked());
       QCOMPARE(Text(box, 1027) + " " + Text(box, 1025) + " " + Text(box, 1030), QString("03 10 1"));
-      QVERIFY(Ctl<QPushButton>(box, 1065)->isEnabled());
-      QCOMPARE(Ctl<QAbstractButton>(box, 1066)->text() + "|" + Ctl<QAbstractButton>(box, 1064)->text() + "|" +
-                   Ctl<QAbstractButton>(box, 1065)->text(),
-               QString("Enable VSX3300 mode|Increment channel|Set inital channel now"));
-      Ctl<ui::StepArrows>(box, 1029)->findChild<QToolButton*>("up")->click();
-      Ctl<ui::StepArrows>(box, 1169)->findChild<QToolButton*>("down")->click();
-      Ctl<ui::StepArrows>(box, 1031)->findChild<QToolButton*>("up")->click();
+      QVERIFY(ControlOf<QPushButton>(box, 1065)->isEnabled());
+      StepUp(box, 1029);
+      StepDown(box, 1169);
+      StepUp(box, 1031);
       QCOMPARE(Text(box, 1027) + " " + Text(box, 1025) + " " + Text(box, 1030), QString("04 09 2"));
       Click(box, 1066);
-      QVERIFY(!Ctl<QPushButton>(box, 1065)->isEnabled());
+      QVERIFY(!ControlOf<QPushButton>(box, 1065)->isEnabled());
       Click(box, 1064);
       SaveScreenshot(box, "vsx_box.png");
       Click(box, 2);
@@ -281,18 +230,15 @@ class ControllerDialogsTest : public QObject {
     HandleNext<ui::Ar3000aBox>([&](ui::Ar3000aBox* box) {
       seen = true;
       QCOMPARE(box->windowTitle(), QString("ORVANE - Configure AR3000A"));
-      QVERIFY(Centred(box));
-      QVERIFY(!Ctl<QCheckBox>(box, 1173)->isChecked());
-      QCOMPARE(Ctl<QCheckBox>(box, 1173)->text(), QString("Enable AR3000A scan mode"));
-      QCOMPARE(Ctl<QCheckBox>(box, 1185)->text(), QString("ATT On"));
+      QVERIFY(!ControlOf<QCheckBox>(box, 1173)->isChecked());
       QCOMPARE(Text(box, 1174) + " " + Text(box, 1176) + " " + Text(box, 1178) + " " + Text(box, 1180),
                QString("88.0 89.0 90.0 91.0"));
-      QComboBox* mode = Ctl<QComboBox>(box, 1177);
+      QComboBox* mode = ControlOf<QComboBox>(box, 1177);
       QCOMPARE(mode->currentText(), QString("WFM"));
       QStringList entries;
       for (int i = 0; i < mode->count(); ++i) entries << mode->itemText(i);
       QCOMPARE(entries.join(' '), QString("NFM WFM AM LSB USB CW"));
-      QCOMPARE(Ctl<QComboBox>(box, 1186)->currentText(), QString("4800"));
+      QCOMPARE(ControlOf<QComboBox>(box, 1186)->currentText(), QString("4800"));
       SaveScreenshot(box, "ar3000a_box.png");
 
       for (int id : {1174, 1176, 1178, 1180}) Type(box, id, "145." + QString(28, '0'));
@@ -304,9 +250,9 @@ class ControllerDialogsTest : public QObject {
       QVERIFY(box->isVisible());
 
       for (int id : {1174, 1176, 1178}) Type(box, id, "145.5");
-      Ctl<QComboBox>(box, 1177)->setCurrentIndex(3);
+      ControlOf<QComboBox>(box, 1177)->setCurrentIndex(3);
       Click(box, 1183);
-      Ctl<QComboBox>(box, 1186)->setCurrentIndex(1);
+      ControlOf<QComboBox>(box, 1186)->setCurrentIndex(1);
       Click(box, 1);
     });
     Trigger(40086);
@@ -323,12 +269,10 @@ class ControllerDialogsTest : public QObject {
     HandleNext<ui::GpsDiffBox>([&](ui::GpsDiffBox* box) {
       seen = true;
       QCOMPARE(box->windowTitle(), QString("ORVANE - Configure GPS Differential Mode"));
-      QVERIFY(Centred(box));
-      QCOMPARE(Ctl<QComboBox>(box, 1186)->currentText(), QString("4800"));
-      QCOMPARE(Ctl<QComboBox>(box, 1186)->count(), 4);
-      QCOMPARE(Ctl<QCheckBox>(box, 1187)->text(), QString("Enable GPS Differential Mode"));
+      QCOMPARE(ControlOf<QComboBox>(box, 1186)->currentText(), QString("4800"));
+      QCOMPARE(ControlOf<QComboBox>(box, 1186)->count(), 4);
       Click(box, 1187);
-      Ctl<QComboBox>(box, 1186)->setCurrentIndex(3);
+      ControlOf<QComboBox>(box, 1186)->setCurrentIndex(3);
       SaveScreenshot(box, "gps_diff_box.png");
       Click(box, 2);
     });
@@ -338,7 +282,7 @@ class ControllerDialogsTest : public QObject {
 
     HandleNext<ui::GpsDiffBox>([&](ui::GpsDiffBox* box) {
       Click(box, 1187);
-      Ctl<QComboBox>(box, 1186)->setCurrentIndex(3);
+      ControlOf<QComboBox>(box, 1186)->setCurrentIndex(3);
       Click(box, 1);
     });
     Trigger(40087);
@@ -361,8 +305,10 @@ class ControllerDialogsTest : public QObject {
       seen = true;
       QCOMPARE(box->windowTitle(), QString("ORVANE - Port Setting"));
       QCOMPARE(Status(), QString("Configure ports"));
-      QVERIFY(Centred(box));
-      QComboBox* list = Ctl<QComboBox>(box, 1004);
+      const QPoint offset =
+          box->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+      QVERIFY(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1);
+      QComboBox* list = ControlOf<QComboBox>(box, 1004);
       QCOMPARE(list->itemText(list->count() - 1), QString("DEMO"));
       QCOMPARE(list->currentText(), device);
       SaveScreenshot(box, "ports_box.png");
@@ -373,7 +319,7 @@ class ControllerDialogsTest : public QObject {
     QTRY_VERIFY(PortIsOpen() && gLink.portName == controller.DevicePath());
 
     HandleNext<ui::PortsBox>([&](ui::PortsBox* box) {
-      QComboBox* list = Ctl<QComboBox>(box, 1004);
+      QComboBox* list = ControlOf<QComboBox>(box, 1004);
       list->setCurrentIndex(list->count() - 1);
       Click(box, 1);
     });
@@ -383,7 +329,7 @@ class ControllerDialogsTest : public QObject {
 
     const PortReader* reader = gLink.reader.get();
     HandleNext<ui::PortsBox>([&](ui::PortsBox* box) {
-      Ctl<QComboBox>(box, 1004)->setCurrentIndex(0);
+      ControlOf<QComboBox>(box, 1004)->setCurrentIndex(0);
       Click(box, 2);
     });
     Trigger(40057);

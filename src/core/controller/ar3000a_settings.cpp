@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "base/number_field.h"
 #include "base/shell.h"
 #include "base/status_line.h"
+#include "base/typed_text.h"
 #include "controller/accessory_modes.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
@@ -41,7 +41,7 @@ bool IsFrequency(const std::string& text) {
   if (text.empty() || text.size() > kFrequencyFieldSize) return false;
   if (text.find_first_not_of("0123456789.") != std::string::npos) return false;
   int64_t hz = 0;
-  if (ReadDecimalNumber(text, kHzPlaces, hz) != FieldNumber::Number) return false;
+  if (ReadTypedDecimal(text, kHzPlaces, hz) != TypedNumber::Number) return false;
   return hz >= kLowestHz && hz <= kHighestHz;
 }
 

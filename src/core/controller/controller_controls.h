@@ -2,12 +2,9 @@
 // Control ids of the controller link's dialogs. Each widget's object name is its id as
 // text, so tests find a control by the number the dialog template gives it.
 
-namespace orvane::ctl {
+#include "base/dialog_buttons.h"
 
-// Buttons every dialog shares.
-constexpr int kOk = 1;  // "OK", or "Done" in the GPS dialog
-constexpr int kCancel = 2;
-constexpr int kHelp = 1028;
+namespace orvane::ctl {
 
 // GpsBox
 constexpr int kGpsHour = 1129;
@@ -62,10 +59,7 @@ constexpr int kPortList = 1004;
 
 // What the controls say.
 namespace label {
-constexpr const char* kOk = "OK";
-constexpr const char* kCancel = "Cancel";
 constexpr const char* kDone = "Done";
-constexpr const char* kHelp = "Help";
 
 constexpr const char* kSetTime = "Set Time";
 constexpr const char* kSetDate = "Set Date";

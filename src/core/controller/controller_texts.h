@@ -58,6 +58,7 @@ constexpr const char* kGpsDiffDisablesVsx =
     "Enabling GPS differential scan mode will disable VSX3300 mode.\nDo you want to continue?";
 
 // The GPS dialog.
+constexpr const char* kGpsBoxTemplate = "GpsBox";
 constexpr const char* kGpsBoxTitle = "ORVANE - GPS settings";
 constexpr const char* kInvalidHour = "Invalid hour value";
 constexpr const char* kInvalidMinute = "Invalid minute value";
@@ -98,6 +99,7 @@ constexpr const char* kGpsSelfTestQuestion =
     "reaquired before valid position fixes can be made.\n\nDo you want to continue?";
 
 // The accessory port dialogs.
+constexpr const char* kVsxBoxTemplate = "VsxBox";
 constexpr const char* kVsxBoxTitle = "ORVANE - Configure VSX3300";
 constexpr const char* kVsxWithDistanceInterval =
     "VSX mode and a distance recording interval are incompatible.\nUse one or the other, but not both at "
@@ -107,15 +109,18 @@ constexpr const char* kVsxChannelNotSet = "<< Error setting VSX3300 channel >>";
 constexpr const char* kInvalidInitialChannel = "Invalid initial channel\nChoose a channel from 1 to %d.";
 constexpr const char* kInvalidChannelCount = "Invalid number of channels\nChoose a number from 1 to 99.";
 constexpr const char* kInvalidVsxChannel = "Invalid VSX3300 channel\nChoose a channel from 1 to 4.";
+constexpr const char* kAr3000aBoxTemplate = "AR3000aBox";
 constexpr const char* kAr3000aBoxTitle = "ORVANE - Configure AR3000A";
 constexpr const char* kInvalidFrequency =
     "Invalid frequency for channel %d\nEnter a frequency from %s to %s MHz.";
 constexpr const char* kAr3000aTooLong =
     "The AR3000A configuration is too long to send to the controller.\nShorten the frequencies by %d "
     "characters in all.";
+constexpr const char* kGpsDiffBoxTemplate = "GpsDiffBox";
 constexpr const char* kGpsDiffBoxTitle = "ORVANE - Configure GPS Differential Mode";
 
 // The port dialog.
+constexpr const char* kPortsBoxTemplate = "PortsBox";
 constexpr const char* kPortsBoxTitle = "ORVANE - Port Setting";
 
 }  // namespace orvane::text

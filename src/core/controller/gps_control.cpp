@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "base/number_field.h"
 #include "base/shell.h"
 #include "base/status_line.h"
+#include "base/typed_text.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
 #include "controller/link.h"
@@ -73,7 +73,7 @@ bool Refuse(const char* message) {
 
 bool ReadInRange(const std::string& text, int64_t lowest, int64_t highest, int& value) {
   int64_t number = 0;
-  if (ReadWholeNumber(text, number) != FieldNumber::Number) return false;
+  if (ReadTypedInteger(text, number) != TypedNumber::Number) return false;
   if (number < lowest || number > highest) return false;
   value = static_cast<int>(number);
   return true;
@@ -181,7 +181,7 @@ bool SetPosition(const Axis& axis, GpsPositionFields& fields) {
   int64_t seconds = 0;
   if (!ReadInRange(fields.degrees, 0, axis.maxDegrees, degrees)) return Refuse(text::kInvalidDegree);
   if (!ReadInRange(fields.minutes, 0, 59, minutes)) return Refuse(text::kInvalidMinute);
-  if (ReadDecimalNumber(fields.seconds, 3, seconds) != FieldNumber::Number || seconds < 0 ||
+  if (ReadTypedDecimal(fields.seconds, 3, seconds) != TypedNumber::Number || seconds < 0 ||
       seconds > kMaxSecondsMas) {
     return Refuse(text::kInvalidSecond);
   }
@@ -213,8 +213,8 @@ GpsPositionFields StoredPosition(const Axis& axis) {
   fields.degrees = Format("%d", degrees);
   fields.minutes = Format("%d", std::clamp(ReadSettingInt(keys::kGpsSet, axis.minutesKey, 0), -59, 59));
   int64_t seconds = 0;
-  if (ReadDecimalNumber(ReadSettingText(keys::kGpsSet, axis.secondsKey, "0"), 3, seconds) !=
-      FieldNumber::Number)
+  if (ReadTypedDecimal(ReadSettingText(keys::kGpsSet, axis.secondsKey, "0"), 3, seconds) !=
+      TypedNumber::Number)
     seconds = 0;
   fields.seconds = FormatSeconds(std::clamp(seconds, -kMaxSecondsMas, kMaxSecondsMas));
   return fields;
@@ -240,13 +240,13 @@ bool ReadUtcOffset(const std::string& text, int& minutes) {
     // Two digits after the colon, as clocks write them.
     if (minuteText.size() != 2 || minuteText.find_first_not_of("0123456789") != std::string::npos)
       return false;
-    if (ReadWholeNumber(hourText, hours) != FieldNumber::Number) return false;
+    if (ReadTypedInteger(hourText, hours) != TypedNumber::Number) return false;
     partMinutes = (minuteText[0] - '0') * 10 + (minuteText[1] - '0');
     negative = hourText.find('-') != std::string::npos;
     if (hours < 0) hours = -hours;
   } else {
     int64_t hundredths = 0;
-    if (ReadDecimalNumber(text, 2, hundredths) != FieldNumber::Number) return false;
+    if (ReadTypedDecimal(text, 2, hundredths) != TypedNumber::Number) return false;
     negative = hundredths < 0;
     if (negative) hundredths = -hundredths;
     hours = hundredths / 100;

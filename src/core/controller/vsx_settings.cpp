@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <limits>
 
-#include "base/number_field.h"
 #include "base/shell.h"
 #include "base/state_word.h"
 #include "base/status_line.h"
+#include "base/typed_text.h"
 #include "controller/accessory_modes.h"
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
@@ -31,7 +31,7 @@ std::string TwoDigits(int value) {
 // What the arrows step from: the number in the edit, or 0 when it holds none.
 int NumberOrZero(const std::string& text) {
   int64_t value = 0;
-  if (ReadWholeNumber(text, value) != FieldNumber::Number) return 0;
+  if (ReadTypedInteger(text, value) != TypedNumber::Number) return 0;
   return static_cast<int>(
       std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -52,7 +52,7 @@ struct VsxValues {
 // could be selected with it.
 bool ReadCount(const VsxFields& fields, int& count) {
   int64_t value = 0;
-  if (ReadWholeNumber(fields.channelCount, value) != FieldNumber::Number)
+  if (ReadTypedInteger(fields.channelCount, value) != TypedNumber::Number)
     return Refuse(text::kInvalidChannelCount);
   count = static_cast<int>(std::clamp<int64_t>(value, 1, kMaxChannels));
   return true;
@@ -60,7 +60,7 @@ bool ReadCount(const VsxFields& fields, int& count) {
 
 bool ReadInitial(const VsxFields& fields, int count, int& initial) {
   int64_t value = 0;
-  if (ReadWholeNumber(fields.initialChannel, value) != FieldNumber::Number || value < 1 || value > count) {
+  if (ReadTypedInteger(fields.initialChannel, value) != TypedNumber::Number || value < 1 || value > count) {
     char message[128];
     std::snprintf(message, sizeof message, text::kInvalidInitialChannel, count);
     return Refuse(message);
@@ -73,7 +73,7 @@ bool ReadValues(const VsxFields& fields, VsxValues& values) {
   if (!ReadCount(fields, values.channelCount)) return false;
   if (!ReadInitial(fields, values.channelCount, values.initialChannel)) return false;
   int64_t input = 0;
-  if (ReadWholeNumber(fields.inputChannel, input) != FieldNumber::Number)
+  if (ReadTypedInteger(fields.inputChannel, input) != TypedNumber::Number)
     return Refuse(text::kInvalidVsxChannel);
   values.inputChannel = static_cast<int>(std::clamp<int64_t>(input, 1, kRfChannels));
   return true;

@@ -18,7 +18,11 @@
 #include "ui/app/rec_settings_box.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
-#include "ui/controller/controller_dialogs.h"
+#include "ui/controller/ar3000a_box.h"
+#include "ui/controller/gps_box.h"
+#include "ui/controller/gps_diff_box.h"
+#include "ui/controller/ports_box.h"
+#include "ui/controller/vsx_box.h"
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
@@ -95,7 +99,6 @@ void FrameWindow::BringToTop(View kind) {
 // The core refuses a command whose menu entry is disabled now, whatever brought it.
 void FrameWindow::CarryOutCommand(int id) {
   if (CarryOutFrameCommand(id)) return;
-  if (RunControllerDialog(this, id)) return;
   switch (id) {
     case CMD_EXIT:
       // Posted, so the menu has closed before the exit sequence runs.
@@ -140,6 +143,21 @@ void FrameWindow::CarryOutCommand(int id) {
       return;
     case CMD_DISPLAY:
       DisplayBox(this).exec();
+      return;
+    case CMD_PC_PORT:
+      PortsBox(this).exec();
+      return;
+    case CMD_GPS:
+      GpsBox(this).exec();
+      return;
+    case CMD_GPS_DIFF:
+      GpsDiffBox(this).exec();
+      return;
+    case CMD_AR3000A:
+      Ar3000aBox(this).exec();
+      return;
+    case CMD_VSX3300:
+      VsxBox(this).exec();
       return;
     default:
       return;

@@ -3,22 +3,29 @@
 // modes and attenuators and its baud rate. What it accepts and sends is decided in the
 // core (ar3000a_settings.h).
 
-#include "controller/ar3000a_settings.h"
-#include "ui/controller/controller_dialog.h"
+#include "ui/app/app_dialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 
 namespace orvane::ui {
 
-class Ar3000aBox final : public ControllerDialog {
+class Ar3000aBox final : public AppDialog {
   Q_OBJECT
 
  public:
-  explicit Ar3000aBox(QWidget* owner);
+  explicit Ar3000aBox(QWidget* parent);
 
  protected:
-  bool Accept() override;
+  bool Confirm() override;
 
  private:
-  Ar3000aFields Fields() const;
+  QCheckBox* enable_;
+  QLineEdit* frequency_[4];
+  QComboBox* mode_[4];
+  QCheckBox* attenuator_[4];
+  QComboBox* baudRate_;
 };
 
 }  // namespace orvane::ui

@@ -17,44 +17,48 @@
 namespace orvane::ui {
 namespace {
 
-QLabel* Label(const char* text) { return new QLabel(QString::fromUtf8(text)); }
+QLabel* Label(const char* text) { return new QLabel(Text(text)); }
+
+std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
 QPointer<GpsBox> GpsBox::openInstance_;
 
-GpsBox::GpsBox(QWidget* owner) : ControllerDialog(owner, text::kGpsBoxTitle) {
+GpsBox::GpsBox(QWidget* parent) : AppDialog(text::kGpsBoxTemplate, text::kGpsBoxTitle, parent) {
   const GpsBoxFields fields = OpenGpsBox(std::time(nullptr));
   openInstance_ = this;
 
-  auto* timeBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetTime), this);
+  auto* timeBox = new QGroupBox(Text(ctl::label::kSetTime));
   auto* timeRow = new QHBoxLayout(timeBox);
-  timeRow->addWidget(Label(ctl::label::kHour));
-  timeRow->addWidget(MakeEdit(ctl::kGpsHour, fields.time.hour, 2));
-  timeRow->addWidget(Label(ctl::label::kMinute));
-  timeRow->addWidget(MakeEdit(ctl::kGpsMinute, fields.time.minute, 2));
-  timeRow->addWidget(Label(ctl::label::kSecond));
-  timeRow->addWidget(MakeEdit(ctl::kGpsSecond, fields.time.second, 2));
+  hour_ = Edit(ctl::kGpsHour, fields.time.hour, 2);
+  minute_ = Edit(ctl::kGpsMinute, fields.time.minute, 2);
+  second_ = Edit(ctl::kGpsSecond, fields.time.second, 2);
+  utcOffset_ = Edit(ctl::kGpsUtcOffset, fields.time.utcOffset, 6);
+  QPushButton* setTime = Button(ctl::kGpsSetTime, ctl::label::kSet);
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{Label(ctl::label::kHour), hour_, Label(ctl::label::kMinute), minute_,
+                                       Label(ctl::label::kSecond), second_})
+    timeRow->addWidget(widget);
   timeRow->addSpacing(12);
   timeRow->addWidget(Label(ctl::label::kUtcOffset));
-  timeRow->addWidget(MakeEdit(ctl::kGpsUtcOffset, fields.time.utcOffset, 6));
+  timeRow->addWidget(utcOffset_);
   timeRow->addStretch();
-  QPushButton* setTime = MakeButton(ctl::kGpsSetTime, ctl::label::kSet);
   timeRow->addWidget(setTime);
 
-  auto* dateBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetDate), this);
+  auto* dateBox = new QGroupBox(Text(ctl::label::kSetDate));
   auto* dateRow = new QHBoxLayout(dateBox);
-  dateRow->addWidget(Label(ctl::label::kDay));
-  dateRow->addWidget(MakeEdit(ctl::kGpsDay, fields.date.day, 2));
-  dateRow->addWidget(Label(ctl::label::kMonth));
-  dateRow->addWidget(MakeEdit(ctl::kGpsMonth, fields.date.month, 2));
-  dateRow->addWidget(Label(ctl::label::kYear));
-  dateRow->addWidget(MakeEdit(ctl::kGpsYear, fields.date.year, 4));
+  day_ = Edit(ctl::kGpsDay, fields.date.day, 2);
+  month_ = Edit(ctl::kGpsMonth, fields.date.month, 2);
+  year_ = Edit(ctl::kGpsYear, fields.date.year, 4);
+  QPushButton* setDate = Button(ctl::kGpsSetDate, ctl::label::kSet);
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           Label(ctl::label::kDay), day_, Label(ctl::label::kMonth), month_, Label(ctl::label::kYear), year_})
+    dateRow->addWidget(widget);
   dateRow->addStretch();
-  QPushButton* setDate = MakeButton(ctl::kGpsSetDate, ctl::label::kSet);
   dateRow->addWidget(setDate);
 
-  auto* positionBox = new QGroupBox(QString::fromUtf8(ctl::label::kSetPosition), this);
+  auto* positionBox = new QGroupBox(Text(ctl::label::kSetPosition));
   auto* grid = new QGridLayout(positionBox);
   struct Row {
     const char* name;
@@ -63,44 +67,47 @@ GpsBox::GpsBox(QWidget* owner) : ControllerDialog(owner, text::kGpsBoxTitle) {
     const char* negativeLabel;
     int degreeDigits;
     const GpsPositionFields& fields;
+    PositionControls& controls;
   };
   const Row rows[2] = {
       {ctl::label::kLatitude, ctl::kGpsNorth, ctl::kGpsSouth, ctl::kGpsLatDegrees, ctl::kGpsLatMinutes,
-       ctl::kGpsLatSeconds, ctl::kGpsSetLatitude, ctl::label::kNorth, ctl::label::kSouth, 2, fields.latitude},
+       ctl::kGpsLatSeconds, ctl::kGpsSetLatitude, ctl::label::kNorth, ctl::label::kSouth, 2, fields.latitude,
+       latitude_},
       {ctl::label::kLongitude, ctl::kGpsEast, ctl::kGpsWest, ctl::kGpsLongDegrees, ctl::kGpsLongMinutes,
-       ctl::kGpsLongSeconds, ctl::kGpsSetLongitude, ctl::label::kEast, ctl::label::kWest, 3,
-       fields.longitude},
+       ctl::kGpsLongSeconds, ctl::kGpsSetLongitude, ctl::label::kEast, ctl::label::kWest, 3, fields.longitude,
+       longitude_},
   };
+  QPushButton* setPosition[2];
   for (int r = 0; r < 2; ++r) {
     const Row& row = rows[r];
+    PositionControls& controls = row.controls;
+    controls.positive = Named(row.positive, new QRadioButton(Text(row.positiveLabel)));
+    controls.negative = Named(row.negative, new QRadioButton(Text(row.negativeLabel)));
     auto* hemisphere = new QButtonGroup(this);
-    auto* positive = Make<QRadioButton>(row.positive, QString::fromUtf8(row.positiveLabel));
-    auto* negative = Make<QRadioButton>(row.negative, QString::fromUtf8(row.negativeLabel));
-    hemisphere->addButton(positive);
-    hemisphere->addButton(negative);
-    grid->addWidget(Label(row.name), r, 0);
-    grid->addWidget(positive, r, 1);
-    grid->addWidget(negative, r, 2);
-    grid->addWidget(Label(ctl::label::kDegrees), r, 3);
-    grid->addWidget(MakeEdit(row.degrees, row.fields.degrees, row.degreeDigits), r, 4);
-    grid->addWidget(Label(ctl::label::kMinutes), r, 5);
-    grid->addWidget(MakeEdit(row.minutes, row.fields.minutes, 2), r, 6);
-    grid->addWidget(Label(ctl::label::kSeconds), r, 7);
-    grid->addWidget(MakeEdit(row.seconds, row.fields.seconds, 8), r, 8);
-    grid->addWidget(MakeButton(row.set, ctl::label::kSet), r, 9);
+    hemisphere->addButton(controls.positive);
+    hemisphere->addButton(controls.negative);
+    controls.degrees = Edit(row.degrees, row.fields.degrees, row.degreeDigits);
+    controls.minutes = Edit(row.minutes, row.fields.minutes, 2);
+    controls.seconds = Edit(row.seconds, row.fields.seconds, 8);
+    setPosition[r] = Button(row.set, ctl::label::kSet);
+    Show(controls, row.fields);
+    const QList<QWidget*> cells = {Label(row.name),   controls.positive,
+                                   controls.negative, Label(ctl::label::kDegrees),
+                                   controls.degrees,  Label(ctl::label::kMinutes),
+                                   controls.minutes,  Label(ctl::label::kSeconds),
+                                   controls.seconds,  setPosition[r]};
+    for (int column = 0; column < cells.size(); ++column) grid->addWidget(cells[column], r, column);
   }
   grid->setColumnStretch(8, 1);
-  ShowLatitude(fields.latitude);
-  ShowLongitude(fields.longitude);
 
-  QPushButton* done = MakeButton(ctl::kOk, ctl::label::kDone);
+  QPushButton* done = Button(ctl::kOk, ctl::label::kDone);
   done->setDefault(true);
-  QPushButton* initialise = MakeButton(ctl::kGpsInitialise, ctl::label::kInitialise);
-  QPushButton* selfTest = MakeButton(ctl::kGpsSelfTest, ctl::label::kSelfTest);
-  QPushButton* reset = MakeButton(ctl::kGpsReset, ctl::label::kReset);
+  QPushButton* initialise = Button(ctl::kGpsInitialise, ctl::label::kInitialise);
+  QPushButton* selfTest = Button(ctl::kGpsSelfTest, ctl::label::kSelfTest);
+  QPushButton* reset = Button(ctl::kGpsReset, ctl::label::kReset);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(done);
-  buttons->addWidget(MakeHelpButton());
+  buttons->addWidget(HelpButton());
   buttons->addStretch();
   buttons->addWidget(initialise);
   buttons->addWidget(selfTest);
@@ -113,10 +120,22 @@ GpsBox::GpsBox(QWidget* owner) : ControllerDialog(owner, text::kGpsBoxTitle) {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(setTime, &QPushButton::clicked, this, &GpsBox::SetTime);
-  connect(setDate, &QPushButton::clicked, this, &GpsBox::SetDate);
-  connect(Find<QPushButton>(ctl::kGpsSetLatitude), &QPushButton::clicked, this, &GpsBox::SetLatitude);
-  connect(Find<QPushButton>(ctl::kGpsSetLongitude), &QPushButton::clicked, this, &GpsBox::SetLongitude);
+  connect(setTime, &QPushButton::clicked, this, [this] {
+    GpsTimeFields time = TimeFields();
+    if (SetGpsTime(time)) Show(time);
+  });
+  connect(setDate, &QPushButton::clicked, this, [this] {
+    GpsDateFields date{Typed(day_), Typed(month_), Typed(year_)};
+    if (SetGpsDate(date, TimeFields())) Show(date);
+  });
+  connect(setPosition[0], &QPushButton::clicked, this, [this] {
+    GpsPositionFields latitude = Fields(latitude_);
+    if (SetGpsLatitude(latitude)) Show(latitude_, latitude);
+  });
+  connect(setPosition[1], &QPushButton::clicked, this, [this] {
+    GpsPositionFields longitude = Fields(longitude_);
+    if (SetGpsLongitude(longitude)) Show(longitude_, longitude);
+  });
   connect(done, &QPushButton::clicked, this, &QDialog::accept);
   connect(initialise, &QPushButton::clicked, this, [] { InitialiseGps(); });
   connect(selfTest, &QPushButton::clicked, this, [] { SelfTestGps(); });
@@ -130,94 +149,58 @@ GpsBox::~GpsBox() {
 
 GpsBox* GpsBox::OpenInstance() { return openInstance_.data(); }
 
-// Done, Escape and the close box all close the dialog with result 1.
 void GpsBox::done(int) {
   CloseGpsBox();
   openInstance_.clear();
-  ControllerDialog::done(QDialog::Accepted);
+  AppDialog::done(QDialog::Accepted);
 }
 
-QLineEdit* GpsBox::MakeEdit(int id, const std::string& text, int maxLength) {
-  auto* edit = Make<QLineEdit>(id, ToQ(text));
+QPushButton* GpsBox::Button(int id, const char* label) {
+  auto* button = Named(id, new QPushButton(Text(label)));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLineEdit* GpsBox::Edit(int id, const std::string& text, int maxLength) {
+  auto* edit = Named(id, new QLineEdit(QString::fromStdString(text)));
   edit->setMaxLength(maxLength);
-  const int width = edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (maxLength + 1) + 12;
-  edit->setFixedWidth(width);
+  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (maxLength + 1) + 12);
   return edit;
 }
 
-QString GpsBox::Text(int id) const { return Find<QLineEdit>(id)->text(); }
-
-void GpsBox::SetText(int id, const std::string& text) { Find<QLineEdit>(id)->setText(ToQ(text)); }
+GpsTimeFields GpsBox::TimeFields() const {
+  return {Typed(hour_), Typed(minute_), Typed(second_), Typed(utcOffset_)};
+}
 
 void GpsBox::Show(const GpsTimeFields& time) {
-  SetText(ctl::kGpsHour, time.hour);
-  SetText(ctl::kGpsMinute, time.minute);
-  SetText(ctl::kGpsSecond, time.second);
-  SetText(ctl::kGpsUtcOffset, time.utcOffset);
+  hour_->setText(QString::fromStdString(time.hour));
+  minute_->setText(QString::fromStdString(time.minute));
+  second_->setText(QString::fromStdString(time.second));
+  utcOffset_->setText(QString::fromStdString(time.utcOffset));
 }
 
 void GpsBox::Show(const GpsDateFields& date) {
-  SetText(ctl::kGpsDay, date.day);
-  SetText(ctl::kGpsMonth, date.month);
-  SetText(ctl::kGpsYear, date.year);
+  day_->setText(QString::fromStdString(date.day));
+  month_->setText(QString::fromStdString(date.month));
+  year_->setText(QString::fromStdString(date.year));
 }
 
-void GpsBox::ShowLatitude(const GpsPositionFields& latitude) {
-  Find<QRadioButton>(ctl::kGpsNorth)->setChecked(latitude.hemisphere == Hemisphere::Positive);
-  Find<QRadioButton>(ctl::kGpsSouth)->setChecked(latitude.hemisphere == Hemisphere::Negative);
-  SetText(ctl::kGpsLatDegrees, latitude.degrees);
-  SetText(ctl::kGpsLatMinutes, latitude.minutes);
-  SetText(ctl::kGpsLatSeconds, latitude.seconds);
-}
-
-void GpsBox::ShowLongitude(const GpsPositionFields& longitude) {
-  Find<QRadioButton>(ctl::kGpsEast)->setChecked(longitude.hemisphere == Hemisphere::Positive);
-  Find<QRadioButton>(ctl::kGpsWest)->setChecked(longitude.hemisphere == Hemisphere::Negative);
-  SetText(ctl::kGpsLongDegrees, longitude.degrees);
-  SetText(ctl::kGpsLongMinutes, longitude.minutes);
-  SetText(ctl::kGpsLongSeconds, longitude.seconds);
-}
-
-GpsTimeFields GpsBox::TimeFields() const {
-  return {ToStd(Text(ctl::kGpsHour)), ToStd(Text(ctl::kGpsMinute)), ToStd(Text(ctl::kGpsSecond)),
-          ToStd(Text(ctl::kGpsUtcOffset))};
-}
-
-GpsDateFields GpsBox::DateFields() const {
-  return {ToStd(Text(ctl::kGpsDay)), ToStd(Text(ctl::kGpsMonth)), ToStd(Text(ctl::kGpsYear))};
-}
-
-GpsPositionFields GpsBox::PositionFields(int positiveId, int negativeId, int degreesId, int minutesId,
-                                         int secondsId) const {
+GpsPositionFields GpsBox::Fields(const PositionControls& controls) {
   GpsPositionFields fields;
-  if (Find<QRadioButton>(positiveId)->isChecked()) fields.hemisphere = Hemisphere::Positive;
-  if (Find<QRadioButton>(negativeId)->isChecked()) fields.hemisphere = Hemisphere::Negative;
-  fields.degrees = ToStd(Text(degreesId));
-  fields.minutes = ToStd(Text(minutesId));
-  fields.seconds = ToStd(Text(secondsId));
+  if (controls.positive->isChecked()) fields.hemisphere = Hemisphere::Positive;
+  if (controls.negative->isChecked()) fields.hemisphere = Hemisphere::Negative;
+  fields.degrees = Typed(controls.degrees);
+  fields.minutes = Typed(controls.minutes);
+  fields.seconds = Typed(controls.seconds);
   return fields;
 }
 
-void GpsBox::SetTime() {
-  GpsTimeFields time = TimeFields();
-  if (SetGpsTime(time)) Show(time);
-}
-
-void GpsBox::SetDate() {
-  GpsDateFields date = DateFields();
-  if (SetGpsDate(date, TimeFields())) Show(date);
-}
-
-void GpsBox::SetLatitude() {
-  GpsPositionFields latitude = PositionFields(ctl::kGpsNorth, ctl::kGpsSouth, ctl::kGpsLatDegrees,
-                                              ctl::kGpsLatMinutes, ctl::kGpsLatSeconds);
-  if (SetGpsLatitude(latitude)) ShowLatitude(latitude);
-}
-
-void GpsBox::SetLongitude() {
-  GpsPositionFields longitude = PositionFields(ctl::kGpsEast, ctl::kGpsWest, ctl::kGpsLongDegrees,
-                                               ctl::kGpsLongMinutes, ctl::kGpsLongSeconds);
-  if (SetGpsLongitude(longitude)) ShowLongitude(longitude);
+void GpsBox::Show(const PositionControls& controls, const GpsPositionFields& fields) {
+  controls.positive->setChecked(fields.hemisphere == Hemisphere::Positive);
+  controls.negative->setChecked(fields.hemisphere == Hemisphere::Negative);
+  controls.degrees->setText(QString::fromStdString(fields.degrees));
+  controls.minutes->setText(QString::fromStdString(fields.minutes));
+  controls.seconds->setText(QString::fromStdString(fields.seconds));
 }
 
 }  // namespace orvane::ui

@@ -6,42 +6,58 @@
 #include <QPointer>
 
 #include "controller/gps_control.h"
-#include "ui/controller/controller_dialog.h"
+#include "ui/app/app_dialog.h"
 
-class QButtonGroup;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace orvane::ui {
 
-class GpsBox final : public ControllerDialog {
+class GpsBox final : public AppDialog {
   Q_OBJECT
 
  public:
-  explicit GpsBox(QWidget* owner);
+  explicit GpsBox(QWidget* parent);
   ~GpsBox() override;
 
-  // The open GPS dialog, or nullptr: self-test results arriving later are dropped.
+  // The open GPS dialog, or nullptr: self-test results arriving then are dropped.
   static GpsBox* OpenInstance();
 
+  // Done, Escape and the close box all close it with result 1.
   void done(int result) override;
 
+ protected:
+  // Done closes; each group was sent by its own Set button.
+  bool Confirm() override { return true; }
+
  private:
-  QLineEdit* MakeEdit(int id, const std::string& text, int maxLength);
+  // One group's position controls: hemisphere, degrees, minutes, seconds.
+  struct PositionControls {
+    QRadioButton* positive;
+    QRadioButton* negative;
+    QLineEdit* degrees;
+    QLineEdit* minutes;
+    QLineEdit* seconds;
+  };
+
+  QPushButton* Button(int id, const char* label);
+  QLineEdit* Edit(int id, const std::string& text, int maxLength);
+  GpsTimeFields TimeFields() const;
   void Show(const GpsTimeFields& time);
   void Show(const GpsDateFields& date);
-  void ShowLatitude(const GpsPositionFields& latitude);
-  void ShowLongitude(const GpsPositionFields& longitude);
-  GpsTimeFields TimeFields() const;
-  GpsDateFields DateFields() const;
-  GpsPositionFields PositionFields(int positiveId, int negativeId, int degreesId, int minutesId,
-                                   int secondsId) const;
-  QString Text(int id) const;
-  void SetText(int id, const std::string& text);
+  static GpsPositionFields Fields(const PositionControls& controls);
+  static void Show(const PositionControls& controls, const GpsPositionFields& fields);
 
-  void SetTime();
-  void SetDate();
-  void SetLatitude();
-  void SetLongitude();
+  QLineEdit* hour_;
+  QLineEdit* minute_;
+  QLineEdit* second_;
+  QLineEdit* utcOffset_;
+  QLineEdit* day_;
+  QLineEdit* month_;
+  QLineEdit* year_;
+  PositionControls latitude_;
+  PositionControls longitude_;
 
   static QPointer<GpsBox> openInstance_;
 };

@@ -12,32 +12,25 @@
 
 namespace orvane::ui {
 
-GpsDiffBox::GpsDiffBox(QWidget* owner) : ControllerDialog(owner, text::kGpsDiffBoxTitle) {
+GpsDiffBox::GpsDiffBox(QWidget* parent)
+    : AppDialog(text::kGpsDiffBoxTemplate, text::kGpsDiffBoxTitle, parent) {
   const GpsDiffFields fields = OpenGpsDiffBox();
-  auto* enable = Make<QCheckBox>(ctl::kDiffEnable, QString::fromUtf8(ctl::label::kEnableGpsDiff));
-  enable->setChecked(fields.enabled);
-  auto* baud = Make<QComboBox>(ctl::kDiffBaudRate);
-  for (const char* entry : kGpsDiffBaudRates) baud->addItem(QString::fromUtf8(entry));
-  baud->setCurrentIndex(fields.baudRate);
+  enable_ = Named(ctl::kDiffEnable, new QCheckBox(Text(ctl::label::kEnableGpsDiff)));
+  enable_->setChecked(fields.enabled);
+  baudRate_ = Named(ctl::kDiffBaudRate, new QComboBox);
+  for (const char* entry : kGpsDiffBaudRates) baudRate_->addItem(Text(entry));
+  baudRate_->setCurrentIndex(fields.baudRate);
 
   auto* baudRow = new QHBoxLayout;
-  baudRow->addWidget(new QLabel(QString::fromUtf8(ctl::label::kBaudRate)));
-  baudRow->addWidget(baud);
+  baudRow->addWidget(new QLabel(Text(ctl::label::kBaudRate)));
+  baudRow->addWidget(baudRate_);
   baudRow->addStretch();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(enable);
-  layout->addLayout(baudRow);
-  layout->addSpacing(8);
-  layout->addLayout(OkCancelHelpRow());
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* body = new QVBoxLayout;
+  body->addWidget(enable_);
+  body->addLayout(baudRow);
+  SetBody(body);
 }
 
-bool GpsDiffBox::Accept() {
-  GpsDiffFields fields;
-  fields.enabled = Find<QCheckBox>(ctl::kDiffEnable)->isChecked();
-  fields.baudRate = Find<QComboBox>(ctl::kDiffBaudRate)->currentIndex();
-  return AcceptGpsDiffBox(fields);
-}
+bool GpsDiffBox::Confirm() { return AcceptGpsDiffBox({enable_->isChecked(), baudRate_->currentIndex()}); }
 
 }  // namespace orvane::ui

@@ -2,18 +2,25 @@
 // GpsDiffBox, "ORVANE - Configure GPS Differential Mode": the differential-GPS correction
 // input on the accessory port and its baud rate (gps_diff_settings.h decides).
 
-#include "ui/controller/controller_dialog.h"
+#include "ui/app/app_dialog.h"
+
+class QCheckBox;
+class QComboBox;
 
 namespace orvane::ui {
 
-class GpsDiffBox final : public ControllerDialog {
+class GpsDiffBox final : public AppDialog {
   Q_OBJECT
 
  public:
-  explicit GpsDiffBox(QWidget* owner);
+  explicit GpsDiffBox(QWidget* parent);
 
  protected:
-  bool Accept() override;
+  bool Confirm() override;
+
+ private:
+  QCheckBox* enable_;
+  QComboBox* baudRate_;
 };
 
 }  // namespace orvane::ui

@@ -10,26 +10,24 @@
 
 namespace orvane::ui {
 
-PortsBox::PortsBox(QWidget* owner)
-    : ControllerDialog(owner, text::kPortsBoxTitle), choices_(OpenPortsBox(ListSerialPorts())) {
-  auto* list = Make<QComboBox>(ctl::kPortList);
-  for (const std::string& name : choices_.names) list->addItem(ToQ(name));
-  list->setCurrentIndex(choices_.selected);
-  list->setMinimumContentsLength(18);
+PortsBox::PortsBox(QWidget* parent)
+    : AppDialog(text::kPortsBoxTemplate, text::kPortsBoxTitle, parent),
+      choices_(OpenPortsBox(ListSerialPorts())) {
+  list_ = Named(ctl::kPortList, new QComboBox);
+  for (const std::string& name : choices_.names) list_->addItem(QString::fromStdString(name));
+  list_->setCurrentIndex(choices_.selected);
+  list_->setMinimumContentsLength(18);
 
-  auto* group = new QGroupBox(QString::fromUtf8(ctl::label::kPcPort), this);
+  auto* group = new QGroupBox(Text(ctl::label::kPcPort));
   auto* groupLayout = new QVBoxLayout(group);
-  groupLayout->addWidget(list);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(group);
-  layout->addSpacing(8);
-  layout->addLayout(OkCancelHelpRow());
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  groupLayout->addWidget(list_);
+  auto* body = new QVBoxLayout;
+  body->addWidget(group);
+  SetBody(body);
 }
 
-bool PortsBox::Accept() {
-  AcceptPortsBox(choices_, Find<QComboBox>(ctl::kPortList)->currentIndex());
+bool PortsBox::Confirm() {
+  AcceptPortsBox(choices_, list_->currentIndex());
   return true;
 }
 

@@ -13,78 +13,70 @@
 
 namespace orvane::ui {
 
-VsxBox::VsxBox(QWidget* owner) : ControllerDialog(owner, text::kVsxBoxTitle) {
-  const VsxFields fields = OpenVsxBox();
-  auto* enable = Make<QCheckBox>(ctl::kVsxEnable, QString::fromUtf8(ctl::label::kEnableVsx));
-  auto* increment = Make<QCheckBox>(ctl::kVsxIncrement, QString::fromUtf8(ctl::label::kIncrement));
-  QPushButton* setNow = MakeButton(ctl::kVsxSetChannelNow, ctl::label::kSetChannelNow);
+VsxBox::VsxBox(QWidget* parent) : AppDialog(text::kVsxBoxTemplate, text::kVsxBoxTitle, parent) {
+  enable_ = Named(ctl::kVsxEnable, new QCheckBox(Text(ctl::label::kEnableVsx)));
+  increment_ = Named(ctl::kVsxIncrement, new QCheckBox(Text(ctl::label::kIncrement)));
+  setNow_ = Named(ctl::kVsxSetChannelNow, new QPushButton(Text(ctl::label::kSetChannelNow)));
+  setNow_->setAutoDefault(false);
 
   auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel(QString::fromUtf8(ctl::label::kInitialChannel)), 0, 0);
-  grid->addWidget(MakeNumberEdit(ctl::kVsxInitialChannel, fields.initialChannel,
-                                 ctl::kVsxInitialChannelArrows, StepInitialChannel),
-                  0, 1);
-  grid->addWidget(Find<StepArrows>(ctl::kVsxInitialChannelArrows), 0, 2);
-  grid->addWidget(setNow, 0, 3);
-  grid->addWidget(new QLabel(QString::fromUtf8(ctl::label::kChannelCount)), 1, 0);
-  grid->addWidget(MakeNumberEdit(ctl::kVsxChannelCount, fields.channelCount, ctl::kVsxChannelCountArrows,
-                                 StepChannelCount),
-                  1, 1);
-  grid->addWidget(Find<StepArrows>(ctl::kVsxChannelCountArrows), 1, 2);
-  grid->addWidget(increment, 2, 0, 1, 4);
-  grid->addWidget(new QLabel(QString::fromUtf8(ctl::label::kVsxChannel)), 3, 0);
-  grid->addWidget(MakeNumberEdit(ctl::kVsxInputChannel, fields.inputChannel, ctl::kVsxInputChannelArrows,
-                                 StepInputChannel),
-                  3, 1);
-  grid->addWidget(Find<StepArrows>(ctl::kVsxInputChannelArrows), 3, 2);
+  initialChannel_ = AddNumberRow(grid, 0, ctl::label::kInitialChannel, ctl::kVsxInitialChannel,
+                                 ctl::kVsxInitialChannelArrows, StepInitialChannel);
+  grid->addWidget(setNow_, 0, 3);
+  channelCount_ = AddNumberRow(grid, 1, ctl::label::kChannelCount, ctl::kVsxChannelCount,
+                               ctl::kVsxChannelCountArrows, StepChannelCount);
+  grid->addWidget(increment_, 2, 0, 1, 4);
+  inputChannel_ = AddNumberRow(grid, 3, ctl::label::kVsxChannel, ctl::kVsxInputChannel,
+                               ctl::kVsxInputChannelArrows, StepInputChannel);
   grid->setColumnStretch(3, 1);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(enable);
-  layout->addLayout(grid);
-  layout->addSpacing(8);
-  layout->addLayout(OkCancelHelpRow());
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  Show(fields);
+  auto* body = new QVBoxLayout;
+  body->addWidget(enable_);
+  body->addLayout(grid);
+  SetBody(body);
+  Show(OpenVsxBox());
 
   // Selecting an input at once makes sense only with the switch in use.
-  connect(enable, &QCheckBox::toggled, setNow, &QWidget::setEnabled);
-  connect(setNow, &QPushButton::clicked, this, [this] { SetVsxChannelNow(Fields()); });
+  connect(enable_, &QCheckBox::toggled, setNow_, &QWidget::setEnabled);
+  connect(setNow_, &QPushButton::clicked, this, [this] { SetVsxChannelNow(Fields()); });
 }
 
-QLineEdit* VsxBox::MakeNumberEdit(int id, const std::string& text, int arrowsId,
-                                  void (*step)(VsxFields&, int)) {
-  auto* edit = Make<QLineEdit>(id, ToQ(text));
+QLineEdit* VsxBox::AddNumberRow(QGridLayout* grid, int row, const char* label, int id, int arrowsId,
+                                void (*step)(VsxFields&, int)) {
+  auto* edit = Named(id, new QLineEdit);
   edit->setMaxLength(2);
   edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
-  auto* arrows = Make<StepArrows>(arrowsId);
+  auto* arrows = Named(arrowsId, new StepArrows(this));
   connect(arrows, &StepArrows::Stepped, this, [this, step](int by) {
     VsxFields fields = Fields();
     step(fields, by);
     Show(fields);
   });
+  grid->addWidget(new QLabel(Text(label)), row, 0);
+  grid->addWidget(edit, row, 1);
+  grid->addWidget(arrows, row, 2);
   return edit;
 }
 
 VsxFields VsxBox::Fields() const {
   VsxFields fields;
-  fields.enabled = Find<QCheckBox>(ctl::kVsxEnable)->isChecked();
-  fields.initialChannel = ToStd(Find<QLineEdit>(ctl::kVsxInitialChannel)->text());
-  fields.channelCount = ToStd(Find<QLineEdit>(ctl::kVsxChannelCount)->text());
-  fields.increment = Find<QCheckBox>(ctl::kVsxIncrement)->isChecked();
-  fields.inputChannel = ToStd(Find<QLineEdit>(ctl::kVsxInputChannel)->text());
+  fields.enabled = enable_->isChecked();
+  fields.initialChannel = initialChannel_->text().toStdString();
+  fields.channelCount = channelCount_->text().toStdString();
+  fields.increment = increment_->isChecked();
+  fields.inputChannel = inputChannel_->text().toStdString();
   return fields;
 }
 
 void VsxBox::Show(const VsxFields& fields) {
-  Find<QCheckBox>(ctl::kVsxEnable)->setChecked(fields.enabled);
-  Find<QLineEdit>(ctl::kVsxInitialChannel)->setText(ToQ(fields.initialChannel));
-  Find<QLineEdit>(ctl::kVsxChannelCount)->setText(ToQ(fields.channelCount));
-  Find<QCheckBox>(ctl::kVsxIncrement)->setChecked(fields.increment);
-  Find<QLineEdit>(ctl::kVsxInputChannel)->setText(ToQ(fields.inputChannel));
-  Find<QPushButton>(ctl::kVsxSetChannelNow)->setEnabled(fields.enabled);
+  enable_->setChecked(fields.enabled);
+  initialChannel_->setText(QString::fromStdString(fields.initialChannel));
+  channelCount_->setText(QString::fromStdString(fields.channelCount));
+  increment_->setChecked(fields.increment);
+  inputChannel_->setText(QString::fromStdString(fields.inputChannel));
+  setNow_->setEnabled(fields.enabled);
 }
 
-bool VsxBox::Accept() { return AcceptVsxBox(Fields()); }
+bool VsxBox::Confirm() { return AcceptVsxBox(Fields()); }
 
 }  // namespace orvane::ui
