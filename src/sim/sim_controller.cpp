@@ -69,6 +69,14 @@ bool Argument(const std::string& body, int* value) {
   return error == std::errc() && end == last;
 }
 
+// The first number after the keyword and a space ("GD 1 4800"); false when there is none.
+bool FirstArgument(const std::string& body, int* value) {
+  if (body.size() < 4 || body[2] != ' ') return false;
+  const char* last = body.data() + body.size();
+  const auto [end, error] = std::from_chars(body.data() + 3, last, *value);
+  return error == std::errc() && (end == last || *end == ' ');
+}
+
 // Differential corrections come and go: in some of the 150-second windows a correction
 // station is heard for a while.
 bool DifferentialAt(uint32_t seed, uint32_t second) {
@@ -83,7 +91,7 @@ bool DifferentialAt(uint32_t seed, uint32_t second) {
 
 }  // namespace
 
-SimController::SimController(uint32_t seed) : seed_(seed) { UpdateGpsStatus(); }
+SimController::SimController(uint32_t seed) : seed_(seed), fixFrom_(kAcquireSeconds) { UpdateGpsStatus(); }
 
 void SimController::Receive(const char* bytes, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
@@ -132,9 +140,9 @@ void SimController::HandleLine(std::string line) {
   Send(kFirmwareVersion);
 }
 
-// The GPS settings ("OT", "OD", "LT", "LG", "OI"), calibration mode ("CA"), the AR3000A
-// ("AC", "AS") and the differential input ("GD") change nothing this controller reports,
-// so those bodies, like unknown ones, are taken without an answer.
+// Every command is taken without an answer but the self test's. The GPS time, date and
+// position ("OT", "OD", "LT", "LG"), calibration mode ("CA") and the AR3000A's channel list
+// ("AC") change nothing this controller reports.
 void SimController::HandleBody(const std::string& body) {
   int value = 0;
   const bool hasValue = Argument(body, &value);
@@ -143,7 +151,15 @@ void SimController::HandleBody(const std::string& body) {
     if (value == 1 && !reporting_) Send("ES " + std::to_string(gpsStatus_));
     if (value == 0 || value == 1) reporting_ = value == 1;
   } else if (IsKeyword(body, "OS")) {
+    // The test costs the receiver its satellites, as initialising and resetting do.
     Send(kSelfTestPassed);
+    Reacquire();
+  } else if (IsKeyword(body, "OI") && hasValue && (value == 1 || value == 2)) {
+    Reacquire();
+  } else if (IsKeyword(body, "GD") && FirstArgument(body, &value) && (value == 0 || value == 1)) {
+    differentialInput_ = value == 1;
+  } else if (IsKeyword(body, "AS") && hasValue && (value == 0 || value == 1)) {
+    scanning_ = value == 1;
   } else if (IsKeyword(body, "NA")) {
     Resend();
   } else if (IsKeyword(body, "MS") && hasValue && (value == 0 || value == 1)) {
@@ -178,10 +194,16 @@ void SimController::Resend() {
   quietSeconds_ = 0;
 }
 
+void SimController::Reacquire() {
+  fixFrom_ = seconds_ + kAcquireSeconds;
+  UpdateGpsStatus();
+}
+
 void SimController::UpdateGpsStatus() {
   uint8_t status = kGpsAcquiring;
-  if (seconds_ >= kAcquireSeconds) {
-    status = DifferentialAt(seed_, seconds_) ? kGpsFix | kGpsDifferential : kGpsFix;
+  if (seconds_ >= fixFrom_) {
+    const bool differential = differentialInput_ && DifferentialAt(seed_, seconds_);
+    status = differential ? kGpsFix | kGpsDifferential : kGpsFix;
   }
   if (status == gpsStatus_) return;
   gpsStatus_ = status;
@@ -214,6 +236,7 @@ void SimController::StepInput() {
 }
 
 void SimController::ResetAccessory() {
+  scanning_ = false;
   vsxMode_ = false;
   vsxStepping_ = false;
   vsxInputs_ = kFactoryVsxInputs;

@@ -33,6 +33,9 @@ class SimController {
   int FramesReceived() const { return framesReceived_; }
   int BadFramesReceived() const { return badFrames_; }
   const std::string& LastBody() const { return lastBody_; }  // of the last valid frame received
+  bool HasFix() const { return seconds_ >= fixFrom_; }
+  bool DifferentialInput() const { return differentialInput_; }
+  bool Scanning() const { return scanning_; }  // AR3000A scan mode
 
  private:
   void HandleLine(std::string line);
@@ -40,6 +43,7 @@ class SimController {
   void Send(const std::string& body);
   void Resend();
   void UpdateGpsStatus();
+  void Reacquire();  // the GPS has lost its satellites and needs a while to find them again
   void ReportPositionAndReadings();
   void StepInput();
   void ResetAccessory();
@@ -56,7 +60,10 @@ class SimController {
   bool vsxStepping_ = false;
   int vsxInputs_ = 10;
   int input_ = 0;
-  uint32_t seconds_ = 0;  // since power-on
+  uint32_t seconds_ = 0;           // since power-on
+  uint32_t fixFrom_;               // the second the GPS gives position fixes from
+  bool differentialInput_ = true;  // corrections are heard when a station is in reach
+  bool scanning_ = false;
   int quietSeconds_ = 0;
   int framesReceived_ = 0;
   int badFrames_ = 0;

@@ -1,4 +1,5 @@
 #include "controller/command_set.h"
+#include "controller/frame_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +57,14 @@ TEST(CommandSetTest, Ar3000aChannelList) {
   EXPECT_EQ(Ar3000aChannels(blank, ""), "AC T,TA,T,T,");
 }
 
-TEST(CommandSetTest, Ar3000aChannelListIsCutToItsBuffer) {
+TEST(CommandSetTest, Ar3000aChannelListTooLongForAFrameIsNeverSentCut) {
   const std::string longFrequency(200, '9');
   const Ar3000aChannel channels[4] = {
       {false, "88.0", "WFM"}, {false, longFrequency, "WFM"}, {false, "90.0", "WFM"}, {false, "91.0", "WFM"}};
   const std::string body = Ar3000aChannels(channels, "4800");
-  EXPECT_EQ(body.size(), 127u);
-  EXPECT_EQ(body, "AC T88.0W,T" + std::string(127 - 11, '9'));
+  EXPECT_EQ(body, "AC T88.0W,T" + longFrequency + "W,T90.0W,T91.0W,4800");
+  char frame[kFrameBufferSize];
+  EXPECT_EQ(FormatFrame(body.c_str(), frame), 0u) << "refused whole";
 }
 
 }  // namespace

@@ -271,11 +271,6 @@ TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
       {CMD_COPY_CALIBRATION_1 + 1, "Calibration text file (Ch2)"},
       {CMD_COPY_CALIBRATION_1 + 2, "Calibration text file(Ch3)"},
       {CMD_COPY_CALIBRATION_4, "Calibration text file (Ch4)"},
-      {CMD_PC_PORT, "Configure ports"},
-      {CMD_GPS, "Configure GPS"},
-      {CMD_GPS_DIFF, "Configure differential GPS input"},
-      {CMD_AR3000A, "Configure AR3000A"},
-      {CMD_VSX3300, "Configure VSX3300"},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(CarryOutFrameCommand(c.id));
@@ -299,7 +294,7 @@ TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
   EXPECT_EQ(shell.ViewCommands()[0].second, CMD_FILTER);
 }
 
-TEST_F(FrameCommandsTest, SettingsDialogsOpenFromTheWindowSystemAfterTheirStatusText) {
+TEST_F(FrameCommandsTest, DialogsOpenFromTheWindowSystemAfterTheirStatusText) {
   struct Case {
     int id;
     const char* status;
@@ -308,6 +303,11 @@ TEST_F(FrameCommandsTest, SettingsDialogsOpenFromTheWindowSystemAfterTheirStatus
       {CMD_MANUAL_READING, "Take manual reading"},
       {CMD_RECORD_SETTINGS, "Configure record settings"},
       {CMD_DISPLAY, "Configure display"},
+      {CMD_PC_PORT, "Configure ports"},
+      {CMD_GPS, "Configure GPS"},
+      {CMD_GPS_DIFF, "Configure differential GPS input"},
+      {CMD_AR3000A, "Configure AR3000A"},
+      {CMD_VSX3300, "Configure VSX3300"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(CarryOutFrameCommand(c.id)) << c.id;
@@ -315,7 +315,8 @@ TEST_F(FrameCommandsTest, SettingsDialogsOpenFromTheWindowSystemAfterTheirStatus
   }
   shell.Forget();
   SetState(STATE_RECORDING);
-  EXPECT_TRUE(CarryOutFrameCommand(CMD_RECORD_SETTINGS)) << "refused while recording: no dialog";
+  for (int id : {CMD_RECORD_SETTINGS, CMD_PC_PORT, CMD_GPS, CMD_GPS_DIFF, CMD_AR3000A, CMD_VSX3300})
+    EXPECT_TRUE(CarryOutFrameCommand(id)) << id << ": refused while recording, no dialog";
   EXPECT_TRUE(shell.Status().empty());
 }
 

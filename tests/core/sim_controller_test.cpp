@@ -190,7 +190,11 @@ TEST(SimController, AnswersCommands) {
       {"LG -360000", {}},   {"OI 1", {}},
       {"CA 1", {}},         {"AC T88.0W,T89.0W,T90.0W,T91.0W,4800", {}},
       {"AS 1", {}},         {"GD 1 4800", {}},
-      {"XX 1", {}},
+      {"XX 1", {}},         {"OI 2", {}},
+      {"OI 1", {}},         {"MS 1", {}},
+      {"MN 12", {}},        {"MC 3", {}},
+      {"MI 0", {}},         {"AS 0", {}},
+      {"GD 0 0", {}},       {"OT 23 59 60", {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.body);
@@ -198,6 +202,51 @@ TEST(SimController, AnswersCommands) {
     s.Send("KA");
     EXPECT_EQ(s.Send(row.body), row.answer);
   }
+}
+
+TEST(SimController, InitialiseResetAndSelfTestCostTheGpsItsFix) {
+  for (const char* body : {"OI 1", "OI 2", "OS"}) {
+    SCOPED_TRACE(body);
+    Session s;
+    s.Send("KA");
+    for (int t = 0; t < 10; ++t) s.Tick();
+    ASSERT_TRUE(s.sim.HasFix());
+    const auto answer = s.Send(body);
+    EXPECT_EQ(answer.back(), "ES 8") << "acquiring again";
+    EXPECT_FALSE(s.sim.HasFix());
+    int seconds = 0;
+    while (!s.sim.HasFix() && seconds < 60) {
+      s.Tick();
+      ++seconds;
+    }
+    EXPECT_EQ(seconds, 6);
+  }
+}
+
+TEST(SimController, DifferentialCorrectionsOnlyWithTheInputOn) {
+  auto differentialReports = [](const char* setting) {
+    Session s;
+    if (setting) s.Send(setting);
+    int reports = 0;
+    for (int t = 0; t < 1500; ++t) {
+      for (const std::string& body : s.Tick()) {
+        if (body.rfind("ES ", 0) == 0 && (Numbers(body).at(0) & 0x04) != 0) ++reports;
+      }
+    }
+    return reports;
+  };
+  EXPECT_GT(differentialReports(nullptr), 0) << "on from power-on";
+  EXPECT_GT(differentialReports("GD 1 4800"), 0);
+  EXPECT_EQ(differentialReports("GD 0 0"), 0);
+  Session s;
+  s.Send("GD 0 0");
+  EXPECT_FALSE(s.sim.DifferentialInput());
+  s.Send("GD 1 9600");
+  EXPECT_TRUE(s.sim.DifferentialInput());
+  s.Send("AS 1");
+  EXPECT_TRUE(s.sim.Scanning());
+  s.Send("FR");
+  EXPECT_FALSE(s.sim.Scanning()) << "a factory reset ends scanning";
 }
 
 TEST(SimController, ResendsItsLastFrameOnNaAtMostFiveTimes) {

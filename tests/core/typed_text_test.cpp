@@ -43,6 +43,44 @@ TEST(TypedTextTest, WholeNumbersAsTyped) {
   }
 }
 
+TEST(TypedTextTest, DecimalNumbersInUnitsOfTheirPlaces) {
+  constexpr int64_t kMax = INT64_MAX;
+  struct Case {
+    const char* legend;
+    const char* typed;
+    int places;
+    TypedNumber read;
+    int64_t scaled;
+  } cases[] = {
+      {"whole", "12", 3, TypedNumber::Number, 12000},
+      {"thousandths exactly, where binary floating point loses one", "1.005", 3, TypedNumber::Number, 1005},
+      {"fewer places typed", " 12.5 ", 3, TypedNumber::Number, 12500},
+      {"a fourth place rounds up at 5", "0.0005", 3, TypedNumber::Number, 1},
+      {"a fourth place rounds down below 5", "0.0004999", 3, TypedNumber::Number, 0},
+      {"rounding carries", "59.9995", 3, TypedNumber::Number, 60000},
+      {"negative rounds away from zero", "-0.0005", 3, TypedNumber::Number, -1},
+      {"point first", ".5", 2, TypedNumber::Number, 50},
+      {"point last", "5.", 2, TypedNumber::Number, 500},
+      {"no places", "7.5", 0, TypedNumber::Number, 8},
+      {"plus", "+8.75", 2, TypedNumber::Number, 875},
+      {"nothing", " ", 3, TypedNumber::Empty, 0},
+      {"a point alone", ".", 3, TypedNumber::NotANumber, 0},
+      {"a sign alone", "-", 3, TypedNumber::NotANumber, 0},
+      {"two points", "1.2.3", 3, TypedNumber::NotANumber, 0},
+      {"decimal comma", "1,5", 3, TypedNumber::NotANumber, 0},
+      {"exponent", "1e3", 3, TypedNumber::NotANumber, 0},
+      {"trailing junk", "145.5MHz", 6, TypedNumber::NotANumber, 0},
+      {"too many digits", "99999999999999999999.5", 6, TypedNumber::Number, kMax},
+  };
+  for (const Case& c : cases) {
+    int64_t scaled = 0;
+    EXPECT_EQ(ReadTypedDecimal(c.typed, c.places, scaled), c.read) << c.legend;
+    if (c.read == TypedNumber::Number) {
+      EXPECT_EQ(scaled, c.scaled) << c.legend;
+    }
+  }
+}
+
 TEST(TypedTextTest, CutToAFieldWithoutSplittingACharacter) {
   struct Case {
     const char* legend;

@@ -1,6 +1,6 @@
-// What the record settings, manual reading, preferences and display settings dialogs share:
-// each opens in the middle of the screen, Cancel, Escape and the close box leave everything
-// as it was whatever was changed in the dialog, and Help opens the user guide.
+// What the program's dialogs share: each opens in the middle of the screen, Cancel, Escape
+// and the close box leave everything as it was whatever was changed in the dialog, each
+// control carries its words, and Help opens the user guide.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -67,8 +67,9 @@ class SettingsDialogsTest : public QObject {
     const struct {
       int command;
       const char* dialog;
-    } dialogs[] = {
-        {40074, "RecSettingsBox"}, {40085, "ManRecBox"}, {40079, "PrefBox"}, {40068, "DisplayBox"}};
+    } dialogs[] = {{40074, "RecSettingsBox"}, {40085, "ManRecBox"},  {40079, "PrefBox"},
+                   {40068, "DisplayBox"},     {40057, "PortsBox"},   {40058, "GpsBox"},
+                   {40087, "GpsDiffBox"},     {40086, "AR3000aBox"}, {40062, "VsxBox"}};
     const struct {
       Closing closing;
       const char* name;
@@ -76,6 +77,8 @@ class SettingsDialogsTest : public QObject {
         {Closing::CancelButton, "Cancel"}, {Closing::Escape, "Escape"}, {Closing::CloseBox, "close box"}};
     for (const auto& d : dialogs) {
       for (const auto& w : ways) {
+        // The GPS dialog has Done in place of OK and Cancel: its Set buttons do the storing.
+        if (d.command == 40058 && w.closing == Closing::CancelButton) continue;
         QTest::addRow("%s, %s", d.dialog, w.name) << d.command << QString(d.dialog) << int(w.closing);
       }
     }
@@ -170,6 +173,26 @@ class SettingsDialogsTest : public QObject {
                                                         "1093=0",           "1094=0.0",
                                                         "1096=0.000",       "1100=Raw",
                                                         "Lat/Long",         "Reading"};
+    QTest::newRow("PortsBox") << 40057 << QStringList{"1=OK", "2=Cancel", "1028=&Help", "PC Port"};
+    QTest::newRow("GpsBox") << 40058 << QStringList{"1132=Set",       "1136=Set",        "1143=Set",
+                                                    "1144=Set",       "1=Done",          "1028=&Help",
+                                                    "1146=Initalise", "1151=Self test",  "1145=Reset",
+                                                    "1147=North",     "1148=South",      "1149=East",
+                                                    "1150=West",      "Set Time",        "Set Date",
+                                                    "Set Position",   "Local UTC offset"};
+    QTest::newRow("GpsDiffBox") << 40087 << QStringList{"1187=Enable GPS Differential Mode", "Baud rate"};
+    QTest::newRow("AR3000aBox") << 40086
+                                << QStringList{"1173=Enable AR3000A scan mode",
+                                               "1182=ATT On",
+                                               "1185=ATT On",
+                                               "Frequency (MHz)",
+                                               "Mode",
+                                               "Channel 1",
+                                               "Channel 4",
+                                               "Baud rate"};
+    QTest::newRow("VsxBox") << 40062 << QStringList{"1066=Enable VSX3300 mode",    "1064=Increment channel",
+                                                    "1065=Set inital channel now", "Initial channel",
+                                                    "Number of channels",          "VSX3300 channel"};
   }
   void eachControlCarriesItsText() {
     QFETCH(int, command);
@@ -202,6 +225,10 @@ class SettingsDialogsTest : public QObject {
     QTest::newRow("ManRecBox") << 40085;
     QTest::newRow("PrefBox") << 40079;
     QTest::newRow("DisplayBox") << 40068;
+    QTest::newRow("PortsBox") << 40057;
+    QTest::newRow("GpsDiffBox") << 40087;
+    QTest::newRow("AR3000aBox") << 40086;
+    QTest::newRow("VsxBox") << 40062;
   }
   void eachDialogOpensCentredAndHelpOpensTheGuide() {
     QFETCH(int, command);

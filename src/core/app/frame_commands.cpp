@@ -276,19 +276,19 @@ bool CarryOutFrameCommand(int id) {
       return false;  // the window system opens the dialog
     case CMD_PC_PORT:
       Status(text::kConfigurePorts);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_GPS:
       Status(text::kConfigureGps);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_GPS_DIFF:
       Status(text::kConfigureGpsDiff);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_AR3000A:
       Status(text::kConfigureAr3000a);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_VSX3300:
       Status(text::kConfigureVsx);
-      return true;
+      return false;  // the window system opens the dialog
     default:
       return false;
   }

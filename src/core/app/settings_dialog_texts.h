@@ -2,14 +2,11 @@
 // The record settings, manual reading, preferences and display settings dialogs: their
 // templates, titles, control ids, labels and messages. The words are the program's own.
 
+#include "base/dialog_buttons.h"
+
 namespace orvane {
 
 namespace ctl {
-
-// Every dialog's buttons.
-constexpr int kOk = 1;
-constexpr int kCancel = 2;
-constexpr int kHelp = 1028;
 
 // RecSettingsBox
 constexpr int kTimeRadio = 1195;
@@ -51,10 +48,6 @@ constexpr DisplayButton kReadingButtons[4] = {
     {1093, 0, "0"}, {1094, 1, "0.0"}, {1096, 3, "0.000"}, {1100, -1, "Raw"}};
 
 namespace text {
-
-constexpr const char* kOkButton = "OK";
-constexpr const char* kCancelButton = "Cancel";
-constexpr const char* kHelpButton = "&Help";
 
 constexpr const char* kRecSettingsTemplate = "RecSettingsBox";
 constexpr const char* kRecSettingsTitle = "ORVANE - Record settings";

@@ -20,6 +20,12 @@ enum class TypedNumber {
 // range check refuses it like any other number out of range.
 TypedNumber ReadTypedInteger(std::string_view text, int64_t& value);
 
+// A decimal number (optional blanks, an optional sign, digits with at most one '.', at
+// least one digit, optional blanks) in units of 10^-places: "1.005" with 3 places is 1005.
+// Digits beyond the places round half away from zero, exactly, without going through
+// binary floating point. Too large a number reads as the largest (or smallest) value.
+TypedNumber ReadTypedDecimal(std::string_view text, int places, int64_t& scaled);
+
 // The UTF-8 text cut to at most size - 1 bytes (a field of size bytes with its terminating
 // zero) without splitting a character.
 std::string CutText(std::string_view text, std::size_t size);

@@ -70,6 +70,10 @@ bool AskIfOn(const SwitchQuestion& question) {
 
 bool Send(const std::string& body) { return SendCommand(body.c_str()); }
 
+bool Confirmed(AccessoryMode mode, Confirmation confirmation) {
+  return confirmation == Confirmation::Given || ConfirmAccessorySwitch(mode);
+}
+
 }  // namespace
 
 bool ConfirmAccessorySwitch(AccessoryMode mode) {
@@ -108,15 +112,18 @@ void SendVsxNextChannel() {
   Send(cmd::VsxSelectChannel(next));
 }
 
-bool ApplyVsxMode() {
+bool ApplyVsxMode(Confirmation confirmation) {
   const bool enable = ReadSettingInt(keys::kVsx3300, keys::kEnableVsxMode, 1) != 0;
-  if (enable && !ConfirmAccessorySwitch(AccessoryMode::Vsx3300)) return false;
+  if (enable && !Confirmed(AccessoryMode::Vsx3300, confirmation)) return false;
   bool result = SendVsxEnable(enable);
   if (!enable) {
     ClearState(STATE_VSX_MODE);
     return result;
   }
   TakeAccessoryPort(AccessoryMode::Vsx3300);
+  // A port open enables the mode when nothing is stored; stored, the next start and the
+  // dialog show it as it is.
+  WriteSetting(keys::kVsx3300, keys::kEnableVsxMode, "1");
   // All three are sent even when one fails.
   result = Send(cmd::VsxChannelCount(gAccessory.vsxChannelCount)) && result;
   result = SendVsxInitialChannel() && result;
@@ -124,34 +131,34 @@ bool ApplyVsxMode() {
   return result;
 }
 
-bool ApplyAr3000aMode() {
+bool ApplyAr3000aMode(Confirmation confirmation) {
   const bool enable = ReadSettingInt(keys::kAr3000a, keys::kEnableAr3000aMode, 1) != 0;
-  if (enable && !ConfirmAccessorySwitch(AccessoryMode::Ar3000a)) return false;
+  if (enable && !Confirmed(AccessoryMode::Ar3000a, confirmation)) return false;
   if (!enable) {
     if (!SendCommand(cmd::kScanOff)) return false;
     ClearState(STATE_AR3000A_MODE);
     return true;
   }
-  static const char* const kDefaultFrequency[4] = {"88.0", "89.0", "90.0", "90.0"};
   cmd::Ar3000aChannel channels[4];
   for (int c = 0; c < 4; ++c) {
     channels[c].attenuator = ReadSettingInt(keys::kAr3000a, keys::kArAttOn[c], 0) != 0;
-    channels[c].frequency = ReadSettingText(keys::kAr3000a, keys::kArFreq[c], kDefaultFrequency[c]);
-    channels[c].mode = ReadSettingText(keys::kAr3000a, keys::kArMode[c], "WFM");
+    channels[c].frequency = ReadSettingText(keys::kAr3000a, keys::kArFreq[c], kAr3000aDefaultFrequency[c]);
+    channels[c].mode = ReadSettingText(keys::kAr3000a, keys::kArMode[c], kAr3000aDefaultMode);
   }
-  const std::string baud = ReadSettingText(keys::kAr3000a, keys::kBaudRate, "4800");
+  const std::string baud = ReadSettingText(keys::kAr3000a, keys::kBaudRate, kDefaultAccessoryBaudRate);
+  // A body too long for one frame is refused whole by the send.
   if (!Send(cmd::Ar3000aChannels(channels, baud))) return false;
   if (!SendCommand(cmd::kScanOn)) return false;
   TakeAccessoryPort(AccessoryMode::Ar3000a);
   return true;
 }
 
-bool ApplyGpsDiffMode() {
+bool ApplyGpsDiffMode(Confirmation confirmation) {
   const bool enable = ReadSettingInt(keys::kGpsDiff, keys::kEnableGpsDiffMode, 0) != 0;
-  if (enable && !ConfirmAccessorySwitch(AccessoryMode::GpsDiff)) return false;
+  if (enable && !Confirmed(AccessoryMode::GpsDiff, confirmation)) return false;
   std::string body = cmd::kGpsDiffOff;
   if (enable) {
-    body = cmd::GpsDiffOn(ReadSettingText(keys::kGpsDiff, keys::kBaudRate, "4800"));
+    body = cmd::GpsDiffOn(ReadSettingText(keys::kGpsDiff, keys::kBaudRate, kDefaultAccessoryBaudRate));
     TakeAccessoryPort(AccessoryMode::GpsDiff);
   } else {
     ClearState(STATE_GPS_DIFF_MODE);

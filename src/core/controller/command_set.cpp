@@ -40,8 +40,6 @@ std::string Ar3000aChannels(const Ar3000aChannel channels[4], const std::string&
     body += ',';
   }
   body += baudRate;
-  // The frequencies are typed without checks; a long one must not carry the body past the buffer.
-  if (body.size() > kBodySize - 1) body.resize(kBodySize - 1);
   return body;
 }
 

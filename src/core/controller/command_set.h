@@ -35,7 +35,7 @@ struct Ar3000aChannel {
   std::string mode;       // "NFM", "WFM", "AM", "LSB", "USB" or "CW"
 };
 // "AC " then per channel "R"/"T", the frequency, the mode's first letter and ",", then the
-// baud rate; cut to what a 128-byte buffer holds.
+// baud rate. Never cut: a body too long for one frame is refused whole when sent.
 std::string Ar3000aChannels(const Ar3000aChannel channels[4], const std::string& baudRate);
 
 }  // namespace orvane::cmd

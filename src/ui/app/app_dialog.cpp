@@ -18,13 +18,12 @@ AppDialog::AppDialog(const char* templateName, const char* title, QWidget* paren
 void AppDialog::SetBody(QLayout* body) {
   auto* ok = Named(ctl::kOk, new QPushButton(Text(text::kOkButton)));
   auto* cancel = Named(ctl::kCancel, new QPushButton(Text(text::kCancelButton)));
-  auto* help = Named(ctl::kHelp, new QPushButton(Text(text::kHelpButton)));
+  QPushButton* help = HelpButton();
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, [this] {
     if (Confirm()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelp(); });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -36,6 +35,12 @@ void AppDialog::SetBody(QLayout* body) {
   whole->addLayout(body);
   whole->addLayout(buttons);
   whole->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QPushButton* AppDialog::HelpButton() {
+  auto* help = Named(ctl::kHelp, new QPushButton(Text(text::kHelpButton)));
+  connect(help, &QPushButton::clicked, this, [] { ShowHelp(); });
+  return help;
 }
 
 void AppDialog::showEvent(QShowEvent* event) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLayout;
+class QPushButton;
 
 namespace orvane::ui {
 
@@ -25,11 +26,18 @@ class AppDialog : public QDialog {
 
   void showEvent(QShowEvent* event) override;
 
+  // The Help button (1028), which opens the help document.
+  QPushButton* HelpButton();
+
   // A control found by tests and by the dialog itself under its id.
   template <typename Control>
   static Control* Named(int id, Control* control) {
     control->setObjectName(QString::number(id));
     return control;
+  }
+  template <typename Control>
+  Control* Find(int id) const {
+    return findChild<Control*>(QString::number(id));
   }
 };
 

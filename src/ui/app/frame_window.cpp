@@ -18,6 +18,11 @@
 #include "ui/app/rec_settings_box.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
+#include "ui/controller/ar3000a_box.h"
+#include "ui/controller/gps_box.h"
+#include "ui/controller/gps_diff_box.h"
+#include "ui/controller/ports_box.h"
+#include "ui/controller/vsx_box.h"
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
@@ -138,6 +143,21 @@ void FrameWindow::CarryOutCommand(int id) {
       return;
     case CMD_DISPLAY:
       DisplayBox(this).exec();
+      return;
+    case CMD_PC_PORT:
+      PortsBox(this).exec();
+      return;
+    case CMD_GPS:
+      GpsBox(this).exec();
+      return;
+    case CMD_GPS_DIFF:
+      GpsDiffBox(this).exec();
+      return;
+    case CMD_AR3000A:
+      Ar3000aBox(this).exec();
+      return;
+    case CMD_VSX3300:
+      VsxBox(this).exec();
       return;
     default:
       return;

@@ -11,6 +11,7 @@
 #include "base/status_line.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
+#include "ui/controller/gps_box.h"
 #include "ui/files/file_dialog_box.h"
 #include "ui/views/tags_window.h"
 #include "ui/views/view_window.h"
@@ -55,8 +56,10 @@ QWidget* QtShell::OwnerWidget(Owner owner) const {
       return nullptr;
     case Owner::Frame:
       return frame_;
-    case Owner::ActiveDialog:
     case Owner::GpsDialog:
+      if (GpsBox* gps = GpsBox::OpenInstance()) return gps;
+      break;
+    case Owner::ActiveDialog:
       break;
   }
   QWidget* modal = QApplication::activeModalWidget();
@@ -69,7 +72,12 @@ Answer QtShell::ShowMessage(Owner owner, const std::string& text, Icon icon, But
 
 void QtShell::PostMessage(Owner owner, const std::string& text, Icon icon) {
   QMetaObject::invokeMethod(
-      this, [this, owner, text, icon] { ShowMessageBox(OwnerWidget(owner), text, icon, Buttons::Ok); },
+      this,
+      [this, owner, text, icon] {
+        // A self-test result that arrives after its dialog closed has nothing to be shown over.
+        if (owner == Owner::GpsDialog && !GpsBox::OpenInstance()) return;
+        ShowMessageBox(OwnerWidget(owner), text, icon, Buttons::Ok);
+      },
       Qt::QueuedConnection);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// The port dialog's work: which ports it offers, which one it shows chosen, and what
+// choosing one does.
+
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+struct PortChoices {
+  // The computer's serial ports, then the stored port when it is not among them (a
+  // device that is unplugged now, or a name from another computer), then DEMO.
+  std::vector<std::string> names;
+  int selected = -1;   // the stored port's entry
+  std::string stored;  // "PC Port" as it was at opening
+};
+
+// Opening: the list from the computer's ports (see ListSerialPorts) and the stored name.
+PortChoices OpenPortsBox(const std::vector<std::string>& systemPorts);
+
+// OK: stores the chosen entry (the stored name when none is chosen) and asks the frame to
+// reopen the controller port on it, also when it is the port open now.
+void AcceptPortsBox(const PortChoices& choices, int chosen);
+
+// Whether two port names reach the same device: "COM1", "com1" and "/dev/ttyS0" do;
+// "/dev/ttyUSB1" and "/dev/ttyUSB10" do not.
+bool SamePort(const std::string& a, const std::string& b);
+
+}  // namespace orvane
