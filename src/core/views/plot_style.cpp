@@ -1,3 +1,7 @@
+#include "views/plot_style.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
@@ -9,56 +13,81 @@ namespace orvane {
 
 namespace {
 
+constexpr int kLineSize = 128;  // a line holds at most 127 characters
+
 int ColourForLetter(char letter) {
-  switch (letter) {
+  switch (std::toupper(static_cast<unsigned char>(letter))) {
     case 'H':
-    case 'h':
       return kColourHigh;
     case 'M':
-    case 'm':
       return kColourMid;
     case 'L':
-    case 'l':
       return kColourLow;
     case 'N':
-    case 'n':
       return kColourNone;
     default:
       return -1;
   }
 }
 
-bool IsByte(int value) { return value >= 0 && value <= 255; }
+// One decimal number as the C library's scanning reads it (spaces, a sign, digits), held
+// to 0..999 so that a long run of digits cannot overflow; false when there is no digit.
+bool ScanNumber(const char*& p, int& value) {
+  while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+  int magnitude = 0;
+  for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
+    magnitude = std::min(magnitude * 10 + (*p - '0'), 999);
+  }
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
 
 }  // namespace
 
-int LoadPlotColours() {
-  gViews.plotStyle.colour[kColourHigh] = {0, 0, 255};
-  gViews.plotStyle.colour[kColourMid] = {0, 255, 0};
-  gViews.plotStyle.colour[kColourLow] = {255, 0, 0};
-  gViews.plotStyle.colour[kColourNone] = {0, 0, 0};
+void ApplyColourLine(const char* line, Rgb colour[4]) {
+  if (line[0] == '#' || line[0] == '\0') return;
+  const char letter = line[0];
+  const char* p = line + 1;
+  int rgb[3];
+  for (int& part : rgb) {
+    if (!ScanNumber(p, part) || part < 0 || part > 255) return;
+  }
+  const int which = ColourForLetter(letter);
+  if (which < 0) return;
+  colour[which] = {static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2])};
+}
 
-  const std::string path = gPaths.programFolder + "/Colours.txt";
+int LoadPlotColoursFrom(const std::string& path) {
+  for (int c = 0; c < 4; ++c) gViews.plotStyle.colour[c] = kDefaultPlotColour[c];
   std::FILE* file = std::fopen(path.c_str(), "r");
   if (!file) {
     const int error = errno;
     DebugFailure("cannot open colours file", path, error);
     return error;
   }
-  char line[128];
-  while (std::fgets(line, sizeof line, file)) {
-    if (line[0] == '#') continue;
-    char letter;
-    int red, green, blue;
-    if (std::sscanf(line, "%c %d %d %d", &letter, &red, &green, &blue) != 4) continue;
-    if (!IsByte(red) || !IsByte(green) || !IsByte(blue)) continue;
-    const int which = ColourForLetter(letter);
-    if (which < 0) continue;
-    gViews.plotStyle.colour[which] = {static_cast<uint8_t>(red), static_cast<uint8_t>(green),
-                                      static_cast<uint8_t>(blue)};
+  // A line is taken up to its first 127 characters; the rest of a longer one is dropped,
+  // never read as a line of its own.
+  char line[kLineSize];
+  int length = 0;
+  for (int c = std::getc(file);; c = std::getc(file)) {
+    if (c == EOF || c == '\n') {
+      if (c == '\n' || length > 0) {
+        line[length] = '\0';
+        ApplyColourLine(line, gViews.plotStyle.colour);
+      }
+      if (c == EOF) break;
+      length = 0;
+      continue;
+    }
+    if (length < kLineSize - 1) line[length++] = static_cast<char>(c);
   }
   std::fclose(file);
   return 0;
 }
+
+int LoadPlotColours() { return LoadPlotColoursFrom(gPaths.programFolder + "/" + kPlotColoursFileName); }
 
 }  // namespace orvane

@@ -2,14 +2,11 @@
 // How the Plot colours its dots: three power breaks, four colours and a dot size.
 
 #include <cstdint>
+#include <string>
+
+#include "views/view_geometry.h"
 
 namespace orvane {
-
-struct Rgb {
-  uint8_t red;
-  uint8_t green;
-  uint8_t blue;
-};
 
 enum PlotColour { kColourHigh, kColourMid, kColourLow, kColourNone };
 
@@ -20,8 +17,19 @@ struct PlotStyle {
   Rgb colour[4];          // high, mid, low, none
 };
 
-// Reads "Colours.txt" from the program folder over the default colours. Returns 0, or the
-// error number when the file cannot be opened (the defaults then stay).
+constexpr Rgb kDefaultPlotColour[4] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {0, 0, 0}};
+constexpr const char* kPlotColoursFileName = "Colours.txt";
+
+// One line of the colours file applied to the colours: a letter H, M, L or N (either case)
+// and red, green and blue from 0 to 255. Comments ("#" first), other letters, missing or
+// out-of-range numbers change nothing.
+void ApplyColourLine(const char* line, Rgb colour[4]);
+
+// The default colours, then every line of the file over them. Returns 0, or the error
+// number when the file cannot be opened (the defaults then stay).
+int LoadPlotColoursFrom(const std::string& path);
+
+// LoadPlotColoursFrom the "Colours.txt" of the program folder.
 int LoadPlotColours();
 
 }  // namespace orvane
