@@ -43,7 +43,7 @@ TEST(ChartHistogramTest, CountsEveryReading) {
 TEST(ChartHistogramTest, LayoutLeavesRoomForTheLabels) {
   struct Case {
     const char* legend;
-    ViewRect client;
+    PixelRect client;
     ChartLayoutRects expected;
   } cases[] = {
       {"ordinary window",
@@ -64,7 +64,7 @@ TEST(ChartHistogramTest, LayoutLeavesRoomForTheLabels) {
     EXPECT_EQ(layout.graph, c.expected.graph) << c.legend;
   }
   const int32_t lefts[] = {4, 33, 62, 91};
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(ChartButtonRect(k), (ViewRect{lefts[k], 4, lefts[k] + 25, 29}));
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(ChartButtonRect(k), (PixelRect{lefts[k], 4, lefts[k] + 25, 29}));
 }
 
 TEST(ChartHistogramTest, AxisRunsFromTheSmallestToTheLargestValue) {
@@ -105,7 +105,7 @@ TEST(ChartHistogramTest, AxisRunsFromTheSmallestToTheLargestValue) {
 }
 
 // A graph 255 wide and 100 high: one pixel per unit of an identity table.
-constexpr ViewRect kGraph{10, 10, 265, 110};
+constexpr PixelRect kGraph{10, 10, 265, 110};
 
 TEST(ChartHistogramTest, CurveRisesToTheTopAtTheMostHits) {
   Histogram h{};

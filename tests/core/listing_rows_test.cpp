@@ -20,10 +20,6 @@
 namespace orvane {
 namespace {
 
-bool operator==(const Rgb& a, const Rgb& b) {
-  return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
 // Local time is the time zone's: each test names its zone and puts the old one back.
 class LocalTimeTest : public test::CoreTest {
  protected:

@@ -42,7 +42,7 @@ class PlotDotSquaresTest : public ::testing::Test {
 
 TEST_F(PlotDotSquaresTest, EachChannelChoiceCoversItsSquares) {
   struct Square {
-    ViewRect rect;
+    PixelRect rect;
     int colour;
   };
   struct Case {
@@ -115,10 +115,10 @@ TEST_F(PlotDotSquaresTest, ValuesComeThroughTheCalibrationLookup) {
 TEST_F(PlotDotSquaresTest, CurrentPositionIsTwiceTheDotAcross) {
   PlotSquare square;
   ASSERT_TRUE(CurrentPositionSquare(plan, 0, 0, square));
-  EXPECT_EQ(square.rect, (ViewRect{45, 45, 55, 55}));
+  EXPECT_EQ(square.rect, (PixelRect{45, 45, 55, 55}));
   EXPECT_EQ(square.colour, kColourCurrentPosition);
   ASSERT_TRUE(CurrentPositionSquare(plan, 49, -49, square));  // pixel (1, 1): clipped
-  EXPECT_EQ(square.rect, (ViewRect{0, 0, 6, 6}));
+  EXPECT_EQ(square.rect, (PixelRect{0, 0, 6, 6}));
   EXPECT_FALSE(CurrentPositionSquare(plan, 0, 50, square));
 }
 

@@ -10,7 +10,7 @@ namespace {
 TEST(PlotGeometryTest, LayoutFollowsTheClientRectangle) {
   struct Case {
     const char* legend;
-    ViewRect client;
+    PixelRect client;
     PlotLayoutRects expected;
   } cases[] = {
       {"ordinary window", {0, 0, 600, 434}, {{0, 0, 600, 33}, {304, 6, 580, 27}, {1, 34, 599, 433}}},
@@ -31,13 +31,13 @@ TEST(PlotGeometryTest, LayoutFollowsTheClientRectangle) {
     EXPECT_EQ(layout.pointerBox, c.expected.pointerBox) << c.legend;
     EXPECT_EQ(layout.area, c.expected.area) << c.legend;
   }
-  EXPECT_EQ(PlotButtonRect(0), (ViewRect{4, 4, 29, 29}));
-  EXPECT_EQ(PlotButtonRect(5), (ViewRect{149, 4, 174, 29}));
-  EXPECT_EQ(PlotButtonRect(9), (ViewRect{265, 4, 290, 29}));
+  EXPECT_EQ(PlotButtonRect(0), (PixelRect{4, 4, 29, 29}));
+  EXPECT_EQ(PlotButtonRect(5), (PixelRect{149, 4, 174, 29}));
+  EXPECT_EQ(PlotButtonRect(9), (PixelRect{265, 4, 290, 29}));
 }
 
 // A 600 x 400 plot area with its centre pixel at (301, 234).
-constexpr ViewRect kArea{1, 34, 601, 434};
+constexpr PixelRect kArea{1, 34, 601, 434};
 
 TEST(PlotGeometryTest, ProjectsPositionsOntoTheArea) {
   struct Case {
@@ -66,14 +66,14 @@ TEST(PlotGeometryTest, ProjectsPositionsOntoTheArea) {
     const PlotPoint p = PlotProject(frame, c.lat, c.lon);
     EXPECT_EQ(p.x, c.x) << c.legend;
     EXPECT_EQ(p.y, c.y) << c.legend;
-    EXPECT_EQ(kArea.Contains(p.x, p.y), c.inside) << c.legend;
+    EXPECT_EQ(PlotAreaContains(kArea, p), c.inside) << c.legend;
   }
 }
 
 TEST(PlotGeometryTest, ThePointerGivesThePositionThatProjectsBackToIt) {
   struct Case {
     const char* legend;
-    ViewRect area;
+    PixelRect area;
     int32_t centreLat, centreLong, scale;
     int32_t x, y;
     PlotPosition expected;

@@ -23,6 +23,7 @@ enum class Area {
   ListingCurrentValues,  // the footer line with the live controller values
   ListingRows,           // the record lines and the summary
   PlotMap,               // the plot area below the button strip
+  PlotPointerBox,        // the text box with the position under the pointer
 };
 
 // One standard file dialog, as one of the seven modes builds it.

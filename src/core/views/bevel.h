@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "views/view_geometry.h"
+#include "views/pixel_run.h"
 
 namespace orvane {
 

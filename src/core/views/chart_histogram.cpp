@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "views/pixel_run.h"
 #include "views/plot_texts.h"
-#include "views/view_geometry.h"
 
 namespace orvane {
 namespace {
@@ -39,22 +39,22 @@ bool CountHits(const uint8_t* readings, int count, Histogram& histogram) {
   return histogram.maxHits > 0;
 }
 
-ChartLayoutRects ChartLayout(const ViewRect& client, int32_t numberWidth, int32_t numberHeight) {
+ChartLayoutRects ChartLayout(const PixelRect& client, int32_t numberWidth, int32_t numberHeight) {
   const int32_t L = client.left, T = client.top, R = client.right, B = client.bottom;
   ChartLayoutRects layout;
   layout.strip = {L, T, R, T + kStripHeight};
   layout.textBox = {L + kTextBoxLeft, T + kTextBoxTop, std::max(R - kTextBoxRightMargin, L + kTextBoxLeft),
                     T + kTextBoxBottom};
   layout.area = {L, T + kStripHeight, R, B};
-  ViewRect graph = {layout.area.left + numberWidth + 5, layout.area.top + 10, layout.area.right - 10,
-                    layout.area.bottom - (2 * numberHeight + 5)};
+  PixelRect graph = {layout.area.left + numberWidth + 5, layout.area.top + 10, layout.area.right - 10,
+                     layout.area.bottom - (2 * numberHeight + 5)};
   graph.right = std::max(graph.right, graph.left);
   graph.bottom = std::max(graph.bottom, graph.top);
   layout.graph = graph;
   return layout;
 }
 
-ViewRect ChartButtonRect(int k) {
+PixelRect ChartButtonRect(int k) {
   const int32_t left = kButtonLeft + kButtonPitch * k;
   return {left, kButtonTop, left + kButtonSize, kButtonTop + kButtonSize};
 }
@@ -74,7 +74,7 @@ ChartAxis ChartAxisFor(const float lookup[kHistogramBins]) {
   return axis;
 }
 
-ChartScales ChartScalesFor(const ViewRect& graph, int32_t maxHits, const ChartAxis& axis) {
+ChartScales ChartScalesFor(const PixelRect& graph, int32_t maxHits, const ChartAxis& axis) {
   ChartScales scales;
   scales.vertical = maxHits > 0 ? static_cast<float>(static_cast<double>(graph.Height()) / maxHits) : 0.0f;
   scales.horizontal = static_cast<float>(graph.Width() / (static_cast<double>(axis.high) - axis.low));
@@ -86,7 +86,7 @@ int32_t TruncatePixel(float value) {
   return static_cast<int32_t>(std::clamp(value, -kPixelLimit, kPixelLimit));
 }
 
-void ChartCurve(const ViewRect& graph, const Histogram& histogram, const float lookup[kHistogramBins],
+void ChartCurve(const PixelRect& graph, const Histogram& histogram, const float lookup[kHistogramBins],
                 const ChartAxis& axis, const ChartScales& scales, ChartPoint out[kHistogramBins]) {
   for (int i = 0; i < kHistogramBins; ++i) {
     const float along = (AxisValue(axis, lookup, i) - axis.low) * scales.horizontal;
@@ -95,12 +95,12 @@ void ChartCurve(const ViewRect& graph, const Histogram& histogram, const float l
   }
 }
 
-int32_t ChartMarkX(const ViewRect& graph, const float lookup[kHistogramBins], const ChartAxis& axis,
+int32_t ChartMarkX(const PixelRect& graph, const float lookup[kHistogramBins], const ChartAxis& axis,
                    const ChartScales& scales, int raw) {
   return graph.left + TruncatePixel((AxisValue(axis, lookup, raw) - axis.low) * scales.horizontal);
 }
 
-void ChartAxesRuns(const ViewRect& graph, PixelRun out[4]) {
+void ChartAxesRuns(const PixelRect& graph, PixelRun out[4]) {
   const int32_t gl = graph.left, gt = graph.top, gr = graph.right, gb = graph.bottom;
   out[0] = {gl - 1, gt, gl - 1, gb + 1, kBlack};
   out[1] = {gl - 2, gt, gl - 2, gb + 2, kBlack};
@@ -108,7 +108,7 @@ void ChartAxesRuns(const ViewRect& graph, PixelRun out[4]) {
   out[3] = {gl - 1, gb + 1, gr, gb + 1, kBlack};
 }
 
-void ChartLabels(const ViewRect& graph, int32_t lineHeight, int32_t maxHits, const std::string& lowText,
+void ChartLabels(const PixelRect& graph, int32_t lineHeight, int32_t maxHits, const std::string& lowText,
                  const std::string& highText, ChartLabel out[kChartLabels]) {
   const int32_t gl = graph.left, gt = graph.top, gr = graph.right, gb = graph.bottom;
   const int32_t middleX = gl + (gr - gl) / 2;
@@ -121,7 +121,7 @@ void ChartLabels(const ViewRect& graph, int32_t lineHeight, int32_t maxHits, con
   out[5] = {text::kChartHits, gl - 4, middleY, true, true};
 }
 
-std::string ChartPointerText(const ViewRect& graph, const ChartAxis& axis, const ChartScales& scales,
+std::string ChartPointerText(const PixelRect& graph, const ChartAxis& axis, const ChartScales& scales,
                              int32_t x, int32_t y, int decimalPlaces) {
   const int32_t hits = TruncateToInt((graph.bottom - y) / scales.vertical + 0.5);
   const float reading = (x - graph.left) / scales.horizontal + axis.low;

@@ -7,8 +7,8 @@
 #include "base/shell.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "views/view_state.h"
 #include "views/plot_texts.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {

@@ -5,15 +5,15 @@ namespace {
 
 // A square from (left, top) with side d, clipped to the area; 64-bit corners, since a dot
 // size read from the settings file is not checked.
-ViewRect ClippedSquare(int64_t left, int64_t top, int64_t side, const ViewRect& area) {
-  const ViewRect& a = area;
+PixelRect ClippedSquare(int64_t left, int64_t top, int64_t side, const PixelRect& area) {
+  const PixelRect& a = area;
   const int64_t l = std::max<int64_t>(left, a.left), t = std::max<int64_t>(top, a.top);
   const int64_t r = std::min<int64_t>(left + side, a.right), b = std::min<int64_t>(top + side, a.bottom);
   if (r <= l || b <= t) return {a.left, a.top, a.left, a.top};
   return {static_cast<int32_t>(l), static_cast<int32_t>(t), static_cast<int32_t>(r), static_cast<int32_t>(b)};
 }
 
-int Keep(const ViewRect& rect, int colour, PlotSquare out[], int n) {
+int Keep(const PixelRect& rect, int colour, PlotSquare out[], int n) {
   if (rect.Empty()) return n;
   out[n] = {rect, colour};
   return n + 1;
@@ -39,8 +39,8 @@ float BestValue(const float value[4]) {
 int RecordDotSquares(const PlotDotPlan& plan, int32_t latitude, int32_t longitude, const uint8_t raw[4],
                      PlotSquare out[4]) {
   const PlotPoint p = PlotProject(plan.frame, latitude, longitude);
-  const ViewRect& area = plan.frame.area;
-  if (!area.Contains(p.x, p.y)) return 0;
+  const PixelRect& area = plan.frame.area;
+  if (!PlotAreaContains(area, p)) return 0;
   const int64_t d = plan.dotSize;
   if (plan.channel == kPlotChannelAll) {
     int n = 0;
@@ -66,8 +66,8 @@ int RecordDotSquares(const PlotDotPlan& plan, int32_t latitude, int32_t longitud
 
 bool CurrentPositionSquare(const PlotDotPlan& plan, int32_t latitude, int32_t longitude, PlotSquare& out) {
   const PlotPoint p = PlotProject(plan.frame, latitude, longitude);
-  const ViewRect& area = plan.frame.area;
-  if (!area.Contains(p.x, p.y)) return false;
+  const PixelRect& area = plan.frame.area;
+  if (!PlotAreaContains(area, p)) return false;
   const int64_t d = plan.dotSize;
   out = {ClippedSquare(p.x - d, p.y - d, 2 * d, area), kColourCurrentPosition};
   return !out.rect.Empty();

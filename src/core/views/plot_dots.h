@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "views/pixel_run.h"
 #include "views/plot_geometry.h"
 #include "views/plot_style.h"
-#include "views/view_geometry.h"
 
 namespace orvane {
 
@@ -27,7 +27,7 @@ PlotColour ColourForValue(float value, const float powerBreak[3]);
 float BestValue(const float value[4]);
 
 struct PlotSquare {
-  ViewRect rect;
+  PixelRect rect;
   int colour;  // a PlotColour or kColourCurrentPosition
 };
 

@@ -32,18 +32,18 @@ int64_t AxisLimit(PlotAxis axis) { return axis == PlotAxis::Longitude ? kLongitu
 
 }  // namespace
 
-PlotLayoutRects PlotLayout(const ViewRect& client) {
+PlotLayoutRects PlotLayout(const PixelRect& client) {
   const int32_t L = client.left, T = client.top, R = client.right, B = client.bottom;
   PlotLayoutRects layout;
   layout.strip = {L, T, R, T + kStripHeight};
   layout.pointerBox = {L + kPointerBoxLeft, T + kPointerBoxTop,
                        std::max(R - kPointerBoxRightMargin, L + kPointerBoxLeft), T + kPointerBoxBottom};
-  const ViewRect area = {L + 1, T + kStripHeight + 1, R - 1, B - 1};
+  const PixelRect area = {L + 1, T + kStripHeight + 1, R - 1, B - 1};
   layout.area = {area.left, area.top, std::max(area.right, area.left), std::max(area.bottom, area.top)};
   return layout;
 }
 
-ViewRect PlotButtonRect(int k) {
+PixelRect PlotButtonRect(int k) {
   const int32_t left = kButtonLeft + kButtonPitch * k;
   return {left, kButtonTop, left + kPlotButtonSize, kButtonTop + kPlotButtonSize};
 }

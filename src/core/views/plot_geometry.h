@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "views/view_geometry.h"
+#include "views/pixel_rect.h"
 
 namespace orvane {
 
@@ -15,25 +15,25 @@ constexpr int32_t kLongitudeLimit = 648000000;  // 180 degrees
 constexpr int32_t kScrollRange = 100;           // both bars run from 0 to 100
 
 struct PlotLayoutRects {
-  ViewRect strip;       // the button strip along the top
-  ViewRect pointerBox;  // the text box with the position under the pointer
-  ViewRect area;        // where the map is drawn
+  PixelRect strip;       // the button strip along the top
+  PixelRect pointerBox;  // the text box with the position under the pointer
+  PixelRect area;        // where the map is drawn
 };
 
 // The layout for a client rectangle. A client too small for the map gives an empty,
 // never an inverted, plot area.
-PlotLayoutRects PlotLayout(const ViewRect& client);
+PlotLayoutRects PlotLayout(const PixelRect& client);
 
 // The ten buttons of the strip: channel 1 to 4, All, Best, Zoom In, Zoom Out, Zoom Auto and
 // Colours, 25 pixels square.
 constexpr int kPlotButtonCount = 10;
 constexpr int kPlotButtonFirstId = 4101;
 constexpr int kPlotButtonSize = 25;
-ViewRect PlotButtonRect(int k);
+PixelRect PlotButtonRect(int k);
 
 // What is shown where: the plot area, its centre position and the scale.
 struct PlotFrame {
-  ViewRect area;
+  PixelRect area;
   int32_t centreLatitude;
   int32_t centreLongitude;
   int32_t scale;  // at least 1 when projecting
@@ -46,14 +46,19 @@ struct PlotPoint {
   int64_t y;
 };
 
-inline int64_t PlotCentreX(const ViewRect& area) { return area.left + (area.right - area.left) / 2; }
-inline int64_t PlotCentreY(const ViewRect& area) { return area.top + (area.bottom - area.top) / 2; }
+inline int64_t PlotCentreX(const PixelRect& area) { return area.left + (area.right - area.left) / 2; }
+inline int64_t PlotCentreY(const PixelRect& area) { return area.top + (area.bottom - area.top) / 2; }
 
 // The pixel of a position; divisions truncate toward zero.
 inline PlotPoint PlotProject(const PlotFrame& frame, int32_t latitude, int32_t longitude) {
   const int64_t s = frame.scale;
   return {(int64_t{longitude} - frame.centreLongitude) / s + PlotCentreX(frame.area),
           PlotCentreY(frame.area) - (int64_t{latitude} - frame.centreLatitude) / s};
+}
+
+// Inside the plot area: right and bottom edges excluded.
+inline bool PlotAreaContains(const PixelRect& area, const PlotPoint& p) {
+  return p.x >= area.left && p.x < area.right && p.y >= area.top && p.y < area.bottom;
 }
 
 struct PlotPosition {

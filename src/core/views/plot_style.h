@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "views/view_geometry.h"
+#include "views/pixel_run.h"
 
 namespace orvane {
 
