@@ -97,6 +97,21 @@ TEST_F(FrameInitTest, SettingsFromTheFileSetTheStateBitsAndValues) {
   EXPECT_EQ(gSurvey.header.intervalMeters, 250);
 }
 
+TEST_F(FrameInitTest, ChannelsOutsideTheirRangeAreChannelOne) {
+  struct Case {
+    const char* stored;
+    int32_t chart, plot;
+  } cases[] = {{"0", 0, 0}, {"4", 3, 3}, {"5", 0, 4},  {"6", 0, 5},
+               {"7", 0, 0}, {"9", 0, 0}, {"-3", 0, 0}, {"x", 0, 0}};
+  for (const Case& c : cases) {
+    WriteSetting("Chart", "Channel", c.stored);
+    WriteSetting("Plot", "Channel", c.stored);
+    InitialiseFrame();
+    EXPECT_EQ(gViews.chart.channel, c.chart) << c.stored;
+    EXPECT_EQ(gViews.plot.channel, c.plot) << c.stored;
+  }
+}
+
 TEST_F(FrameInitTest, FirstRunLaysTheWindowsOutOnce) {
   WriteSetting("Setup", "Status", "1");
   InitialiseFrame();

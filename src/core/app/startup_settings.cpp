@@ -54,8 +54,10 @@ void LoadStartupSettings() {
   // A format the display settings do not offer (a "Decimal places" of 2, say) becomes the one
   // the dialog ticks for it, so that every window shows it the same way.
   gViews.format = OfferedDisplayFormat(gViews.format);
-  gViews.chart.channel = ReadSettingInt(keys::kChart, keys::kChannel, 1) - 1;
-  gViews.plot.channel = ReadSettingInt(keys::kPlot, keys::kChannel, 1) - 1;
+  // The windows index tables with them: a hand-edited "Channel=0" or "Channel=9" is no
+  // channel, and channel 1 stands in.
+  gViews.chart.channel = ClampChartChannel(ReadSettingInt(keys::kChart, keys::kChannel, 1) - 1);
+  gViews.plot.channel = ClampPlotChannel(ReadSettingInt(keys::kPlot, keys::kChannel, 1) - 1);
 
   gRecording.settings.intervalSeconds = ReadInterval(keys::kRecordIntervalSeconds, 5, kMaxRecordSeconds);
   gRecording.settings.intervalMeters = ReadInterval(keys::kRecordIntervalMeters, 500, kMaxRecordMeters);
