@@ -37,6 +37,7 @@ struct PlotFrame {
   int32_t centreLatitude;
   int32_t centreLongitude;
   int32_t scale;  // at least 1 when projecting
+  bool operator==(const PlotFrame&) const = default;
 };
 
 // Pixel coordinates are 64 bits wide: a stored position far from the centre at scale 1
