@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <set>
 
+#include "app/frame_menu.h"
 #include "base/state_word.h"
 #include "data/calibration.h"
 #include "data/current_reading.h"
@@ -298,6 +299,20 @@ class PlotWindowTest : public QObject {
     QCOMPARE(gViews.plotStyle.dotSize, 4);
   }
 
+  void aWholeSurveyInTheFrame() {
+    FillDriveSurvey(16000);
+    // The Plot on the left, the Chart under the Listing on the right.
+    fixture.frame->Child(View::Plot)->setGeometry(0, 0, 600, 700);
+    fixture.frame->Child(View::Listing)->setGeometry(600, 0, 420, 330);
+    fixture.frame->Child(View::Chart)->setGeometry(600, 330, 420, 370);
+    fixture.frame->Child(View::Tags)->hide();
+    auto* plot = fixture.frame->FindView<ui::PlotWindow>(View::Plot);
+    plot->ViewCommand(kPlotZoomAutoCommand);
+    Drawn(plot);
+    QCOMPARE(plot->Map().DrawnRecords(), 16000);
+    SaveScreenshot(fixture.frame, "frame_with_survey.png");
+  }
+
   void fontReloadKeepsTheLayout() {
     ui::PlotWindow* plot = Sized();
     WriteSetting("Plot", "FontName", "No Such Font Anywhere");
@@ -338,7 +353,9 @@ class PlotWindowTest : public QObject {
   UiFixture fixture;
 };
 
+namespace {
 RegisterUiTests<PlotWindowTest> registered;
+}  // namespace
 
 }  // namespace orvane::test
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "base/busy.h"
 #include "data/settings_keys.h"
@@ -62,12 +63,15 @@ ViewButton* ChartWindow::Button(int id) const {
 }
 
 void ChartWindow::Relayout() {
-  // The room for the hit counts is measured in the window's default font, not the chart's.
+  // The room for the labels is measured in the window's default font; a chart font larger
+  // than that would have its labels cut off, so the larger of the two decides.
   const QFontMetrics standard(QApplication::font());
+  const QFontMetrics chart(font());
   const QString widest = QString::fromUtf8(text::kChartWidestNumber);
   const QSize client = viewport()->size();
-  ChartSetLayout({0, 0, client.width(), client.height()}, standard.horizontalAdvance(widest),
-                 standard.height(), QFontMetrics(font()).height());
+  ChartSetLayout({0, 0, client.width(), client.height()},
+                 std::max(standard.horizontalAdvance(widest), chart.horizontalAdvance(widest)),
+                 std::max(standard.height(), chart.height()), chart.height());
 }
 
 void ChartWindow::RefreshButtons() {

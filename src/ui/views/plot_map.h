@@ -25,6 +25,7 @@ class PlotMap {
   QRect PendingArea(const PlotPaintPlan& plan) const;
 
   const QImage& Image() const { return image_; }
+  int DrawnRecords() const { return drawn_; }
   QRect Area() const { return area_; }
 
  private:

@@ -31,6 +31,7 @@ class PlotWindow final : public ViewWindow {
   ViewButton* Button(int id) const;
   QMenu* PopupMenu() const { return menu_; }
   QAction* MenuAction(int command) const;
+  const PlotMap& Map() const { return map_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
