@@ -1,6 +1,7 @@
 #include "ui/views/plot_map.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "data/survey.h"
 #include "ui/views/view_drawing.h"
@@ -11,6 +12,7 @@ namespace orvane::ui {
 namespace {
 
 const Rgb kMarkColour{192, 0, 0};
+constexpr int kFewRecords = 64;  // below this many new records the changed part is worth finding
 
 const char* MessageText(PlotMessage message) {
   switch (message) {
@@ -99,10 +101,15 @@ void PlotMap::DrawAll(const PlotPaintPlan& plan, const QFont& font) {
 QRect PlotMap::DrawRecords(const PlotPaintPlan& plan, int from, int to) {
   drawn_ = to;
   if (image_.isNull()) return {};
-  QPainter painter(&image_);
-  painter.translate(-area_.topLeft());
-  QColor colours[5];
-  for (int k = 0; k < 5; ++k) colours[k] = ToQColor(plan.colour[k]);
+  // Thousands of small squares: written straight into the picture's rows, which is many
+  // times quicker than a painter's fill per square. Each square lies inside the plot area,
+  // which the picture covers; the bounds are kept all the same.
+  QRgb colours[5];
+  for (int k = 0; k < 5; ++k) colours[k] = ToQColor(plan.colour[k]).rgb();
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const int width = image_.width(), height = image_.height();
+  const QPoint origin = area_.topLeft();
   const RecordStore& records = gSurvey.records;
   QRect changed;
   PlotSquare squares[4];
@@ -111,12 +118,18 @@ QRect PlotMap::DrawRecords(const PlotPaintPlan& plan, int from, int to) {
                             records.reading[3][i]};
     const int n = RecordDotSquares(plan.plan, records.latitude[i], records.longitude[i], raw, squares);
     for (int k = 0; k < n; ++k) {
-      const QRect rect = ToQRect(squares[k].rect);
-      painter.fillRect(rect, colours[squares[k].colour]);
-      changed |= rect;
+      const PixelRect& r = squares[k].rect;
+      const int left = std::max(r.left - origin.x(), 0), right = std::min(r.right - origin.x(), width);
+      const int top = std::max(r.top - origin.y(), 0), bottom = std::min(r.bottom - origin.y(), height);
+      const QRgb colour = colours[squares[k].colour];
+      for (int y = top; y < bottom; ++y) {
+        std::fill(reinterpret_cast<QRgb*>(bits + y * stride) + left,
+                  reinterpret_cast<QRgb*>(bits + y * stride) + right, colour);
+      }
+      if (to - from < kFewRecords) changed |= ToQRect(r);
     }
   }
-  return changed;
+  return to - from < kFewRecords ? changed : area_;
 }
 
 void PlotMap::DrawMark(const PlotPaintPlan& plan) {
