@@ -28,6 +28,7 @@ class ChartWindowTest : public QObject {
     fixture.Begin();
     fixture.StartFrame();
     fixture.frame->StopTimer();
+    gViews.chart.markedRecord = -1;  // a mark another test left
   }
   void cleanup() {
     gSurvey.records.count = 0;

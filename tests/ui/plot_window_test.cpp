@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/frame_menu.h"
+#include "base/shell.h"
 #include "base/state_word.h"
 #include "data/calibration.h"
 #include "data/current_reading.h"
@@ -72,6 +73,7 @@ class PlotWindowTest : public QObject {
     fixture.Begin();
     fixture.StartFrame();
     fixture.frame->StopTimer();
+    gViews.plot.markedRecord = -1;  // a mark another test left
   }
   void cleanup() {
     gSurvey.records.count = 0;
@@ -207,6 +209,16 @@ class PlotWindowTest : public QObject {
              qPrintable(fixture.frame->Child(View::Plot)->windowTitle()));
     QCOMPARE(plot->horizontalScrollBar()->value(), gViews.plot.horizontalPosition);
     QCOMPARE(plot->verticalScrollBar()->value(), gViews.plot.verticalPosition);
+  }
+
+  void theZoomAutoRequestOfADataFileLoadReachesThePlot() {
+    Sized();
+    FillDriveSurvey(400);
+    GetShell().SendViewCommand(View::Plot, kPlotZoomAutoCommand);
+    QCOMPARE(Status(), QString("Plot auto zoom"));
+    // 8 km of longitude (311,680 mSec) over 638 pixels decide: 488, and a third more.
+    QCOMPARE(gViews.plot.scale, 650);
+    QCOMPARE(gViews.plot.centreLongitude, 543960000 + 311680 / 2);
   }
 
   void theScrollBarsMoveTheCentre() {
