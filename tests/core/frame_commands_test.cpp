@@ -261,7 +261,7 @@ TEST_F(FrameCommandsTest, CommandsOfDisabledEntriesAreRefused) {
   EXPECT_FALSE(CarryOutFrameCommand(CMD_EXIT));
 }
 
-TEST_F(FrameCommandsTest, DialogsOfTheWindowSystemOpenAfterTheirStatusText) {
+TEST_F(FrameCommandsTest, TagAndCalibrationDialogsOpenFromTheWindowSystem) {
   EXPECT_FALSE(CarryOutFrameCommand(CMD_CALIBRATION));
   EXPECT_EQ(shell.LastStatus(), "Calibration");
   EXPECT_FALSE(CarryOutFrameCommand(CMD_ADD_TEXT_TAG));

@@ -1,6 +1,10 @@
 #include "data/text_tags.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
+
+#include "base/typed_text.h"
 
 namespace orvane {
 namespace {
@@ -8,7 +12,11 @@ namespace {
 bool IsTag(int p) { return p >= 0 && p < gSurvey.tags.count; }
 bool IsRecord(int r) { return r >= 0 && r < gSurvey.records.count; }
 
-bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+// The text cut to the field, never inside a character, and terminated.
+void PutText(const char* text, char (&field)[kTagTextSize]) {
+  const std::string cut = CutText(text, kTagTextSize);
+  std::memcpy(field, cut.c_str(), cut.size() + 1);
+}
 
 void MoveTag(int from, int to) {
   TextTags& tags = gSurvey.tags;
@@ -50,28 +58,12 @@ void RenumberTagsForRemovedRecord(int k) {
   }
 }
 
-void CutText(const char* text, char* out, std::size_t max) {
-  std::size_t length = strnlen(text, max + 1);
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  if (length > max) {
-    length = max;
-    // The first byte left out continues a character: that character's first bytes go
-    // too. A UTF-8 character is at most four bytes, so at most three are stepped over; a
-    // text in a single-byte code page has no lead byte there and is cut plainly.
-    std::size_t start = max;
-    while (start > 0 && max - start < 3 && IsContinuationByte(bytes[start])) --start;
-    if (start < max && (bytes[start] & 0xC0) == 0xC0) length = start;
-  }
-  std::memmove(out, text, length);
-  out[length] = '\0';
-}
-
 bool AddTag(int r, const char* text) {
   TextTags& tags = gSurvey.tags;
   if (tags.count >= kTagCapacity || !IsRecord(r)) return false;
   const int p = tags.count;
   tags.recordIndex[p] = r;
-  CutText(text, tags.text[p], kTagTextMax);
+  PutText(text, tags.text[p]);
   ++tags.count;
   return true;
 }
@@ -79,7 +71,7 @@ bool AddTag(int r, const char* text) {
 bool SetTag(int p, int r, const char* text) {
   if (!IsTag(p) || !IsRecord(r)) return false;
   gSurvey.tags.recordIndex[p] = r;
-  CutText(text, gSurvey.tags.text[p], kTagTextMax);
+  PutText(text, gSurvey.tags.text[p]);
   return true;
 }
 
@@ -110,10 +102,9 @@ bool TagText(int p, char* out, std::size_t size) {
   if (!IsTag(p) || size == 0) return false;
   // The table's text has its zero within the field; a text that somehow lacks it is still
   // read no further than the field.
-  char text[kTagTextSize + 1];
-  std::memcpy(text, gSurvey.tags.text[p], kTagTextSize);
-  text[kTagTextSize] = '\0';
-  CutText(text, out, size - 1);
+  const char* field = gSurvey.tags.text[p];
+  const std::string cut = CutText(std::string_view(field, strnlen(field, kTagTextSize)), size);
+  std::memcpy(out, cut.c_str(), cut.size() + 1);
   return true;
 }
 

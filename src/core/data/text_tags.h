@@ -5,7 +5,6 @@
 // keeps working.
 
 #include <cstddef>
-#include <string>
 
 #include "data/survey.h"
 
@@ -19,12 +18,8 @@ int FindTagOfRecord(int r);
 // After record k was removed: its tags go, tags of later records move down by one.
 void RenumberTagsForRemovedRecord(int k);
 
-// Copies at most max bytes of text into out (which holds max + 1) and ends it with a
-// zero. A multibyte UTF-8 character that does not fit whole is left out whole, so a cut
-// text is still valid UTF-8 when it was before.
-void CutText(const char* text, char* out, std::size_t max);
-
-// Appends a tag to record r; false when the table is full or r is not a record's.
+// Appends a tag to record r, its text cut to 50 bytes never inside a character; false
+// when the table is full or r is not a record's.
 bool AddTag(int r, const char* text);
 
 // Gives tag p a new record and text; false when p or r is out of range.

@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "base/message_text.h"
-#include "base/number_text.h"
 #include "base/shell.h"
 #include "base/status_line.h"
+#include "base/typed_text.h"
 #include "controller/command_set.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
@@ -126,12 +126,13 @@ bool AddOrChange(Edit edit) {
     return false;
   }
   int64_t power = 0;
-  if (!ParseInteger(editor.powerEdit.c_str(), power) || power < 0 || power > 255) {
+  if (ReadTypedInteger(editor.powerEdit, power) != TypedNumber::Number || power < 0 || power > 255) {
     Tell(text::kCalInvalidPower, Icon::Stop);
     return false;
   }
   double number = 0.0;
-  if (!ParseNumber(editor.valueEdit.c_str(), number) || !std::isfinite(static_cast<float>(number))) {
+  if (ReadTypedReal(editor.valueEdit, number) != TypedNumber::Number ||
+      !std::isfinite(static_cast<float>(number))) {
     Tell(text::kCalInvalidValue, Icon::Stop);
     return false;
   }

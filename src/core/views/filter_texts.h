@@ -17,7 +17,6 @@ constexpr int kFilterReadingDirection = 1206;
 constexpr int kFilterThreshold = 1207;
 constexpr int kFilterCalibratedUnits = 1208;
 constexpr int kFilterRawUnits = 1100;
-constexpr int kFilterHelp = 1028;
 
 constexpr int kFilterEditLength = 20;  // characters each limit and the threshold take
 
@@ -39,9 +38,6 @@ constexpr const char* kFilterRawLabel = "Raw units";
 constexpr const char* kFilterDirections[2] = {"greater than", "less than"};
 constexpr const char* kFilterChannels[4] = {"1", "2", "3", "4"};
 constexpr const char* kFilterDefaultNumber = "0";
-constexpr const char* kFilterOk = "OK";
-constexpr const char* kFilterCancel = "Cancel";
-constexpr const char* kFilterHelpLabel = "&Help";
 
 constexpr const char* kNothingToDo = "Nothing to do";
 // A limit or threshold that is not a number is refused: read as 0 it would remove half

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "base/busy.h"
-#include "base/number_text.h"
 #include "base/shell.h"
+#include "base/typed_text.h"
 #include "data/calibration.h"
 #include "data/record_store.h"
 #include "data/survey.h"
@@ -26,7 +26,7 @@ FilterDirection Direction(int place) { return place == 1 ? FilterDirection::Less
 
 bool ReadLimit(const std::string& text, int64_t range, int32_t& limit) {
   int64_t value = 0;
-  if (!ParseInteger(text.c_str(), value) || value < -range || value > range) return false;
+  if (ReadTypedInteger(text, value) != TypedNumber::Number || value < -range || value > range) return false;
   limit = static_cast<int32_t>(value);
   return true;
 }
@@ -36,7 +36,7 @@ bool ReadLimit(const std::string& text, int64_t range, int32_t& limit) {
 bool ReadThreshold(const std::string& text, bool raw, float& threshold, std::string& refusal) {
   if (raw) {
     int64_t value = 0;
-    if (!ParseInteger(text.c_str(), value) || value < 0 || value > 255) {
+    if (ReadTypedInteger(text, value) != TypedNumber::Number || value < 0 || value > 255) {
       refusal = text::kInvalidRawThreshold;
       return false;
     }
@@ -45,7 +45,7 @@ bool ReadThreshold(const std::string& text, bool raw, float& threshold, std::str
   }
   double value = 0.0;
   // Compared with the single-precision calibrated values, so kept in single precision.
-  if (!ParseNumber(text.c_str(), value) || !std::isfinite(static_cast<float>(value))) {
+  if (ReadTypedReal(text, value) != TypedNumber::Number || !std::isfinite(static_cast<float>(value))) {
     refusal = text::kInvalidThreshold;
     return false;
   }

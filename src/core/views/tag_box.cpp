@@ -1,8 +1,8 @@
 #include "views/tag_box.h"
 
-#include "base/number_text.h"
 #include "base/shell.h"
 #include "base/state_word.h"
+#include "base/typed_text.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
 #include "views/tags_texts.h"
@@ -37,7 +37,7 @@ bool BeginTagBox(int p, TagBoxFields& fields) {
 bool AcceptTagBox(int p, const TagBoxFields& fields) {
   // Checked as typed, in 64 bits: a number is never narrowed into range first.
   int64_t number = 0;
-  if (!ParseInteger(fields.index.c_str(), number)) return false;
+  if (ReadTypedInteger(fields.index, number) != TypedNumber::Number) return false;
   if (number < 1 || number > gSurvey.records.count || fields.text.empty()) return false;
   const int record = static_cast<int>(number - 1);
   const bool done = IsTag(p) ? SetTag(p, record, fields.text.c_str()) : AddTag(record, fields.text.c_str());

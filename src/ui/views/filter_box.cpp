@@ -7,11 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
-#include "app/frame_commands.h"
-#include "ui/app/centre_window.h"
 #include "views/filter_texts.h"
 #include "views/record_filter.h"
 
@@ -19,30 +16,26 @@ namespace orvane::ui {
 namespace {
 
 template <typename Widget>
-Widget* Named(Widget* widget, int id) {
+Widget* WithId(Widget* widget, int id) {
   widget->setObjectName(QString::number(id));
   return widget;
 }
 
 QCheckBox* Check(int id, const char* label, QWidget* parent) {
-  return Named(new QCheckBox(QString::fromUtf8(label), parent), id);
+  return WithId(new QCheckBox(QString::fromUtf8(label), parent), id);
 }
 
 QComboBox* Choice(int id, const char* const* items, int count, QWidget* parent) {
-  auto* box = Named(new QComboBox(parent), id);
+  auto* box = WithId(new QComboBox(parent), id);
   for (int k = 0; k < count; ++k) box->addItem(QString::fromUtf8(items[k]));
   box->setCurrentIndex(0);
   return box;
 }
 
 QLineEdit* Number(int id, QWidget* parent) {
-  auto* edit = Named(new QLineEdit(QString::fromUtf8(text::kFilterDefaultNumber), parent), id);
+  auto* edit = WithId(new QLineEdit(QString::fromUtf8(text::kFilterDefaultNumber), parent), id);
   edit->setMaxLength(kFilterEditLength);
   return edit;
-}
-
-QPushButton* Button(int id, const char* label, QWidget* parent) {
-  return Named(new QPushButton(QString::fromUtf8(label), parent), id);
 }
 
 QLabel* Label(const char* text, QWidget* parent) { return new QLabel(QString::fromUtf8(text), parent); }
@@ -51,10 +44,7 @@ std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
-FilterBox::FilterBox(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("FilterBox"));
-  setWindowTitle(QString::fromUtf8(text::kFilterTitle));
-
+FilterBox::FilterBox(QWidget* parent) : AppDialog("FilterBox", text::kFilterTitle, parent) {
   auto* position = new QGroupBox(QString::fromUtf8(text::kFilterOnPosition), this);
   gps_ = Check(kFilterGps, text::kFilterGpsLabel, position);
   latitude_ = Check(kFilterLatitude, text::kFilterLatitudeLabel, position);
@@ -79,9 +69,9 @@ FilterBox::FilterBox(QWidget* parent) : QDialog(parent) {
   channel_ = Choice(kFilterChannel, text::kFilterChannels, 4, readings);
   readingDirection_ = Choice(kFilterReadingDirection, text::kFilterDirections, 2, readings);
   threshold_ = Number(kFilterThreshold, readings);
-  calibrated_ = Named(new QRadioButton(QString::fromUtf8(text::kFilterCalibratedLabel), readings),
-                      kFilterCalibratedUnits);
-  raw_ = Named(new QRadioButton(QString::fromUtf8(text::kFilterRawLabel), readings), kFilterRawUnits);
+  calibrated_ = WithId(new QRadioButton(QString::fromUtf8(text::kFilterCalibratedLabel), readings),
+                       kFilterCalibratedUnits);
+  raw_ = WithId(new QRadioButton(QString::fromUtf8(text::kFilterRawLabel), readings), kFilterRawUnits);
   calibrated_->setChecked(true);
   auto* readingGrid = new QGridLayout(readings);
   readingGrid->addWidget(reading_, 0, 0);
@@ -95,29 +85,13 @@ FilterBox::FilterBox(QWidget* parent) : QDialog(parent) {
   units->addStretch();
   readingGrid->addLayout(units, 1, 0, 1, 5);
 
-  QPushButton* ok = Button(1, text::kFilterOk, this);
-  QPushButton* cancel = Button(2, text::kFilterCancel, this);
-  QPushButton* help = Button(kFilterHelp, text::kFilterHelpLabel, this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, [] { ShowHelp(); });
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  buttons->addWidget(help);
-  buttons->addStretch();
-
-  auto* groups = new QVBoxLayout;
-  groups->addWidget(position);
-  groups->addWidget(readings);
-  auto* layout = new QHBoxLayout(this);
-  layout->addLayout(groups);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  auto* body = new QVBoxLayout;
+  body->addWidget(position);
+  body->addWidget(readings);
+  SetBody(body);
 }
 
-void FilterBox::accept() {
+bool FilterBox::Confirm() {
   FilterForm form;
   form.gps = gps_->isChecked();
   form.latitude = latitude_->isChecked();
@@ -131,13 +105,7 @@ void FilterBox::accept() {
   form.readingDirection = readingDirection_->currentIndex();
   form.threshold = Typed(threshold_);
   form.raw = raw_->isChecked();
-  if (!ApplyRecordFilter(form)) return;  // why was shown; the dialog stays
-  QDialog::accept();
-}
-
-void FilterBox::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  CentreWindow(this, 0);
+  return ApplyRecordFilter(form);  // when it refuses, it has shown why and the dialog stays
 }
 
 }  // namespace orvane::ui

@@ -3,7 +3,7 @@
 // the same defaults every time it opens. OK runs the core's filter (views/record_filter.h);
 // the dialog ends with 1 when records were filtered, 0 when cancelled.
 
-#include <QDialog>
+#include "ui/app/app_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,16 +12,14 @@ class QRadioButton;
 
 namespace orvane::ui {
 
-class FilterBox final : public QDialog {
+class FilterBox final : public AppDialog {
   Q_OBJECT
 
  public:
   explicit FilterBox(QWidget* parent);
 
-  void accept() override;
-
  protected:
-  void showEvent(QShowEvent* event) override;
+  bool Confirm() override;
 
  private:
   QCheckBox* gps_;
