@@ -13,6 +13,7 @@
 #include "test_environment.h"
 #include "views/tag_box.h"
 #include "views/tags_window.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -276,6 +277,24 @@ TEST_F(TextTagsTest, OkOnAnEditedTagChangesItInPlace) {
   const std::string typed = std::string(49, 'k') + "\xE2\x82\xAC";
   EXPECT_TRUE(AcceptTagBox(1, {"6", typed}));
   EXPECT_EQ(GetTags(), (Tags{{7, "new"}, {5, std::string(49, 'k')}}));
+}
+
+TEST_F(TextTagsTest, ShowMovesTheListingAndMarksTheRecordHideRemovesTheMarks) {
+  gSurvey.records.count = 50;
+  gViews.plot.markedRecord = -1;
+  gViews.chart.markedRecord = -1;
+  SetTags({{12, "a"}, {40, "b"}});
+  EXPECT_TRUE(ShowTagRecord(1));
+  EXPECT_EQ(gViews.listing.topIndex, 40);
+  EXPECT_EQ(gViews.plot.markedRecord, 40);
+  EXPECT_EQ(gViews.chart.markedRecord, 40);
+  EXPECT_FALSE(ShowTagRecord(2));
+  EXPECT_FALSE(ShowTagRecord(-1));
+  EXPECT_EQ(gViews.listing.topIndex, 40);
+  HideTagRecord();
+  EXPECT_EQ(gViews.plot.markedRecord, -1);
+  EXPECT_EQ(gViews.chart.markedRecord, -1);
+  EXPECT_EQ(gViews.listing.topIndex, 40);
 }
 
 TEST_F(TextTagsTest, TagsPastTheLastRecordAreDropped) {

@@ -1,16 +1,25 @@
-// The record filter's dialog: its defaults every time, a refused OK that keeps it open,
-// and an OK that removes the matching records with their tags.
+// The record filter's dialog: its defaults every time, a refused OK that keeps it open, an
+// OK that removes the matching records with their tags, and the dialog run from the
+// Listing's pop-up menu and the Record menu.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cstdio>
 
+#include "base/state_word.h"
 #include "data/survey.h"
+#include "sample_survey.h"
 #include "ui/views/filter_box.h"
+#include "ui/views/listing_window.h"
+#include "ui/views/tags_window.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
 
@@ -94,6 +103,54 @@ class FilterBoxTest : public QObject {
     QCOMPARE(gSurvey.tags.recordIndex[0], 3);  // "gate", on what was record 8
   }
 
+  void fromTheListingsMenuItRemovesTheRightRows() {
+    test::FillSurvey(130);  // no fix at 10-12, 60-62, 110-112; stale readings at 60-63
+    ClearState(STATE_CHANGED);
+    ui::ListingWindow* listing = fixture.frame->FindView<ui::ListingWindow>(View::Listing);
+    ui::TagsWindow* tags = fixture.frame->FindView<ui::TagsWindow>(View::Tags);
+    tags->Rebuild();
+    QTest::mouseClick(listing->viewport(), Qt::RightButton, {}, QPoint(40, listing->Layout().columnTop + 2));
+    QTRY_VERIFY(listing->PopupMenu()->isVisible());
+    bool filtered = false;
+    HandleNext<ui::FilterBox>([&filtered](ui::FilterBox* dialog) {
+      dialog->findChild<QCheckBox*>("1197")->setChecked(true);
+      dialog->findChild<QPushButton*>("1")->click();
+      filtered = !dialog->isVisible();
+      if (dialog->isVisible()) dialog->reject();
+    });
+    listing->MenuAction(40083)->trigger();
+    listing->PopupMenu()->hide();
+    QVERIFY(filtered);
+    QCOMPARE(fixture.frame->Status()->Text(0), QString("Filter records"));
+    QCOMPARE(gSurvey.records.count, 120);
+    const uint32_t start = 1'700'000'000u;
+    QCOMPARE(gSurvey.records.time[9], start + 9);
+    QCOMPARE(gSurvey.records.time[10], start + 13);
+    QCOMPARE(gSurvey.records.time[56], start + 59);
+    QCOMPARE(gSurvey.records.time[57], start + 64);
+    QCOMPARE(gSurvey.records.time[119], start + 129);
+    QVERIFY(TestState(STATE_CHANGED));
+    QTRY_COMPARE(listing->Shown().recordCount, 120);
+    QTRY_COMPARE(TagLines(tags),
+                 QStringList({"8 - Bridge", "28 - North mast", "51 - Gate 4", "70 - Church"}));
+  }
+
+  void theRecordMenusFilterGoesThroughTheListing() {
+    bool opened = false;
+    HandleNext<ui::FilterBox>([&opened](ui::FilterBox* dialog) {
+      opened = true;
+      dialog->reject();
+    });
+    fixture.frame->CarryOutCommand(40083);
+    QVERIFY(opened);
+    QCOMPARE(gSurvey.records.count, 10);
+
+    fixture.frame->Child(View::Listing)->close();
+    FlushDeletes();
+    fixture.frame->CarryOutCommand(40083);  // no Listing: nothing happens
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
   void cancelEndsWith0() {
     Open();
     Check(1197)->setChecked(true);
@@ -103,6 +160,12 @@ class FilterBoxTest : public QObject {
   }
 
  private:
+  static QStringList TagLines(QWidget* tags) {
+    auto* list = tags->findChild<QListWidget*>("4251");
+    QStringList lines;
+    for (int k = 0; k < list->count(); ++k) lines << list->item(k)->text();
+    return lines;
+  }
   void Open() {
     box = new ui::FilterBox(fixture.frame);
     box->setWindowModality(Qt::ApplicationModal);

@@ -10,10 +10,13 @@
 
 #include "base/state_word.h"
 #include "data/survey.h"
+#include "sample_survey.h"
 #include "ui/views/add_edit_tag_text_box.h"
+#include "ui/views/listing_window.h"
 #include "ui/views/tags_window.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
+#include "views/view_state.h"
 
 namespace orvane::test {
 
@@ -144,6 +147,38 @@ class TagsWindowTest : public QObject {
     Button(4254)->click();
     QVERIFY(seen->seen);
     QCOMPARE(seen->text, QString("Maximum number of text tags reached"));
+  }
+
+  void showMovesTheListingAndMarksThePlotAndTheChart() {
+    FillSurvey(300);  // tags on records 7, 30, 53 and 76
+    Rebuild();
+    QCOMPARE(Lines(), QStringList({"8 - Bridge", "31 - North mast", "54 - Gate 4", "77 - Church"}));
+    auto* listing = fixture.frame->FindView<ui::ListingWindow>(View::Listing);
+    List()->setCurrentRow(1);
+    Button(4252)->click();
+    QTRY_COMPARE(listing->Shown().topIndex, 30);
+    QCOMPARE(gViews.plot.markedRecord, 30);
+    QCOMPARE(gViews.chart.markedRecord, 30);
+
+    QListWidgetItem* church = List()->item(3);
+    const QRect where = List()->visualItemRect(church);
+    // A double click is a click, then a second press that the window system reports as one.
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, where.center());
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, where.center());
+    QTRY_COMPARE(listing->Shown().topIndex, 76);
+    QCOMPARE(gViews.plot.markedRecord, 76);
+
+    Button(4253)->click();  // Hide: the marks go, the Listing stays
+    QCOMPARE(gViews.plot.markedRecord, -1);
+    QCOMPARE(gViews.chart.markedRecord, -1);
+    QCOMPARE(gViews.listing.topIndex, 76);
+
+    Button(4252)->click();
+    QCOMPARE(gViews.chart.markedRecord, 76);
+    fixture.frame->Child(View::Tags)->close();  // closing the window removes them too
+    FlushDeletes();
+    QCOMPARE(gViews.plot.markedRecord, -1);
+    QCOMPARE(gViews.chart.markedRecord, -1);
   }
 
   void clearEmptiesTheList() {

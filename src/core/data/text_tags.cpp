@@ -34,14 +34,6 @@ int FindTagOfRecord(int r) {
   return -1;
 }
 
-int FindTagOfRecord(int r) {
-  const TextTags& tags = gSurvey.tags;
-  for (int p = 0; p < tags.count; ++p) {
-    if (tags.recordIndex[p] == r) return p;
-  }
-  return -1;
-}
-
 void RenumberTagsForRemovedRecord(int k) {
   TextTags& tags = gSurvey.tags;
   int p = 0;

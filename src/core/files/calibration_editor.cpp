@@ -199,7 +199,7 @@ bool CloseCalEditor() {
 
 std::string CalEditorTitle() {
   std::string name = StoredName(Editor().channel);
-  if (name.empty()) name = gPaths.programFolder + "/" + text::kDefaultCalFileName;
+  if (name.empty()) name = gPaths.programFolder + "/" + kDefaultCalibrationName;
   return MessageText(text::kCalEditorTitle, DisplayFileName(name).c_str());
 }
 

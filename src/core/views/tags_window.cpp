@@ -6,7 +6,9 @@
 #include "base/state_word.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
+#include "views/listing_commands.h"
 #include "views/tags_texts.h"
+#include "views/view_marks.h"
 
 namespace orvane {
 
@@ -19,6 +21,20 @@ std::string TagListLine(int p) {
   char tagText[kTagTextSize];
   if (!TagText(p, tagText, sizeof tagText)) return {};
   return MessageText(text::kTagListLine, static_cast<long>(gSurvey.tags.recordIndex[p]) + 1, tagText);
+}
+
+bool ShowTagRecord(int p) {
+  if (p < 0 || p >= gSurvey.tags.count) return false;
+  const int record = gSurvey.tags.recordIndex[p];
+  ListingShowRecord(record, 1);
+  PlotMarkRecord(record, 1);
+  ChartMarkRecord(record, 1);
+  return true;
+}
+
+void HideTagRecord() {
+  PlotMarkRecord(0, 0);
+  ChartMarkRecord(0, 0);
 }
 
 bool DeleteTagFromList(int p) {

@@ -40,12 +40,18 @@ TagsWindow::TagsWindow(QWidget* parent) : QWidget(parent) {
   delete_ = Button(kTagsDelete, text::kTagsDeleteLabel, 75);
 
   connect(list_, &QListWidget::itemSelectionChanged, this, &TagsWindow::FollowSelection);
+  connect(list_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { ShowTagRecord(list_->row(item)); });
+  connect(show_, &QPushButton::clicked, this, &TagsWindow::ShowTag);
+  connect(hide_, &QPushButton::clicked, this, [] { HideTagRecord(); });
   connect(add_, &QPushButton::clicked, this, &TagsWindow::AddTag);
   connect(edit_, &QPushButton::clicked, this, &TagsWindow::EditTag);
   connect(delete_, &QPushButton::clicked, this, &TagsWindow::DeleteTag);
   FollowSelection();
   QMetaObject::invokeMethod(this, &TagsWindow::Rebuild, Qt::QueuedConnection);
 }
+
+TagsWindow::~TagsWindow() { HideTagRecord(); }
 
 QPushButton* TagsWindow::Button(int id, const char* label, int y) {
   auto* button = new QPushButton(QString::fromUtf8(label), this);
@@ -69,6 +75,8 @@ void TagsWindow::FollowSelection() {
   edit_->setEnabled(selected);
   delete_->setEnabled(selected);
 }
+
+void TagsWindow::ShowTag() { ShowTagRecord(list_->currentRow()); }
 
 void TagsWindow::AddTag() { AddEditTagTextBox::Run(kNewTag, this); }
 

@@ -26,6 +26,7 @@ class TagsWindow final : public QWidget {
 
  public:
   explicit TagsWindow(QWidget* parent = nullptr);
+  ~TagsWindow() override;
 
   void Repaint(Area area, bool erase);
   void Rebuild();  // the rebuild request (code 0)
@@ -33,6 +34,7 @@ class TagsWindow final : public QWidget {
  private:
   QPushButton* Button(int id, const char* label, int y);
   void FollowSelection();
+  void ShowTag();
   void AddTag();
   void EditTag();
   void DeleteTag();
