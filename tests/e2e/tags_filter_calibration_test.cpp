@@ -1,6 +1,6 @@
-// A survey on the simulated controller (port DEMO) through the real frame: record, tag two
-// records with the tag dialog, filter from the Listing, save, close and open the file
-// again: the same records and tags come back.
+// The simulated controller (port DEMO) and the real frame: a survey recorded, tagged with
+// the tag dialog, filtered from the Listing, saved, closed and opened again gives back the
+// same records and tags; the calibration editor's marker stands at the live reading.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -24,6 +24,7 @@
 
 #include "app/frame_menu.h"
 #include "base/state_word.h"
+#include "controller/link.h"
 #include "controller/serial_device.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
@@ -32,6 +33,7 @@
 #include "ui/app/frame_window.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/startup.h"
+#include "ui/files/calibration_box.h"
 #include "ui/views/add_edit_tag_text_box.h"
 #include "ui/views/filter_box.h"
 
@@ -79,7 +81,7 @@ std::vector<Tag> Tags() {
   return tags;
 }
 
-class TagsFilterSessionTest : public ::testing::Test {
+class SurveyToolsOnDemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
@@ -145,7 +147,7 @@ class TagsFilterSessionTest : public ::testing::Test {
   QPointer<ui::FrameWindow> frame;
 };
 
-TEST_F(TagsFilterSessionTest, RecordedTaggedFilteredSavedAndOpenedAgain) {
+TEST_F(SurveyToolsOnDemoTest, RecordedTaggedFilteredSavedAndOpenedAgain) {
   frame = ui::StartUp();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
@@ -205,6 +207,36 @@ TEST_F(TagsFilterSessionTest, RecordedTaggedFilteredSavedAndOpenedAgain) {
   EXPECT_EQ(frame->windowTitle(), "ORVANE [ tagged.DAT ]");
   EXPECT_EQ(Records(), kept);
   EXPECT_EQ(Tags(), keptTags);
+}
+
+TEST_F(SurveyToolsOnDemoTest, TheCalibrationEditorMarksTheLiveReading) {
+  frame = ui::StartUp();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
+  }
+  ASSERT_TRUE(Until([] { return SnapshotCurrent().freshness > 0; }, 10000));
+  int marked = 0;
+  OnNext<ui::CalibrationBox>([this, &marked](ui::CalibrationBox* box) {
+    // Three reports of the controller, each drawn where its reading of channel 1 lies:
+    // across 10..309 for raw 0..255 in a dialog 640 pixels wide.
+    for (int report = 0; report < 3; ++report) {
+      {
+        std::lock_guard guard(gReading.lock);
+        gReading.current.freshness = 0;  // the next report sets it again
+      }
+      if (!Until([] { return SnapshotCurrent().freshness > 0; }, 5000)) return;
+      const int reading = SnapshotCurrent().reading[0];
+      const QImage image = box->grab().toImage();
+      const int x = 10 + 299 * reading / 255;
+      int red = 0;
+      for (int y = 120; y < 430; ++y) red += image.pixelColor(x, y) == QColor(192, 0, 0);
+      if (red > 50) ++marked;
+    }
+    Find<QPushButton>(box, 1)->click();
+  });
+  frame->CarryOutCommand(CMD_CALIBRATION);
+  EXPECT_EQ(marked, 3);
+  EXPECT_FALSE(gLink.calEditorOpen);
 }
 
 }  // namespace
