@@ -31,8 +31,6 @@ constexpr const char* kTagListLine = "%ld - %s";
 constexpr const char* kTagBoxTitle = "Add/Edit Tag Text";
 constexpr const char* kTagIndexLabel = "Index";
 constexpr const char* kTagTextLabel = "Text";
-constexpr const char* kTagOk = "OK";
-constexpr const char* kTagCancel = "Cancel";
 constexpr const char* kNoRecordsToTag = "No records to tag";
 constexpr const char* kMaximumTags = "Maximum number of text tags reached";
 

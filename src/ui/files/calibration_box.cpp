@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "app/frame_commands.h"
+#include "base/dialog_buttons.h"
 #include "files/calibration_curve.h"
 #include "files/calibration_editor.h"
 #include "files/calibration_editor_texts.h"
@@ -90,8 +91,8 @@ CalibrationBox::CalibrationBox(QWidget* parent) : QDialog(parent) {
   QPushButton* save = Button(kCalSave, text::kCalSaveLabel, {152, 24, 66, 26}, files);
   QPushButton* saveAs = Button(kCalSaveAs, text::kCalSaveAsLabel, {224, 24, 68, 26}, files);
 
-  QPushButton* done = Button(kCalDone, text::kCalDoneLabel, {440, 400, 90, 28}, this);
-  QPushButton* help = Button(kCalHelp, text::kCalHelpLabel, {540, 400, 90, 28}, this);
+  QPushButton* done = Button(ctl::kOk, text::kCalDoneLabel, {440, 400, 90, 28}, this);
+  QPushButton* help = Button(ctl::kHelp, text::kCalHelpLabel, {540, 400, 90, 28}, this);
   done->setDefault(true);
 
   connect(channels_, &QButtonGroup::idClicked, this,

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/dialog_buttons.h"
 #include "data/text_tags.h"
 #include "ui/app/centre_window.h"
 #include "ui/views/survey_text.h"
@@ -35,10 +36,11 @@ AddEditTagTextBox::AddEditTagTextBox(int p, const TagBoxFields& fields, QWidget*
   text_->setMinimumWidth(text_->fontMetrics().averageCharWidth() * 40);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QString::fromUtf8(text::kTagOk), QDialogButtonBox::AcceptRole);
-  QPushButton* cancel = buttons->addButton(QString::fromUtf8(text::kTagCancel), QDialogButtonBox::RejectRole);
-  ok->setObjectName(QStringLiteral("1"));
-  cancel->setObjectName(QStringLiteral("2"));
+  QPushButton* ok = buttons->addButton(QString::fromUtf8(text::kOkButton), QDialogButtonBox::AcceptRole);
+  QPushButton* cancel =
+      buttons->addButton(QString::fromUtf8(text::kCancelButton), QDialogButtonBox::RejectRole);
+  ok->setObjectName(QString::number(ctl::kOk));
+  cancel->setObjectName(QString::number(ctl::kCancel));
   ok->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
