@@ -19,7 +19,6 @@
 #include "files/cal_file.h"
 #include "files/calibration_editor_texts.h"
 #include "files/file_dialog.h"
-#include "files/files_texts.h"
 
 namespace orvane {
 
