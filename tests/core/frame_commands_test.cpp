@@ -261,12 +261,21 @@ TEST_F(FrameCommandsTest, CommandsOfDisabledEntriesAreRefused) {
   EXPECT_FALSE(CarryOutFrameCommand(CMD_EXIT));
 }
 
+TEST_F(FrameCommandsTest, TagAndCalibrationDialogsOpenFromTheWindowSystem) {
+  EXPECT_FALSE(CarryOutFrameCommand(CMD_CALIBRATION));
+  EXPECT_EQ(shell.LastStatus(), "Calibration");
+  EXPECT_FALSE(CarryOutFrameCommand(CMD_ADD_TEXT_TAG));
+  EXPECT_EQ(shell.Status().size(), 1u);
+  SetState(STATE_RECORDING);
+  EXPECT_TRUE(CarryOutFrameCommand(CMD_CALIBRATION)) << "refused while recording";
+  EXPECT_EQ(shell.Status().size(), 1u);
+}
+
 TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
   struct Case {
     int id;
     const char* status;
   } cases[] = {
-      {CMD_CALIBRATION, "Calibration"},
       {CMD_COPY_CALIBRATION_1, "Calibration text file (Ch1)"},
       {CMD_COPY_CALIBRATION_1 + 1, "Calibration text file (Ch2)"},
       {CMD_COPY_CALIBRATION_1 + 2, "Calibration text file(Ch3)"},

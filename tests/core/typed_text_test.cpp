@@ -81,6 +81,36 @@ TEST(TypedTextTest, DecimalNumbersInUnitsOfTheirPlaces) {
   }
 }
 
+TEST(TypedTextTest, RealNumbersAsTyped) {
+  struct Case {
+    const char* legend;
+    const char* typed;
+    TypedNumber read;
+    double value;
+  } cases[] = {
+      {"whole", "42", TypedNumber::Number, 42.0},
+      {"blanks and a sign", " -2.5 ", TypedNumber::Number, -2.5},
+      {"plus", "+0.125", TypedNumber::Number, 0.125},
+      {"a point first", ".5", TypedNumber::Number, 0.5},
+      {"an exponent", "1e3", TypedNumber::Number, 1000.0},
+      {"nothing", " ", TypedNumber::Empty, 0},
+      {"letters", "abc", TypedNumber::NotANumber, 0},
+      {"trailing junk", "1.5x", TypedNumber::NotANumber, 0},
+      {"a decimal comma", "1,5", TypedNumber::NotANumber, 0},
+      {"a sign and a blank", "- 1", TypedNumber::NotANumber, 0},
+      {"two signs", "+-1", TypedNumber::NotANumber, 0},
+      {"hexadecimal", "0x10", TypedNumber::NotANumber, 0},
+      {"infinity", "inf", TypedNumber::NotANumber, 0},
+      {"not a number", "-nan", TypedNumber::NotANumber, 0},
+      {"beyond double precision", "1e400", TypedNumber::NotANumber, 0},
+  };
+  for (const Case& c : cases) {
+    double value = -99.0;
+    EXPECT_EQ(ReadTypedReal(c.typed, value), c.read) << c.legend;
+    EXPECT_EQ(value, c.read == TypedNumber::Number ? c.value : -99.0) << c.legend;
+  }
+}
+
 TEST(TypedTextTest, CutToAFieldWithoutSplittingACharacter) {
   struct Case {
     const char* legend;
@@ -96,6 +126,10 @@ TEST(TypedTextTest, CutToAFieldWithoutSplittingACharacter) {
        std::string(29, 'a') + "\xC3\xA9"},
       {"three-byte character across the end", std::string(29, 'a') + "\xE2\x82\xAC", 32,
        std::string(29, 'a')},
+      {"four-byte character across the end", std::string(28, 'a') + "\xF0\x9F\x93\x8D", 32,
+       std::string(28, 'a')},
+      {"single-byte code page: no lead byte before the cut", std::string(29, 'a') + "\xA9\xA9\xA9", 32,
+       std::string(29, 'a') + "\xA9\xA9"},
       {"no room", "abc", 1, ""},
       {"no field", "abc", 0, ""},
   };

@@ -21,6 +21,7 @@
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "sample_survey.h"
+#include "ui/views/filter_box.h"
 #include "ui/views/listing_painter.h"
 #include "ui/views/listing_window.h"
 #include "ui_fixture.h"
@@ -364,8 +365,14 @@ class ListingWindowTest : public QObject {
     listing->MenuAction(kListingHideLocation)->trigger();
     QCOMPARE(gViews.plot.markedRecord, -1);
 
-    // Filter Records reports itself and, without its dialog, removes nothing.
+    // Filter Records reports itself; its dialog cancelled removes nothing.
+    bool cancelled = false;
+    HandleNext<ui::FilterBox>([&cancelled](ui::FilterBox* box) {
+      cancelled = true;
+      box->reject();
+    });
     listing->MenuAction(CMD_FILTER)->trigger();
+    QVERIFY(cancelled);
     QCOMPARE(fixture.frame->Status()->Text(0), QString("Filter records"));
     QCOMPARE(gSurvey.records.count, 1);
   }

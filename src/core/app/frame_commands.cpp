@@ -264,13 +264,13 @@ bool CarryOutFrameCommand(int id) {
       Status(text::kTakeManualReading);
       return false;  // the window system opens the dialog
     case CMD_ADD_TEXT_TAG:
-      return true;
+      return false;  // the window system opens the tag dialog
     case CMD_RECORD_SETTINGS:
       Status(text::kConfigureRecordSettings);
       return false;  // the window system opens the dialog
     case CMD_CALIBRATION:
       Status(text::kCalibration);
-      return true;
+      return false;  // the window system opens the editor
     case CMD_DISPLAY:
       Status(text::kConfigureDisplay);
       return false;  // the window system opens the dialog

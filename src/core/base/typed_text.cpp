@@ -1,5 +1,7 @@
 #include "base/typed_text.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace orvane {
@@ -8,6 +10,7 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsLeadByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0xC0; }
 
 constexpr int64_t kLimit = std::numeric_limits<int64_t>::max();
 
@@ -79,11 +82,30 @@ TypedNumber ReadTypedDecimal(std::string_view text, int places, int64_t& scaled)
   return TypedNumber::Number;
 }
 
+TypedNumber ReadTypedReal(std::string_view text, double& value) {
+  text = Trimmed(text);
+  if (text.empty()) return TypedNumber::Empty;
+  const bool negative = TakeSign(text);
+  // std::from_chars also reads "inf" and "nan"; a number starts with a digit or a point.
+  if (text.empty() || !(IsDigit(text.front()) || text.front() == '.')) return TypedNumber::NotANumber;
+  double parsed = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(parsed)) {
+    return TypedNumber::NotANumber;
+  }
+  value = negative ? -parsed : parsed;
+  return TypedNumber::Number;
+}
+
 std::string CutText(std::string_view text, std::size_t size) {
   if (size == 0) return {};
   if (text.size() < size) return std::string(text);
-  std::size_t end = size - 1;
-  while (end > 0 && IsContinuationByte(text[end])) --end;
+  // text[max] is the first byte left out. When it continues a character, that character's
+  // first bytes go too: at most three, back to its lead byte.
+  const std::size_t max = size - 1;
+  std::size_t start = max;
+  while (start > 0 && max - start < 3 && IsContinuationByte(text[start])) --start;
+  const std::size_t end = start < max && IsLeadByte(text[start]) ? start : max;
   return std::string(text.substr(0, end));
 }
 

@@ -26,8 +26,14 @@ TypedNumber ReadTypedInteger(std::string_view text, int64_t& value);
 // binary floating point. Too large a number reads as the largest (or smallest) value.
 TypedNumber ReadTypedDecimal(std::string_view text, int places, int64_t& scaled);
 
+// A number as the user may type any value (optional blanks, an optional sign, digits with
+// an optional fraction and exponent, optional blanks), the decimal mark always a point. A
+// number beyond double precision, "inf" or "nan" is not a number.
+TypedNumber ReadTypedReal(std::string_view text, double& value);
+
 // The UTF-8 text cut to at most size - 1 bytes (a field of size bytes with its terminating
-// zero) without splitting a character.
+// zero) without splitting a character. Text in a single-byte code page (files written
+// elsewhere) has no UTF-8 character at the cut and is cut plainly.
 std::string CutText(std::string_view text, std::size_t size);
 
 }  // namespace orvane

@@ -70,6 +70,11 @@ bool ReadCalFile(const char* path, int channel) {
 
 bool WriteCalFile(const char* path, int channel) {
   if (channel < 0 || channel >= kCalChannels) return false;
+  const CalTable& table = gCal[channel];
+  return WriteCalPoints(path, table.points, table.count);
+}
+
+bool WriteCalPoints(const char* path, const CalPoint* points, int count) {
   AtomicFile out;
   if (!BeginReplaceFile(out, path)) {
     ShowFileError(MessageText(text::kCalOpenWriteError, path));
@@ -77,16 +82,15 @@ bool WriteCalFile(const char* path, int channel) {
   }
   BusyGuard busy;
   StatusMessage(text::kCalWriting, DisplayFileName(path).c_str());
-  const CalTable& table = gCal[channel];
-  const int count = table.count < 0 ? 0 : table.count > kCalCapacity ? kCalCapacity : table.count;
+  count = count < 0 ? 0 : count > kCalCapacity ? kCalCapacity : count;
   uint8_t image[kCalFileMaxSize];
   std::memcpy(image, text::kCalFileHeader, kCalHeaderSize);
   PutLe32(image + kCountOffset, static_cast<uint32_t>(count));
   for (int k = 0; k < count; ++k) {
     uint8_t* p = image + kPointsOffset + k * kCalPointSize;
-    p[0] = table.points[k].power;
-    std::memcpy(p + 1, table.points[k].padding, 3);
-    PutLeFloat(p + 4, table.points[k].value);
+    p[0] = points[k].power;
+    std::memcpy(p + 1, points[k].padding, 3);
+    PutLeFloat(p + 4, points[k].value);
   }
   if (!FinishReplaceFile(out, image, kPointsOffset + count * kCalPointSize)) {
     ShowFileError(MessageText(text::kCalWriteError, path));

@@ -4,6 +4,8 @@
 
 namespace orvane {
 
+struct CalPoint;
+
 constexpr int kCalHeaderSize = 25;  // 24 characters and a NUL
 constexpr int kCalPointSize = 8;
 constexpr int kCalFileMaxSize = kCalHeaderSize + 4 + 256 * kCalPointSize;
@@ -15,6 +17,10 @@ bool ReadCalFile(const char* path, int channel);
 
 // Writes the channel's point list, replacing the file whole; true on success.
 bool WriteCalFile(const char* path, int channel);
+
+// Writes count points (0..256) as a calibration file, replacing it whole; true on success.
+// A file that cannot be replaced is left as it was, and the reason shown.
+bool WriteCalPoints(const char* path, const CalPoint* points, int count);
 
 // The start-up step: each channel's file from the settings ("Calibration" "ChN filename",
 // empty meaning Default.cal in the program folder), the default table where it cannot be

@@ -208,21 +208,6 @@ ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& fi
   return ParseResult::Ok;
 }
 
-// Tags kept from before the read that name a record the file does not have are dropped,
-// so every tag still names a record.
-void DropTagsPastRecords() {
-  int kept = 0;
-  for (int p = 0; p < gSurvey.tags.count; ++p) {
-    if (gSurvey.tags.recordIndex[p] < 0 || gSurvey.tags.recordIndex[p] >= gSurvey.records.count) continue;
-    if (kept != p) {
-      gSurvey.tags.recordIndex[kept] = gSurvey.tags.recordIndex[p];
-      std::memcpy(gSurvey.tags.text[kept], gSurvey.tags.text[p], kTagTextSize);
-    }
-    ++kept;
-  }
-  gSurvey.tags.count = static_cast<int16_t>(kept);
-}
-
 template <int kSize>
 void TakeRecord(const uint8_t* record, int32_t i) {
   gSurvey.records.flags[i] = record[0];

@@ -19,9 +19,9 @@ bool ListingRecordCommandAllowed(int clicked);
 // Removes the clicked record, renumbers the tags for it and runs the follow-up.
 void ListingDeleteRecord(int clicked);
 
-// After records were removed (a delete, or a filter that removed any): the Listing's body,
-// the Plot's map and the Chart repaint, the Text Tags window rebuilds, the store counts
-// as changed.
+// After records were removed (a delete, or a filter that ended with OK, also one that
+// matched nothing): the Listing's body, the Plot's map and the Chart repaint, the Text
+// Tags window rebuilds, the store counts as changed.
 void ListingRecordsRemoved();
 
 // Filter Records: false (nothing happens) while the store is empty; else reports

@@ -23,6 +23,8 @@
 #include "ui/controller/gps_diff_box.h"
 #include "ui/controller/ports_box.h"
 #include "ui/controller/vsx_box.h"
+#include "ui/files/calibration_box.h"
+#include "ui/views/add_edit_tag_text_box.h"
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
@@ -159,6 +161,14 @@ void FrameWindow::CarryOutCommand(int id) {
     case CMD_VSX3300:
       VsxBox(this).exec();
       return;
+    case CMD_ADD_TEXT_TAG:
+      AddEditTagTextBox::Run(kNewTag, this);
+      return;
+    case CMD_CALIBRATION: {
+      CalibrationBox editor(this);
+      editor.exec();
+      return;
+    }
     default:
       return;
   }

@@ -12,6 +12,7 @@
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
 #include "ui/controller/gps_box.h"
+#include "ui/files/calibration_box.h"
 #include "ui/files/file_dialog_box.h"
 #include "ui/views/tags_window.h"
 #include "ui/views/view_window.h"
@@ -104,6 +105,7 @@ void QtShell::Repaint(View view, Area area, bool erase) {
       if (auto* tags = frame_->FindView<TagsWindow>(view)) tags->Repaint(area, erase);
       return;
     case View::CalibrationEditor:
+      if (CalibrationBox* editor = CalibrationBox::Current()) editor->RedrawCurve();
       return;
   }
 }

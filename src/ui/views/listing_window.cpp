@@ -16,6 +16,7 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "ui/app/window_classes.h"
+#include "ui/views/filter_box.h"
 #include "ui/views/listing_painter.h"
 #include "views/listing_commands.h"
 #include "views/listing_texts.h"
@@ -265,9 +266,8 @@ void ListingWindow::ViewCommand(int command) {
       ListingShowStatistics();
       return;
     case CMD_FILTER:
-      // The record filter dialog is not built yet: Filter Records ends as a cancelled
-      // filter does, with nothing removed.
-      ListingBeginFilter();
+      if (!ListingBeginFilter()) return;
+      if (FilterBox(this).exec() == QDialog::Accepted) ListingRecordsRemoved();
       return;
     default:
       return;

@@ -1,11 +1,15 @@
 #pragma once
-// The Text Tags window (class Orvane_Tags): the list of text tags, a fixed-size window
-// in the colour of the buttons.
+// The Text Tags window (class Orvane_Tags): the list of text tags in record order and the
+// buttons Show, Hide, Add, Edit and Delete, in a fixed-size window in the colour of the
+// buttons. What each does is the core's (views/tags_window.h).
 
 #include <QSize>
 #include <QWidget>
 
 #include "base/shell.h"
+
+class QListWidget;
+class QPushButton;
 
 namespace orvane::ui {
 
@@ -22,9 +26,25 @@ class TagsWindow final : public QWidget {
 
  public:
   explicit TagsWindow(QWidget* parent = nullptr);
+  ~TagsWindow() override;
 
   void Repaint(Area area, bool erase);
   void Rebuild();  // the rebuild request (code 0)
+
+ private:
+  QPushButton* Button(int id, const char* label, int y);
+  void FollowSelection();
+  void ShowTag();
+  void AddTag();
+  void EditTag();
+  void DeleteTag();
+
+  QListWidget* list_;
+  QPushButton* show_;
+  QPushButton* hide_;
+  QPushButton* add_;
+  QPushButton* edit_;
+  QPushButton* delete_;
 };
 
 }  // namespace orvane::ui
