@@ -14,7 +14,9 @@
 #include "files/calibration_curve.h"
 #include "files/calibration_editor.h"
 #include "files/calibration_editor_texts.h"
+#include "views/bevel.h"
 #include "ui/app/centre_window.h"
+#include "ui/views/draw_bevel.h"
 
 namespace orvane::ui {
 namespace {
@@ -38,20 +40,6 @@ QPushButton* Button(int id, const char* label, const QRect& where, QWidget* pare
 
 QLabel* Label(const char* text, const QRect& where, QWidget* parent) {
   return Place(new QLabel(QString::fromUtf8(text), parent), 0, where);
-}
-
-// The sunken bevel around the curve area: each ring grey along its top and left edges,
-// white along its bottom and right ones.
-void DrawSunkenBevel(QPainter& painter, int left, int top, int right, int bottom, int width) {
-  for (int ring = 1; ring <= width; ++ring) {
-    const int l = left - ring, t = top - ring, r = right + ring, b = bottom + ring;
-    painter.setPen(QColor(128, 128, 128));
-    painter.drawLine(l, b, l, t);
-    painter.drawLine(l, t, r, t);
-    painter.setPen(Qt::white);
-    painter.drawLine(r, t + 1, r, b);
-    painter.drawLine(l + 1, b, r, b);
-  }
 }
 
 }  // namespace
@@ -166,7 +154,7 @@ void CalibrationBox::paintEvent(QPaintEvent* event) {
   CalEditorCurve(0, 0, width(), height(), curve);
   curveArea_ = QRect(QPoint(curve.left, curve.top), QPoint(curve.right, curve.bottom));
   QPainter painter(this);
-  DrawSunkenBevel(painter, curve.left, curve.top, curve.right, curve.bottom, kCalBevelWidth);
+  DrawBevel(&painter, curve.left, curve.top, curve.right, curve.bottom, kCalBevelWidth, kBevelSunken);
   // White inside a black outline one pixel out, the outline's right and bottom on the
   // area's own last column and row.
   painter.fillRect(QRect(QPoint(curve.left, curve.top), QPoint(curve.plotRight, curve.plotBottom)),
