@@ -271,33 +271,8 @@ TEST_F(FrameCommandsTest, TagAndCalibrationDialogsOpenFromTheWindowSystem) {
   EXPECT_EQ(shell.Status().size(), 1u);
 }
 
-TEST_F(FrameCommandsTest, EntriesWhoseDialogsComeLaterReportWhatTheyDo) {
-  struct Case {
-    int id;
-    const char* status;
-  } cases[] = {
-      {CMD_COPY_CALIBRATION_1, "Calibration text file (Ch1)"},
-      {CMD_COPY_CALIBRATION_1 + 1, "Calibration text file (Ch2)"},
-      {CMD_COPY_CALIBRATION_1 + 2, "Calibration text file(Ch3)"},
-      {CMD_COPY_CALIBRATION_4, "Calibration text file (Ch4)"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_TRUE(CarryOutFrameCommand(c.id));
-    EXPECT_EQ(shell.LastStatus(), c.status) << c.id;
-  }
+TEST_F(FrameCommandsTest, FilterGoesToTheListingWindow) {
   gSurvey.records.count = 1;
-  struct Case2 {
-    int id;
-    const char* status;
-  } withRecords[] = {
-      {CMD_CREATE_LISTING_FILE, "Creating list file"},
-      {CMD_PRINT_LISTING, "Print listing"},
-      {CMD_PRINT_PLOT, "Print plot"},
-  };
-  for (const Case2& c : withRecords) {
-    EXPECT_TRUE(CarryOutFrameCommand(c.id));
-    EXPECT_EQ(shell.LastStatus(), c.status) << c.id;
-  }
   CarryOutFrameCommand(CMD_FILTER);
   ASSERT_EQ(shell.ViewCommands().size(), 1u);
   EXPECT_EQ(shell.ViewCommands()[0].second, CMD_FILTER);
@@ -317,7 +292,11 @@ TEST_F(FrameCommandsTest, DialogsOpenFromTheWindowSystemAfterTheirStatusText) {
       {CMD_GPS_DIFF, "Configure differential GPS input"},
       {CMD_AR3000A, "Configure AR3000A"},
       {CMD_VSX3300, "Configure VSX3300"},
+      {CMD_CREATE_LISTING_FILE, "Creating list file"},
+      {CMD_PRINT_LISTING, "Print listing"},
+      {CMD_PRINT_PLOT, "Print plot"},
   };
+  gSurvey.records.count = 1;
   for (const Case& c : cases) {
     EXPECT_FALSE(CarryOutFrameCommand(c.id)) << c.id;
     EXPECT_EQ(shell.LastStatus(), c.status) << c.id;

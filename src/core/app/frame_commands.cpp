@@ -19,6 +19,7 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
+#include "files/calibration_report.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "files/stored_calibration.h"
@@ -201,6 +202,7 @@ bool CarryOutFrameCommand(int id) {
   if (!MenuEntryEnabled(id)) return true;
   if (id >= CMD_COPY_CALIBRATION_1 && id <= CMD_COPY_CALIBRATION_4) {
     Status(text::kCalibrationTextFile[id - CMD_COPY_CALIBRATION_1]);
+    WriteCalibrationReport(id - CMD_COPY_CALIBRATION_1);
     return true;
   }
   switch (id) {
@@ -253,13 +255,13 @@ bool CarryOutFrameCommand(int id) {
       return false;  // the window system opens the dialog
     case CMD_CREATE_LISTING_FILE:
       Status(text::kCreatingListFile);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_PRINT_LISTING:
       Status(text::kPrintListing);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_PRINT_PLOT:
       Status(text::kPrintPlot);
-      return true;
+      return false;  // the window system opens the dialog
     case CMD_MANUAL_READING:
       Status(text::kTakeManualReading);
       return false;  // the window system opens the dialog

@@ -1,11 +1,18 @@
 #include "base/clock.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
 namespace orvane {
 
 uint32_t CurrentTime() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+int64_t MonotonicMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 void LocalTimeText(uint32_t seconds, char (&out)[kLocalTimeTextSize]) {
   static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

@@ -7,6 +7,9 @@ namespace orvane {
 // The calendar time in seconds since 1970, as records and the recording header hold it.
 uint32_t CurrentTime();
 
+// Milliseconds of a clock that only moves forward, for measuring how long something took.
+int64_t MonotonicMilliseconds();
+
 // The standard 24-character local-time text and its line break, "Thu Jan  1 00:00:00 1970\n",
 // in English whatever the desktop's language; the time of day is characters 11 to 18.
 constexpr int kLocalTimeTextSize = 26;

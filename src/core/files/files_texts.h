@@ -65,4 +65,32 @@ constexpr const char* kAllFilesFilter = "All Files (*.*)";
 constexpr const char* kAllFilesPattern = "*.*";
 constexpr const char* kInvalidFileName = "Invalid filename, data not saved";
 
+// Listing text file
+constexpr const char* kMakeFileTemplate = "MakeFileBox";
+constexpr const char* kMakeFileTitle = "ORVANE - Make Text File";
+constexpr const char* kFileNameGroup = "File Name";
+constexpr const char* kSelectButton = "Select";
+constexpr const char* kSeparatorGroup = "Separator";
+constexpr const char* kDefaultListingName = "Listing.txt";
+constexpr const char* kNoFileNameSpecified = "No filename specified";
+constexpr const char* kNoDataToSave = "No data to save";
+constexpr const char* kAskOverwrite = "File %s\nalready exists.\nOverwrite?";
+constexpr const char* kListingOpenError = "Error opening file,\nData not saved";
+constexpr const char* kListingWriteError = "Error writing file,\nData not saved";
+constexpr const char* kListingHeading = "ORVANE -Listing text file\n\n";
+constexpr const char* kListingCreatedFrom = "Created from %s\n";
+constexpr const char* kListingWritten = "Written %s\n";  // after the time text's own line end
+
+// Calibration text report
+constexpr const char* kReportProgramName = "ORVANE";
+constexpr const char* kReportTitle = "%s calibration data for channel %d\n";
+constexpr const char* kReportCreated = "Created %s\n";  // after the time text's own line end
+constexpr const char* kReportCalFile = "Calibration file %s\n";
+constexpr const char* kReportLastEdited = "Last edited %s\n";
+constexpr const char* kReportPointsHeading = "Power\tValue\n";
+constexpr const char* kReportLookupHeading = "\nLookup table created:\n\nIndex\tValue\n";
+constexpr const char* kNoFileNameSelected = "No file name selected";
+constexpr const char* kReportOpenError = "Error opening file";
+constexpr const char* kReportWriteError = "Error writing file";
+
 }  // namespace orvane::text

@@ -25,6 +25,8 @@
 #include "ui/controller/vsx_box.h"
 #include "ui/files/calibration_box.h"
 #include "ui/views/add_edit_tag_text_box.h"
+#include "ui/files/make_file_box.h"
+#include "ui/print/print_commands.h"
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
@@ -169,6 +171,15 @@ void FrameWindow::CarryOutCommand(int id) {
       editor.exec();
       return;
     }
+    case CMD_CREATE_LISTING_FILE:
+      MakeFileBox(this).exec();
+      return;
+    case CMD_PRINT_LISTING:
+      PrintListingCommand(this);
+      return;
+    case CMD_PRINT_PLOT:
+      PrintPlotCommand(this);
+      return;
     default:
       return;
   }

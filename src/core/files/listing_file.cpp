@@ -1,0 +1,177 @@
+#include "files/listing_file.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "base/atomic_file.h"
+#include "base/busy.h"
+#include "base/clock.h"
+#include "base/message_text.h"
+#include "base/status_line.h"
+#include "data/calibration.h"
+#include "data/settings_file.h"
+#include "data/settings_keys.h"
+#include "data/survey.h"
+#include "data/value_text.h"
+#include "files/files_texts.h"
+#include "files/text_file.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::size_t kLineGuess = 128;  // a typical line, for the first reservation
+
+void AppendPosition(std::string& out, int32_t value, int axis, const ListingFileFormat& format) {
+  char text[kValueTextSize];
+  out += FormatSignedLatLongAs(value, axis, format.latLong, format.sign, text, sizeof text);
+}
+
+void AppendNumber(std::string& out, int value) {
+  char digits[16];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// A tag is data: a line break in it (possible in a data file written elsewhere) would split
+// the record's line, so it is written as a space.
+void AppendTagText(std::string& out, const char* tag) {
+  for (int k = 0; k < kTagTextSize - 1 && tag[k]; ++k) out += tag[k] == '\r' || tag[k] == '\n' ? ' ' : tag[k];
+}
+
+void AppendLine(std::string& out, int record, const ListingFileFormat& format, const char* tag) {
+  const RecordStore& store = gSurvey.records;
+  const char separator = ListingSeparator(format.separator);
+  // Records from data files older than version 1.3 have no time, and no date columns.
+  if (store.time[record] > 0) {
+    const std::time_t seconds = store.time[record];
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char date[64];
+    std::snprintf(date, sizeof date, "%d/%d/%d%c%02d:%02d:%02d%c", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year + 1900, separator, local.tm_hour, local.tm_min, local.tm_sec, separator);
+    out += date;
+  }
+  AppendPosition(out, store.latitude[record], kAxisLatitude, format);
+  out += separator;
+  AppendPosition(out, store.longitude[record], kAxisLongitude, format);
+  for (int c = 0; c < kChannels; ++c) {
+    out += separator;
+    const uint8_t raw = store.reading[c][record];
+    char text[kValueTextSize];
+    out += FormatCalibratedAs(gCal[c].lookup[raw], raw, format.decimalPlaces, text, sizeof text);
+  }
+  if (store.flags[record] & REC_INPUT_NUMBER) {
+    out += separator;
+    AppendNumber(out, store.inputNumber[record]);
+  }
+  if (tag) {
+    out += separator;
+    AppendTagText(out, tag);
+  }
+}
+
+// The first tag of each record, found in one pass over the tags (asking FindTagOfRecord for
+// each of 16000 records would look through up to 1000 tags every time).
+std::vector<int16_t> FirstTags(int records) {
+  std::vector<int16_t> first(static_cast<std::size_t>(records), -1);
+  for (int p = gSurvey.tags.count - 1; p >= 0; --p) {
+    const int32_t r = gSurvey.tags.recordIndex[p];
+    if (r >= 0 && r < records) first[r] = static_cast<int16_t>(p);
+  }
+  return first;
+}
+
+void ShowStop(Owner owner, const std::string& text) {
+  GetShell().ShowMessage(owner, text, Icon::Stop, Buttons::Ok);
+}
+
+}  // namespace
+
+ListingFileFormat ReadListingFileFormat() {
+  return {ReadSettingInt(keys::kListingFile, keys::kLatLong, 1),
+          ReadSettingInt(keys::kListingFile, keys::kSign, 1),
+          ReadSettingInt(keys::kListingFile, keys::kDecimalPlaces, 1),
+          ReadSettingInt(keys::kListingFile, keys::kSeparator, 1)};
+}
+
+ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held) {
+  ListingFileFormat offered{};
+  offered.latLong = held.latLong >= 2 && held.latLong <= 4 ? held.latLong : 1;
+  offered.sign = held.sign == 2 ? 2 : 1;
+  const int places = held.decimalPlaces;
+  offered.decimalPlaces = places == -1 || places == 1 || places == 3 ? places : 0;
+  offered.separator = held.separator == 2 || held.separator == 3 ? held.separator : 1;
+  return offered;
+}
+
+char ListingSeparator(int32_t separator) { return separator == 3 ? ',' : separator == 2 ? '\t' : ' '; }
+
+std::string ListingFileText(const ListingFileFormat& format, uint32_t now) {
+  const int records = gSurvey.records.count < 0                ? 0
+                      : gSurvey.records.count > kStoreCapacity ? kStoreCapacity
+                                                               : gSurvey.records.count;
+  TextFileBuilder file(256 + static_cast<std::size_t>(records) * kLineGuess);
+  file.Add(text::kListingHeading);
+  if (HasDataFileName())
+    file.Add(MessageText(text::kListingCreatedFrom, DisplayFileName(gSurvey.dataFileName).c_str()));
+  file.Add(MessageText(text::kListingWritten, LocalTimeLine(now).c_str()));
+
+  const std::vector<int16_t> firstTag = FirstTags(records);
+  std::string line;
+  line.reserve(kLineGuess);
+  for (int i = 0; i < records; ++i) {
+    line.clear();
+    AppendLine(line, i, format, firstTag[i] >= 0 ? gSurvey.tags.text[firstTag[i]] : nullptr);
+    file.Add(line).LineEnd();
+  }
+  return file.Text();
+}
+
+bool WriteListingFile(Owner owner, const std::string& path) {
+  if (gSurvey.records.count < 1) {
+    ShowStop(owner, text::kNoDataToSave);
+    return false;
+  }
+  const ListingFileFormat format = ReadListingFileFormat();
+  const std::string shown = DisplayFileName(path);
+  if (FileExists(path) && GetShell().ShowMessage(owner, MessageText(text::kAskOverwrite, shown.c_str()),
+                                                 Icon::Question, Buttons::YesNo) != Answer::Yes) {
+    return false;
+  }
+  AtomicFile out;
+  if (!BeginReplaceFile(out, path)) {
+    GetShell().ShowMessage(owner, text::kListingOpenError, Icon::Exclamation, Buttons::Ok);
+    return false;
+  }
+  BusyGuard busy;
+  StatusMessage(text::kDataOpening, shown.c_str());
+  const std::string bytes = ListingFileText(format, CurrentTime());
+  if (!FinishReplaceFile(out, bytes.data(), bytes.size())) {
+    GetShell().ShowMessage(owner, text::kListingWriteError, Icon::Exclamation, Buttons::Ok);
+    return false;
+  }
+  StatusMessage(text::kDataWritten, shown.c_str());
+  return true;
+}
+
+std::string DefaultListingPath(const std::string& desktopFolder) {
+  if (desktopFolder.empty()) return text::kDefaultListingName;
+  const bool separated = desktopFolder.back() == '/';
+  return desktopFolder + (separated ? "" : "/") + text::kDefaultListingName;
+}
+
+bool MakeFileBoxOk(const std::string& path, const ListingFileFormat& chosen) {
+  if (path.empty()) {
+    ShowStop(Owner::ActiveDialog, text::kNoFileNameSpecified);
+    return false;
+  }
+  const ListingFileFormat stored = OfferedListingFileFormat(chosen);
+  WriteSettingInt(keys::kListingFile, keys::kLatLong, stored.latLong);
+  WriteSettingInt(keys::kListingFile, keys::kSign, stored.sign);
+  WriteSettingInt(keys::kListingFile, keys::kDecimalPlaces, stored.decimalPlaces);
+  WriteSettingInt(keys::kListingFile, keys::kSeparator, stored.separator);
+  return WriteListingFile(Owner::ActiveDialog, path);
+}
+
+}  // namespace orvane

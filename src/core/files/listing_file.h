@@ -1,0 +1,59 @@
+#pragma once
+// The listing text file: the record store exported as plain text, one line per record, in
+// the position, reading and separator formats of section "Listing File" (set in the
+// dialog MakeFileBox, whose rules are here too).
+
+#include <cstdint>
+#include <string>
+
+#include "base/shell.h"
+
+namespace orvane {
+
+struct ListingFileFormat {
+  int32_t latLong;        // "Lat/Long": 1 Deg, 2 Deg Min, 3 Deg Min Sec, 4 Milliseconds
+  int32_t sign;           // "Sign": 1 North/South, 2 +/-
+  int32_t decimalPlaces;  // "Decimal places": -1 Raw, 0, 1, 3
+  int32_t separator;      // "Separator": 1 space, 2 TAB, 3 comma
+};
+
+// MakeFileBox: the file name edit, its Select button and the separator buttons. The
+// other buttons are those of the display settings dialog.
+constexpr int kFileNameEdit = 1112;
+constexpr int kSelectFileButton = 1114;
+struct SeparatorButton {
+  int id;
+  int value;
+  const char* label;
+};
+constexpr SeparatorButton kSeparatorButtons[3] = {{1099, 1, "Space"}, {1102, 2, "TAB"}, {1103, 3, "Comma"}};
+
+// The four settings, 1 when unset.
+ListingFileFormat ReadListingFileFormat();
+
+// The formats brought to the buttons the dialog offers: Lat/Long 2, 3, 4 or else 1; Sign 2
+// or else 1; Decimal places -1, 1, 3 or else 0; Separator 2, 3 or else 1.
+ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held);
+
+// The column separator of a setting: a TAB, a comma or else a space.
+char ListingSeparator(int32_t separator);
+
+// The whole file, with CR LF line ends: the heading, then a line per record of its date
+// and time (only for a record with a time), latitude, longitude, the four readings, the
+// input number when the record has one and its first text tag when it has one, joined by
+// the separator.
+std::string ListingFileText(const ListingFileFormat& format, uint32_t now);
+
+// Writes the store to path in the "Listing File" formats, after asking before it replaces a
+// file. Every refusal and failure is told in a box owned by owner; nothing is then left
+// under the name but what was there before. True when written.
+bool WriteListingFile(Owner owner, const std::string& path);
+
+// The name the dialog proposes: "Listing.txt" in the desktop folder.
+std::string DefaultListingPath(const std::string& desktopFolder);
+
+// MakeFileBox's OK: refuses an empty name, else stores the chosen formats and writes the
+// file. True when the dialog may close.
+bool MakeFileBoxOk(const std::string& path, const ListingFileFormat& chosen);
+
+}  // namespace orvane

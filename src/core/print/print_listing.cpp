@@ -1,0 +1,57 @@
+#include "print/print_listing.h"
+
+#include "base/busy.h"
+#include "base/clock.h"
+#include "base/shell.h"
+#include "data/survey.h"
+#include "print/print_job.h"
+#include "print/print_texts.h"
+
+namespace orvane {
+namespace {
+
+constexpr int64_t kLeftMargin = 10;  // printer units, as every earlier version printed
+
+void Refuse(const char* text) { GetShell().ShowMessage(Owner::Frame, text, Icon::Stop, Buttons::Ok); }
+
+}  // namespace
+
+bool PrintListing(PrintTarget& target, const ListingPrinterMetrics& metrics,
+                  const PrintListingOptions& options) {
+  if (metrics.lineHeight < 1) {
+    Refuse(text::kFontInvalid);
+    return false;
+  }
+  const int64_t linesPerPage = ListingLinesPerPage(metrics.lineHeight, metrics.pageHeight);
+  if (linesPerPage < 1) {
+    Refuse(text::kLessThanOneLine);
+    return false;
+  }
+  BusyGuard busy;
+  PrintJob job(target);
+  if (!job.Begin(text::kListingDocument)) return false;
+
+  const int64_t h = metrics.lineHeight;
+  const ListingHeading heading = BuildListingHeading(options, CurrentTime());
+  for (const HeadingLine& line : heading.lines) {
+    const int64_t x = line.align == TextAlign::Centre ? metrics.pageWidth / 2 : kLeftMargin;
+    target.DrawText(x, line.line * h, line.text, line.align);
+  }
+
+  // A page holds more lines than an int counts only on a printer that reports nonsense.
+  ListingPager pager(linesPerPage > 1'000'000 ? 1'000'000 : static_cast<int>(linesPerPage),
+                     heading.firstRecordLine);
+  const int count = gSurvey.records.count;
+  std::string line;
+  for (int i = 0; i < count && job.KeepGoing(); ++i) {
+    PrintListingLine(i, options, line);
+    const ListingPager::Place place = pager.Next();
+    if (place.newPage) target.StartPage();
+    target.DrawText(kLeftMargin, place.line * h, line, TextAlign::Left);
+    if (place.endPage) target.EndPage();
+    job.Progress(pager.Page(), i, count);
+  }
+  return job.Finish(pager.PageOpen());
+}
+
+}  // namespace orvane

@@ -1,0 +1,55 @@
+#pragma once
+// The printing system as a print job sees it: one document of pages on the chosen printer,
+// and the progress box (AbortBox) beside it. The Qt layer implements it with QPrinter and
+// QPainter; tests use a fake that records every call. The jobs decide what goes where; the
+// target only draws it.
+
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+enum class TextAlign { Left, Centre };
+
+// A rectangle in tenths of a millimetre from the top-left corner of the printable area,
+// y growing downward; right and bottom are the far edges.
+struct PrintRect {
+  int64_t left;
+  int64_t top;
+  int64_t right;
+  int64_t bottom;
+  bool operator==(const PrintRect&) const = default;
+};
+
+class PrintTarget {
+ public:
+  virtual ~PrintTarget() = default;
+
+  // The progress box: shown (and the frame disabled) before the document starts, closed
+  // (and the frame enabled and focused) when the job ends, also after a failed start.
+  virtual void OpenProgress() = 0;
+  virtual void SetProgressPage(const std::string& page) = 0;
+  virtual void SetProgressStatus(const std::string& status) = 0;
+  virtual void CloseProgress() = 0;
+
+  // Lets the user interface breathe; false once the user cancelled in the progress box or
+  // the printing system gave up.
+  virtual bool KeepGoing() = 0;
+
+  virtual bool StartDocument(const std::string& name) = 0;
+  virtual bool StartPage() = 0;
+  virtual void EndPage() = 0;
+  // False when the finished document could not be handed to the printer (or saved).
+  virtual bool EndDocument() = 0;
+  virtual void AbortDocument() = 0;
+
+  // A line of text with its bottom edge at y, in the printer's own units; TABs move to the
+  // next stop, every eight average character widths.
+  virtual void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) = 0;
+
+  // A filled square of one of the Plot's four dot colours (0 high .. 3 none); false when
+  // the printer could not draw it.
+  virtual bool FillSquare(const PrintRect& rect, int colour) = 0;
+};
+
+}  // namespace orvane

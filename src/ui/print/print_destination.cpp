@@ -1,0 +1,83 @@
+#include "ui/print/print_destination.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <cmath>
+
+#include "base/message_text.h"
+#include "print/print_texts.h"
+#include "ui/print/print_spooler.h"
+
+namespace orvane::ui {
+namespace {
+
+// "Listing.pdf" in the desktop folder (the home folder when there is no desktop), or
+// "Listing (2).pdf" and so on when that name is taken: printing never replaces a file the
+// user did not name.
+QString UnusedPdfPath(const QString& name) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+  QString path = folder + QLatin1Char('/') + name + QStringLiteral(".pdf");
+  for (int n = 2; QFileInfo::exists(path); ++n) {
+    path = folder + QLatin1Char('/') + name + QStringLiteral(" (%1).pdf").arg(n);
+  }
+  return path;
+}
+
+QRectF PrintableMm(const QPrinter& printer) {
+  return printer.pageLayout().paintRect(QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+PrintDestination::PrintDestination(const QString& pdfName) {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (!printer.isNull()) {
+    printer_ = std::make_unique<QPrinter>(printer, QPrinter::HighResolution);
+    return;
+  }
+  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  pdfPath_ = UnusedPdfPath(pdfName);
+  printer_->setOutputFormat(QPrinter::PdfFormat);
+  printer_->setOutputFileName(pdfPath_);
+}
+
+bool PrintDestination::Usable() const {
+  if (!printer_->isValid()) return false;
+  const QRectF area = PrintableMm(*printer_);
+  return area.width() >= 1 && area.height() >= 1;
+}
+
+QString PrintDestination::Description() const {
+  if (!ToSpooler()) {
+    return QString::fromStdString(
+        MessageText(text::kPrinterOn, text::kPdfFile, pdfPath_.toUtf8().constData()));
+  }
+  const QString name = printer_->printerName();
+  QString device = PrinterDeviceUri(name);
+  if (device.isEmpty()) device = QPrinterInfo::printerInfo(name).location();
+  return QString::fromStdString(
+      MessageText(text::kPrinterOn, name.toUtf8().constData(), device.toUtf8().constData()));
+}
+
+bool PrintDestination::Select(QWidget* owner) {
+  QPrintDialog dialog(printer_.get(), owner);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  pdfPath_ = ToSpooler() ? QString() : printer_->outputFileName();
+  return true;
+}
+
+int PrintDestination::PrintableWidthMm() const { return static_cast<int>(PrintableMm(*printer_).width()); }
+int PrintDestination::PrintableHeightMm() const { return static_cast<int>(PrintableMm(*printer_).height()); }
+int PrintDestination::OffsetLeftTenths() const {
+  return static_cast<int>(std::lround(PrintableMm(*printer_).left() * 10));
+}
+int PrintDestination::OffsetTopTenths() const {
+  return static_cast<int>(std::lround(PrintableMm(*printer_).top() * 10));
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,83 @@
+#include "ui/print/print_list_box.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/settings_dialog_texts.h"
+#include "print/print_listing.h"
+#include "print/print_texts.h"
+#include "ui/app/radio_set.h"
+#include "ui/print/print_destination.h"
+
+namespace orvane::ui {
+
+QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*& text) {
+  auto* group = new QGroupBox(Text(text::kPrinterGroup));
+  auto* row = new QHBoxLayout(group);
+  text = new QLineEdit(destination.Description());
+  text->setObjectName(QString::number(ctl::kPrinterText));
+  text->setReadOnly(true);
+  text->setMinimumWidth(360);
+  auto* select = new QPushButton(Text(text::kPrinterSelectButton));
+  select->setObjectName(QString::number(ctl::kPrinterSelect));
+  QObject::connect(select, &QPushButton::clicked, dialog, [dialog, &destination, edit = text] {
+    if (destination.Select(dialog)) edit->setText(destination.Description());
+  });
+  row->addWidget(text);
+  row->addWidget(select);
+  return group;
+}
+
+PrintListBox::PrintListBox(QWidget* parent, PrintDestination& destination)
+    : AppDialog(text::kPrintListTemplate, text::kPrintListTitle, parent), destination_(destination) {
+  const PrintListingOptions held = OfferedPrintListingOptions(ReadPrintListingOptions());
+
+  auto* position = new QGroupBox(Text(text::kLatLongGroup));
+  auto* columns = new QHBoxLayout(position);
+  auto* formats = new QVBoxLayout;
+  auto* signs = new QVBoxLayout;
+  columns->addLayout(formats);
+  columns->addSpacing(24);
+  columns->addLayout(signs);
+  columns->addStretch();
+  latLong_ = RadioSet(this, kLatLongButtons, formats, held.latLong);
+  sign_ = RadioSet(this, kSignButtons, signs, held.sign);
+
+  auto* reading = new QGroupBox(Text(text::kReadingGroup));
+  reading_ = RadioSet(this, kReadingButtons, new QVBoxLayout(reading), held.decimalPlaces);
+
+  auto* header = new QGroupBox(Text(text::kHeaderGroup));
+  auto* checks = new QVBoxLayout(header);
+  const auto check = [&](int id, const char* label, bool on) {
+    auto* box = Named(id, new QCheckBox(Text(label)));
+    box->setChecked(on);
+    checks->addWidget(box);
+    return box;
+  };
+  date_ = check(ctl::kDateCheck, text::kDateLabel, held.date);
+  files_ = check(ctl::kFilesCheck, text::kFilesLabel, held.files);
+  stats_ = check(ctl::kStatsCheck, text::kStatsLabel, held.stats);
+  checks->addStretch();
+
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(position);
+  choices->addWidget(reading);
+  choices->addWidget(header);
+  auto* body = new QVBoxLayout;
+  body->addWidget(PrinterGroup(this, destination_, printer_));
+  body->addLayout(choices);
+  SetBody(body);
+}
+
+bool PrintListBox::Confirm() {
+  WritePrintListingOptions({TickedValue(latLong_, kLatLongButtons), TickedValue(sign_, kSignButtons),
+                            TickedValue(reading_, kReadingButtons), date_->isChecked(), files_->isChecked(),
+                            stats_->isChecked()});
+  return true;
+}
+
+}  // namespace orvane::ui

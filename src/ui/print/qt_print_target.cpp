@@ -1,0 +1,177 @@
+#include "ui/print/qt_print_target.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrintEngine>
+#include <QTextOption>
+#include <cstdio>
+
+#include "ui/print/abort_box.h"
+#include "ui/print/print_destination.h"
+#include "ui/print/print_spooler.h"
+#include "views/view_state.h"
+
+namespace orvane::ui {
+namespace {
+
+constexpr int kBreathMs = 25;  // how often a job lets the user interface run
+// The print dialog's own options for the spooler, kept by Qt's print engine under this key.
+const auto kSpoolerOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+QString DrawingFileFor(const PrintDestination& destination) {
+  static int sequence = 0;
+  // No ".pdf" at the end: that would turn a spooler printer into a plain PDF writer.
+  if (!destination.ToSpooler()) return destination.PdfPath() + QStringLiteral(".part");
+  return QDir::temp().filePath(QStringLiteral("orvane-print-%1-%2.prn").arg(getpid()).arg(++sequence));
+}
+
+SpoolOptions OptionsOf(QPrinter& printer) {
+  SpoolOptions options;
+  options.media = printer.pageLayout().pageSize().key();
+  options.copies = printer.copyCount();
+  options.collate = printer.collateCopies();
+  const bool portrait = printer.pageLayout().orientation() == QPageLayout::Portrait;
+  switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+      break;
+    case QPrinter::DuplexAuto:
+      options.sides =
+          portrait ? QStringLiteral("two-sided-long-edge") : QStringLiteral("two-sided-short-edge");
+      break;
+    case QPrinter::DuplexLongSide:
+      options.sides = QStringLiteral("two-sided-long-edge");
+      break;
+    case QPrinter::DuplexShortSide:
+      options.sides = QStringLiteral("two-sided-short-edge");
+      break;
+  }
+  options.landscape = !portrait;
+  options.extra = printer.printEngine()->property(kSpoolerOptionsKey).toStringList();
+  return options;
+}
+
+}  // namespace
+
+QtPrintTarget::QtPrintTarget(QWidget* frame, PrintDestination& destination)
+    : frame_(frame), destination_(destination) {
+  breath_.start();
+}
+
+QtPrintTarget::~QtPrintTarget() {
+  if (painter_.isActive()) AbortDocument();
+  CloseProgress();
+}
+
+ListingPrinterMetrics QtPrintTarget::ListingMetrics() const {
+  QPrinter& printer = destination_.Printer();
+  const QFontMetricsF metrics(QApplication::font(), &printer);
+  return {static_cast<int64_t>(metrics.height() + metrics.leading() + 0.5), printer.width(),
+          printer.height()};
+}
+
+void QtPrintTarget::OpenProgress() {
+  box_ = new AbortBox(frame_);
+  box_->setAttribute(Qt::WA_DeleteOnClose);
+  box_->show();
+  QCoreApplication::processEvents();
+}
+
+void QtPrintTarget::SetProgressPage(const std::string& page) {
+  if (box_) box_->SetPage(QString::fromStdString(page));
+}
+
+void QtPrintTarget::SetProgressStatus(const std::string& status) {
+  if (box_) box_->SetStatus(QString::fromStdString(status));
+}
+
+void QtPrintTarget::CloseProgress() {
+  if (!box_) return;
+  box_->close();
+  box_ = nullptr;
+  if (frame_) {
+    frame_->activateWindow();
+    frame_->setFocus();
+  }
+}
+
+bool QtPrintTarget::KeepGoing() {
+  if (breath_.elapsed() >= kBreathMs) {
+    QCoreApplication::processEvents();
+    breath_.restart();
+  }
+  return !(box_ && box_->Cancelled()) && painter_.isActive();
+}
+
+bool QtPrintTarget::StartDocument(const std::string& name) {
+  QPrinter& printer = destination_.Printer();
+  printer.setDocName(QString::fromStdString(name));
+  drawing_ = DrawingFileFor(destination_);
+  printer.setOutputFileName(drawing_);
+  firstPage_ = true;
+  if (painter_.begin(&printer)) return true;
+  QFile::remove(drawing_);
+  return false;
+}
+
+bool QtPrintTarget::StartPage() {
+  if (firstPage_) {
+    firstPage_ = false;
+    return true;
+  }
+  return destination_.Printer().newPage();
+}
+
+bool QtPrintTarget::EndDocument() {
+  painter_.end();
+  QPrinter& printer = destination_.Printer();
+  bool kept;
+  if (destination_.ToSpooler()) {
+    kept = SubmitPrintFile(printer.printerName(), drawing_, printer.docName(), OptionsOf(printer));
+    QFile::remove(drawing_);
+  } else {
+    // Renamed over the file the user named only once it is whole.
+    kept = std::rename(QFile::encodeName(drawing_).constData(),
+                       QFile::encodeName(destination_.PdfPath()).constData()) == 0;
+    if (!kept) QFile::remove(drawing_);
+  }
+  printer.setOutputFileName(destination_.ToSpooler() ? QString() : destination_.PdfPath());
+  return kept;
+}
+
+void QtPrintTarget::AbortDocument() {
+  if (painter_.isActive()) painter_.end();
+  QFile::remove(drawing_);
+  QPrinter& printer = destination_.Printer();
+  printer.setOutputFileName(destination_.ToSpooler() ? QString() : destination_.PdfPath());
+}
+
+void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) {
+  const QFontMetricsF metrics(painter_.font(), painter_.device());
+  const qreal height = metrics.height() + metrics.leading();
+  const qreal width = destination_.Printer().width();
+  QTextOption option(Qt::AlignBottom | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+  option.setTabStopDistance(8 * metrics.averageCharWidth());
+  option.setWrapMode(QTextOption::NoWrap);
+  const QRectF line = align == TextAlign::Centre ? QRectF(x - width, bottom - height, 2 * width, height)
+                                                 : QRectF(x, bottom - height, width, height);
+  painter_.drawText(line, QString::fromStdString(text), option);
+}
+
+bool QtPrintTarget::FillSquare(const PrintRect& rect, int colour) {
+  if (!painter_.isActive() || colour < 0 || colour > 3) return false;
+  const QPaintDevice* device = painter_.device();
+  const qreal sx = device->logicalDpiX() / 254.0;  // printer units per tenth of a millimetre
+  const qreal sy = device->logicalDpiY() / 254.0;
+  const Rgb rgb = gViews.plotStyle.colour[colour];
+  painter_.fillRect(
+      QRectF(rect.left * sx, rect.top * sy, (rect.right - rect.left) * sx, (rect.bottom - rect.top) * sy),
+      QColor(rgb.red, rgb.green, rgb.blue));
+  return true;
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,51 @@
+#pragma once
+// The print jobs' target on a real printer: QPainter on the destination's QPrinter, and the
+// progress box. The document is drawn into a file of its own first; only a finished
+// document is handed to the print spooler (or becomes the PDF file), so a cancelled job
+// prints nothing and leaves no half file.
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+
+#include "print/print_listing.h"
+#include "print/print_target.h"
+
+namespace orvane::ui {
+
+class AbortBox;
+class PrintDestination;
+
+class QtPrintTarget final : public PrintTarget {
+ public:
+  QtPrintTarget(QWidget* frame, PrintDestination& destination);
+  ~QtPrintTarget() override;
+
+  // The line height of the printer's font and the printable size, in printer units.
+  ListingPrinterMetrics ListingMetrics() const;
+
+  void OpenProgress() override;
+  void SetProgressPage(const std::string& page) override;
+  void SetProgressStatus(const std::string& status) override;
+  void CloseProgress() override;
+  bool KeepGoing() override;
+  bool StartDocument(const std::string& name) override;
+  bool StartPage() override;
+  void EndPage() override {}
+  bool EndDocument() override;
+  void AbortDocument() override;
+  void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) override;
+  bool FillSquare(const PrintRect& rect, int colour) override;
+
+ private:
+  QWidget* frame_;
+  PrintDestination& destination_;
+  QPainter painter_;
+  QPointer<AbortBox> box_;
+  QString drawing_;  // the file the document is drawn into
+  bool firstPage_ = true;
+  QElapsedTimer breath_;
+};
+
+}  // namespace orvane::ui

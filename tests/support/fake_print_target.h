@@ -1,0 +1,90 @@
+#pragma once
+// A printer for tests: records every call of a print job in order, and cancels when told.
+
+#include <string>
+#include <vector>
+
+#include "print/print_target.h"
+
+namespace orvane::test {
+
+class FakePrintTarget final : public PrintTarget {
+ public:
+  struct Text {
+    int page;
+    int64_t x;
+    int64_t bottom;
+    std::string text;
+    TextAlign align;
+  };
+  struct Square {
+    PrintRect rect;
+    int colour;
+  };
+
+  // Script
+  bool documentStarts = true;
+  bool documentEnds = true;
+  int cancelBeforeRecord = -1;  // KeepGoing answers false from this call on (0 = the first)
+
+  // What happened: every call by name, in order ("OpenProgress", "Page 1", "Status ...").
+  std::vector<std::string> calls;
+  std::vector<Text> texts;
+  std::vector<Square> squares;
+  int pages = 0;  // pages started
+  int keepGoingCalls = 0;
+  bool progressOpen = false;
+
+  void OpenProgress() override {
+    progressOpen = true;
+    calls.push_back("OpenProgress");
+  }
+  void SetProgressPage(const std::string& page) override { calls.push_back("Page " + page); }
+  void SetProgressStatus(const std::string& status) override { calls.push_back("Status " + status); }
+  void CloseProgress() override {
+    progressOpen = false;
+    calls.push_back("CloseProgress");
+  }
+  bool KeepGoing() override {
+    const bool go = cancelBeforeRecord < 0 || keepGoingCalls < cancelBeforeRecord;
+    ++keepGoingCalls;
+    return go;
+  }
+  bool StartDocument(const std::string& name) override {
+    calls.push_back("StartDocument " + name);
+    return documentStarts;
+  }
+  bool StartPage() override {
+    ++pages;
+    calls.push_back("StartPage");
+    return true;
+  }
+  void EndPage() override { calls.push_back("EndPage"); }
+  bool EndDocument() override {
+    calls.push_back("EndDocument");
+    return documentEnds;
+  }
+  void AbortDocument() override { calls.push_back("AbortDocument"); }
+  void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) override {
+    texts.push_back({pages, x, bottom, text, align});
+  }
+  bool FillSquare(const PrintRect& rect, int colour) override {
+    squares.push_back({rect, colour});
+    return true;
+  }
+
+  // The calls without the progress a slow machine may add (a page number and a
+  // percentage, at most once a second).
+  std::vector<std::string> Sequence() const {
+    std::vector<std::string> out;
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+      const bool percentNext = k + 1 < calls.size() && calls[k + 1].find("% done") != std::string::npos;
+      if (calls[k].find("% done") != std::string::npos || (calls[k].rfind("Page ", 0) == 0 && percentNext))
+        continue;
+      out.push_back(calls[k]);
+    }
+    return out;
+  }
+};
+
+}  // namespace orvane::test
