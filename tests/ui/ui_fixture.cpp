@@ -32,6 +32,12 @@ void CloseSignOn() {
 void UiFixture::Begin() {
   folder = std::make_unique<QTemporaryDir>();
   setenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()).constData(), 1);
+  // The desktop folder too is the test's own: a file the program proposes there (a listing
+  // file, a printed PDF) never lands on the real desktop.
+  QDir(folder->path()).mkpath(QStringLiteral("Desktop"));
+  QFile dirs(folder->path() + QStringLiteral("/user-dirs.dirs"));
+  if (dirs.open(QIODevice::WriteOnly))
+    dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(Desktop()) + "\"\n");
   InitialisePaths();
   WriteSetting(keys::kPort, keys::kPcPort, "/nonexistent/orvane-test-port");
 }
@@ -57,6 +63,8 @@ void UiFixture::End() {
   FlushDeletes();
   folder.reset();
 }
+
+QString UiFixture::Desktop() const { return folder->path() + QStringLiteral("/Desktop"); }
 
 QString UiFixture::Setting(const char* section, const char* key) {
   return QString::fromStdString(ReadSettingText(section, key, "-"));

@@ -25,6 +25,9 @@ class UiFixture {
   // Destroys what is left of the frame and the folder.
   void End();
 
+  // The desktop folder the program sees: a folder of the test's own.
+  QString Desktop() const;
+
   // A key's text as the settings file holds it, "-" when it has none.
   static QString Setting(const char* section, const char* key);
 

@@ -8,7 +8,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrintEngine>
-#include <QTextOption>
+#include <cmath>
 #include <cstdio>
 
 #include "ui/print/abort_box.h"
@@ -55,6 +55,15 @@ SpoolOptions OptionsOf(QPrinter& printer) {
   return options;
 }
 
+// The desktop's font, its letters each drawn as themselves: a ligature ("fi") can come out
+// of a printer's driver as a letter of no name, and spoil the printed text for programs
+// that read it back.
+QFont PrintFont() {
+  QFont font = QApplication::font();
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
 }  // namespace
 
 QtPrintTarget::QtPrintTarget(QWidget* frame, PrintDestination& destination)
@@ -69,7 +78,7 @@ QtPrintTarget::~QtPrintTarget() {
 
 ListingPrinterMetrics QtPrintTarget::ListingMetrics() const {
   QPrinter& printer = destination_.Printer();
-  const QFontMetricsF metrics(QApplication::font(), &printer);
+  const QFontMetricsF metrics(PrintFont(), &printer);
   return {static_cast<int64_t>(metrics.height() + metrics.leading() + 0.5), printer.width(),
           printer.height()};
 }
@@ -113,7 +122,11 @@ bool QtPrintTarget::StartDocument(const std::string& name) {
   drawing_ = DrawingFileFor(destination_);
   printer.setOutputFileName(drawing_);
   firstPage_ = true;
-  if (painter_.begin(&printer)) return true;
+  metrics_.reset();
+  if (painter_.begin(&printer)) {
+    painter_.setFont(PrintFont());
+    return true;
+  }
   QFile::remove(drawing_);
   return false;
 }
@@ -151,15 +164,23 @@ void QtPrintTarget::AbortDocument() {
 }
 
 void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) {
-  const QFontMetricsF metrics(painter_.font(), painter_.device());
-  const qreal height = metrics.height() + metrics.leading();
-  const qreal width = destination_.Printer().width();
-  QTextOption option(Qt::AlignBottom | (align == TextAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
-  option.setTabStopDistance(8 * metrics.averageCharWidth());
-  option.setWrapMode(QTextOption::NoWrap);
-  const QRectF line = align == TextAlign::Centre ? QRectF(x - width, bottom - height, 2 * width, height)
-                                                 : QRectF(x, bottom - height, width, height);
-  painter_.drawText(line, QString::fromStdString(text), option);
+  if (!metrics_) metrics_.emplace(painter_.font(), painter_.device());
+  const QFontMetricsF& metrics = *metrics_;
+  const qreal baseline = bottom - metrics.descent();
+  const QString line = QString::fromStdString(text);
+  if (align == TextAlign::Centre) {
+    painter_.drawText(QPointF(x - metrics.horizontalAdvance(line) / 2, baseline), line);
+    return;
+  }
+  // Each TAB moves to the next stop, every eight average character widths from the start.
+  const qreal stop = 8 * metrics.averageCharWidth();
+  qreal at = 0;
+  const QStringList parts = line.split(QLatin1Char('\t'));
+  for (qsizetype k = 0; k < parts.size(); ++k) {
+    if (k > 0) at = (std::floor(at / stop) + 1) * stop;
+    painter_.drawText(QPointF(x + at, baseline), parts[k]);
+    at += metrics.horizontalAdvance(parts[k]);
+  }
 }
 
 bool QtPrintTarget::FillSquare(const PrintRect& rect, int colour) {

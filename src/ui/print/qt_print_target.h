@@ -5,9 +5,11 @@
 // prints nothing and leaves no half file.
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 #include "print/print_listing.h"
 #include "print/print_target.h"
@@ -45,6 +47,7 @@ class QtPrintTarget final : public PrintTarget {
   QPointer<AbortBox> box_;
   QString drawing_;  // the file the document is drawn into
   bool firstPage_ = true;
+  std::optional<QFontMetricsF> metrics_;  // of the document's font, measured once
   QElapsedTimer breath_;
 };
 

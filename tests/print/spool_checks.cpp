@@ -1,0 +1,84 @@
+#include "spool_checks.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace orvane::test {
+namespace {
+
+QByteArray Run(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
+  QProcess process;
+  process.start(program, arguments);
+  const bool done = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+                    process.exitCode() == 0;
+  if (ok) *ok = done;
+  return process.readAllStandardOutput();
+}
+
+}  // namespace
+
+QString WaitForPrintedPdf(const QString& folder) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 60000) {
+    const QFileInfoList pdfs = QDir(folder).entryInfoList({"*.pdf"}, QDir::Files, QDir::Time);
+    if (!pdfs.isEmpty()) {
+      bool whole = false;
+      Run(QStringLiteral("pdfinfo"), {pdfs.first().filePath()}, &whole);
+      if (whole) return pdfs.first().filePath();
+    }
+    QTest::qWait(100);
+  }
+  return {};
+}
+
+void KeepPrinted(const QString& pdf, const QString& name) {
+  const QString folder = QStringLiteral(ORVANE_SCREENSHOT_DIR "/printed");
+  QDir().mkpath(folder);
+  QFile::remove(folder + "/" + name + ".pdf");
+  QFile::copy(pdf, folder + "/" + name + ".pdf");
+  Run(QStringLiteral("pdftoppm"), {"-png", "-r", "50", "-l", "3", pdf, folder + "/" + name});
+}
+
+int PdfPageCount(const QString& pdf) {
+  const QString info = QString::fromUtf8(Run(QStringLiteral("pdfinfo"), {pdf}));
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString& pdf) {
+  // Ligatures ("fi" in "filename") come back as the letters they join.
+  return QString::fromUtf8(Run(QStringLiteral("pdftotext"), {"-layout", pdf, "-"}))
+      .normalized(QString::NormalizationForm_KC);
+}
+
+QImage PdfPage(const QString& pdf, int page, int dotsPerInch) {
+  QTemporaryDir folder;
+  const QString base = folder.path() + "/page";
+  Run(QStringLiteral("pdftoppm"), {"-gray", "-png", "-singlefile", "-r", QString::number(dotsPerInch), "-f",
+                                   QString::number(page), "-l", QString::number(page), pdf, base});
+  return QImage(base + ".png");
+}
+
+QStringList RecordLines(const QString& page) {
+  static const QRegularExpression record(
+      QStringLiteral("^\\s*\\d+ \\d+\\.\\d+ [NS]\\s+\\d+ \\d+\\.\\d+ [EW]\\s"));
+  QStringList lines;
+  for (const QString& line : page.split(QLatin1Char('\n'))) {
+    if (record.match(line).hasMatch()) lines << line;
+  }
+  return lines;
+}
+
+QStringList Words(const QString& line) {
+  return line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+}
+
+}  // namespace orvane::test
