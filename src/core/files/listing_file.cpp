@@ -33,6 +33,32 @@ void AppendNumber(std::string& out, int value) {
   out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
+void AppendTwoDigits(std::string& out, int value) {
+  out += static_cast<char>('0' + value / 10 % 10);
+  out += static_cast<char>('0' + value % 10);
+}
+
+// "%d/%d/%d%c%02d:%02d:%02d%c": day, month, year, the separator, the time of day and the
+// separator, written digit by digit (16000 calls of printf take longer than the rest of
+// the file).
+void AppendDateAndTime(std::string& out, uint32_t time, char separator) {
+  const std::time_t seconds = time;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  AppendNumber(out, local.tm_mday);
+  out += '/';
+  AppendNumber(out, local.tm_mon + 1);
+  out += '/';
+  AppendNumber(out, local.tm_year + 1900);
+  out += separator;
+  AppendTwoDigits(out, local.tm_hour);
+  out += ':';
+  AppendTwoDigits(out, local.tm_min);
+  out += ':';
+  AppendTwoDigits(out, local.tm_sec);
+  out += separator;
+}
+
 // A tag is data: a line break in it (possible in a data file written elsewhere) would split
 // the record's line, so it is written as a space.
 void AppendTagText(std::string& out, const char* tag) {
@@ -43,15 +69,7 @@ void AppendLine(std::string& out, int record, const ListingFileFormat& format, c
   const RecordStore& store = gSurvey.records;
   const char separator = ListingSeparator(format.separator);
   // Records from data files older than version 1.3 have no time, and no date columns.
-  if (store.time[record] > 0) {
-    const std::time_t seconds = store.time[record];
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char date[64];
-    std::snprintf(date, sizeof date, "%d/%d/%d%c%02d:%02d:%02d%c", local.tm_mday, local.tm_mon + 1,
-                  local.tm_year + 1900, separator, local.tm_hour, local.tm_min, local.tm_sec, separator);
-    out += date;
-  }
+  if (store.time[record] > 0) AppendDateAndTime(out, store.time[record], separator);
   AppendPosition(out, store.latitude[record], kAxisLatitude, format);
   out += separator;
   AppendPosition(out, store.longitude[record], kAxisLongitude, format);
@@ -123,7 +141,7 @@ std::string ListingFileText(const ListingFileFormat& format, uint32_t now) {
   for (int i = 0; i < records; ++i) {
     line.clear();
     AppendLine(line, i, format, firstTag[i] >= 0 ? gSurvey.tags.text[firstTag[i]] : nullptr);
-    file.Add(line).LineEnd();
+    file.Line(line);
   }
   return file.Text();
 }

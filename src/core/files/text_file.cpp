@@ -2,13 +2,22 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "base/clock.h"
 
 namespace orvane {
 
 TextFileBuilder& TextFileBuilder::Add(const char* text) {
-  for (; *text; ++text) Char(*text);
-  return *this;
+  for (;;) {
+    const char* end = std::strchr(text, '\n');
+    if (!end) {
+      text_.append(text);
+      return *this;
+    }
+    text_.append(text, end).append("\r\n");
+    text = end + 1;
+  }
 }
 
 TextFileBuilder& TextFileBuilder::Char(char c) {

@@ -18,6 +18,11 @@ class TextFileBuilder {
   TextFileBuilder& Add(const std::string& text) { return Add(text.c_str()); }
   TextFileBuilder& Char(char c);
   TextFileBuilder& LineEnd() { return Add("\n"); }
+  // A line that holds no line break, and its line end.
+  TextFileBuilder& Line(const std::string& line) {
+    text_.append(line).append("\r\n");
+    return *this;
+  }
 
   const std::string& Text() const { return text_; }
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/settings_dialog_texts.h"
+#include "base/dialog_buttons.h"
 #include "print/print_texts.h"
 #include "ui/app/app_dialog.h"
 #include "ui/app/centre_window.h"

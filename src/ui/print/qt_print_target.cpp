@@ -85,9 +85,7 @@ ListingPrinterMetrics QtPrintTarget::ListingMetrics() const {
 
 void QtPrintTarget::OpenProgress() {
   box_ = new AbortBox(frame_);
-  box_->setAttribute(Qt::WA_DeleteOnClose);
-  box_->show();
-  QCoreApplication::processEvents();
+  box_->show();  // drawn when the job first lets the user interface run
 }
 
 void QtPrintTarget::SetProgressPage(const std::string& page) {
@@ -100,7 +98,9 @@ void QtPrintTarget::SetProgressStatus(const std::string& status) {
 
 void QtPrintTarget::CloseProgress() {
   if (!box_) return;
-  box_->close();
+  // Hidden, not closed: closing is the box's own Cancel.
+  box_->hide();
+  box_->deleteLater();
   box_ = nullptr;
   if (frame_) {
     frame_->activateWindow();
