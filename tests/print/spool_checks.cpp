@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace orvane::test {
 namespace {
@@ -65,6 +66,33 @@ QImage PdfPage(const QString& pdf, int page, int dotsPerInch) {
   Run(QStringLiteral("pdftoppm"), {"-gray", "-png", "-singlefile", "-r", QString::number(dotsPerInch), "-f",
                                    QString::number(page), "-l", QString::number(page), pdf, base});
   return QImage(base + ".png");
+}
+
+QPointF InkCentre(const QImage& page, QPointF near, int radius) {
+  double sumX = 0, sumY = 0;
+  int count = 0;
+  const int x0 = std::max(0, int(near.x()) - radius), x1 = std::min(page.width() - 1, int(near.x()) + radius);
+  const int y0 = std::max(0, int(near.y()) - radius),
+            y1 = std::min(page.height() - 1, int(near.y()) + radius);
+  for (int y = y0; y <= y1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      if (qGray(page.pixel(x, y)) >= 128) continue;
+      sumX += x + 0.5;
+      sumY += y + 0.5;
+      ++count;
+    }
+  }
+  return count ? QPointF(sumX / count, sumY / count) : QPointF(-1, -1);
+}
+
+QRect InkBounds(const QImage& page) {
+  QRect bounds;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) < 250) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
 }
 
 QStringList RecordLines(const QString& page) {

@@ -3,6 +3,8 @@
 // read with poppler-utils.
 
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,12 @@ QString PdfText(const QString& pdf);
 
 // The page rendered at a resolution, as a grey picture.
 QImage PdfPage(const QString& pdf, int page, int dotsPerInch);
+
+// The middle of the dark pixels within radius pixels of near; (-1, -1) when there are none.
+QPointF InkCentre(const QImage& page, QPointF near, int radius);
+
+// The smallest rectangle holding every dark pixel.
+QRect InkBounds(const QImage& page);
 
 // The lines of a page that are records (a position in degrees and minutes first).
 QStringList RecordLines(const QString& page);

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 
@@ -22,6 +23,7 @@
 #include "data/survey.h"
 #include "dialog_controls.h"
 #include "sample_survey.h"
+#include "ui/print/print_destination.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
 
@@ -222,6 +224,102 @@ class OutputsDialogsTest : public QObject {
     }
     QVERIFY(fixture.frame->isEnabled());
     QCOMPARE(SetBusy(0), 0);
+  }
+
+  void printPlotBoxShowsTheStoredSettings() {
+    WriteSetting("Plot scale", "TL Lat", "33 S");
+    WriteSetting("Plot scale", "TL Long", "151 E");
+    WriteSetting("Plot scale", "BR Lat", "34 S");
+    WriteSetting("Plot scale", "BR Long", "152 E");
+    WriteSetting("Plot scale", "TL X", "20");
+    WriteSetting("Plot scale", "TL Y", "30");
+    WriteSetting("Plot scale", "BR X", "120");
+    WriteSetting("Plot scale", "BR Y", "130");
+    WriteSetting("Plot scale", "Confirm", "0");
+    WriteSetting("Plot scale", "Dot size", "25");
+    ui::PrintDestination destination(QStringLiteral("Plot"));
+    const QString printable = QStringLiteral("Printable area: %1 x %2 mm")
+                                  .arg(destination.PrintableWidthMm())
+                                  .arg(destination.PrintableHeightMm());
+    QStringList seen;
+    QStringList ticked;
+    bool editsOffAtFirst = false, editsOnWhenTyped = false;
+    QStringList dotSizes;
+    QStringList limits;
+    HandleNextModal(
+        [&](QWidget* box) {
+          CancelOnReturn cancel(static_cast<QDialog*>(box));
+          QCOMPARE(box->windowTitle(), QStringLiteral("ORVANE - Print Plot"));
+          for (int id : {1159, 1158, 1161, 1160, 1163, 1162, 1165, 1164, 1113})
+            seen << ControlOf<QLineEdit>(box, id)->text();
+          for (int id : {1159, 1163}) limits << QString::number(ControlOf<QLineEdit>(box, id)->maxLength());
+          seen << ControlOf<QLabel>(box, 1154)->text();
+          ticked = Ticked(box);
+          editsOffAtFirst = !ControlOf<QLineEdit>(box, 1159)->isEnabled();
+          ControlOf<QAbstractButton>(box, 1157)->click();
+          editsOnWhenTyped = ControlOf<QLineEdit>(box, 1164)->isEnabled();
+          auto* spin = ControlOf<QWidget>(box, 1108);
+          spin->findChild<QAbstractButton*>("up")->click();
+          dotSizes << ControlOf<QLineEdit>(box, 1113)->text();
+          ControlOf<QLineEdit>(box, 1113)->setText("100");
+          spin->findChild<QAbstractButton*>("up")->click();
+          dotSizes << ControlOf<QLineEdit>(box, 1113)->text();
+          ControlOf<QLineEdit>(box, 1113)->setText("1");
+          spin->findChild<QAbstractButton*>("down")->click();
+          dotSizes << ControlOf<QLineEdit>(box, 1113)->text();
+          SaveScreenshot(box, "print_plot_box.png");
+          ControlOf<QAbstractButton>(box, 2)->click();
+        },
+        "orvane::ui::PrintPlotBox");
+    MenuAction(fixture.frame, CMD_PRINT_PLOT)->trigger();
+    QCOMPARE(seen,
+             QStringList({"33 S", "151 E", "34 S", "152 E", "20", "30", "120", "130", "25", printable}));
+    QCOMPARE(ticked, QStringList({"1155", "1167"}));  // fit entire area; equal scales unset means 1
+    QCOMPARE(limits, QStringList({"31", "15"}));
+    QVERIFY(editsOffAtFirst);
+    QVERIFY(editsOnWhenTyped);
+    QCOMPARE(dotSizes, QStringList({"26", "100", "1"}));
+    QCOMPARE(UiFixture::Setting("Plot scale", "Dot size"), QStringLiteral("25"));  // Cancel stores nothing
+    QCOMPARE(fixture.frame->Status()->Text(0), QStringLiteral("Print plot"));
+    QVERIFY(QDir(fixture.Desktop()).entryList(QDir::Files).isEmpty());
+  }
+
+  void printPlotOfTheDisplayedAreaNeedsThePlotWindow() {
+    if (QMdiSubWindow* plot = fixture.frame->Child(View::Plot)) plot->close();
+    FlushDeletes();
+    std::shared_ptr<SeenBox> refusal;
+    bool stayedOpen = false;
+    HandleNextModal(
+        [&](QWidget* box) {
+          CancelOnReturn cancel(static_cast<QDialog*>(box));
+          ControlOf<QAbstractButton>(box, 1156)->click();
+          refusal = AnswerNextBox(QMessageBox::Ok);
+          ControlOf<QAbstractButton>(box, 1)->click();
+          stayedOpen = box->isVisible();
+          ControlOf<QAbstractButton>(box, 2)->click();
+        },
+        "orvane::ui::PrintPlotBox");
+    MenuAction(fixture.frame, CMD_PRINT_PLOT)->trigger();
+    QVERIFY(refusal && refusal->seen);
+    QCOMPARE(refusal->text, QStringLiteral("Plot window is not currently displayed"));
+    QCOMPARE(refusal->icon, QMessageBox::Critical);
+    QVERIFY(stayedOpen);
+
+    // With the Plot window open, its view is printed, centred on the page.
+    MenuAction(fixture.frame, CMD_SHOW_PLOT)->trigger();
+    QVERIFY(fixture.frame->Child(View::Plot));
+    WriteSetting("Plot scale", "Confirm", "0");
+    HandleNextModal(
+        [&](QWidget* box) {
+          CancelOnReturn cancel(static_cast<QDialog*>(box));
+          ControlOf<QAbstractButton>(box, 1156)->click();
+          ControlOf<QAbstractButton>(box, 1)->click();
+        },
+        "orvane::ui::PrintPlotBox");
+    MenuAction(fixture.frame, CMD_PRINT_PLOT)->trigger();
+    QVERIFY(FileBytes(fixture.Desktop() + "/Plot.pdf").startsWith("%PDF"));
+    QCOMPARE(UiFixture::Setting("Plot scale", "TL Lat"), QStringLiteral("-"));  // only a typed area is stored
+    QCOMPARE(UiFixture::Setting("Plot scale", "Dot size"), QStringLiteral("10"));
   }
 
  private:

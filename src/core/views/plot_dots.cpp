@@ -21,21 +21,6 @@ int Keep(const PixelRect& rect, int colour, PlotSquare out[], int n) {
 
 }  // namespace
 
-PlotColour ColourForValue(float value, const float powerBreak[3]) {
-  if (value > powerBreak[0]) return kColourHigh;
-  if (value > powerBreak[1]) return kColourMid;
-  if (value > powerBreak[2]) return kColourLow;
-  return kColourNone;
-}
-
-float BestValue(const float value[4]) {
-  float best = value[0];
-  for (int c = 1; c < 4; ++c) {
-    if (value[c] > best) best = value[c];
-  }
-  return best;
-}
-
 int RecordDotSquares(const PlotDotPlan& plan, int32_t latitude, int32_t longitude, const uint8_t raw[4],
                      PlotSquare out[4]) {
   const PlotPoint p = PlotProject(plan.frame, latitude, longitude);

@@ -4,27 +4,16 @@
 
 #include <cstdint>
 
+#include "data/power_colour.h"
 #include "views/pixel_run.h"
 #include "views/plot_geometry.h"
 #include "views/plot_style.h"
 
 namespace orvane {
 
-// Plot channel choices beside the four channels 0 to 3.
-constexpr int32_t kPlotChannelAll = 4;
-constexpr int32_t kPlotChannelBest = 5;
-constexpr int32_t kPlotChannelChoices = 6;
-
 // The square of the current position, beside the four dot colours.
 constexpr int kColourCurrentPosition = 4;
 constexpr Rgb kCurrentPositionRgb{128, 0, 128};
-
-// High above break 1, else mid above break 2, else low above break 3, else none: a value
-// equal to a break takes the lower colour.
-PlotColour ColourForValue(float value, const float powerBreak[3]);
-
-// The largest of the four calibrated values, channel 1 first.
-float BestValue(const float value[4]);
 
 struct PlotSquare {
   PixelRect rect;

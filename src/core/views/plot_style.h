@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "data/power_colour.h"
 #include "views/pixel_run.h"
 
 namespace orvane {
-
-enum PlotColour { kColourHigh, kColourMid, kColourLow, kColourNone };
 
 struct PlotStyle {
   float powerBreak[3];    // break 1 > break 2 > break 3, calibrated units

@@ -1,13 +1,19 @@
 #include "ui/print/print_commands.h"
 
 #include <QDialog>
+#include <optional>
 
 #include "base/shell.h"
 #include "print/print_listing.h"
+#include "print/print_plot.h"
 #include "print/print_texts.h"
+#include "ui/app/frame_window.h"
 #include "ui/print/print_destination.h"
 #include "ui/print/print_list_box.h"
+#include "ui/print/print_plot_box.h"
 #include "ui/print/qt_print_target.h"
+#include "views/plot_view.h"
+#include "views/view_state.h"
 
 namespace orvane::ui {
 namespace {
@@ -30,6 +36,23 @@ void PrintListingCommand(QWidget* frame) {
   PrintListing(target, target.ListingMetrics(), ReadPrintListingOptions());
 }
 
-void PrintPlotCommand(QWidget*) {}
+void PrintPlotCommand(FrameWindow* frame) {
+  PrintDestination destination(QStringLiteral("Plot"));
+  if (!CheckUsable(destination)) return;
+  std::optional<DisplayedPlotArea> displayed;
+  if (frame->Child(View::Plot)) {
+    const PlotFrame shown = PlotCurrentFrame();
+    displayed = DisplayedPlotArea{shown.centreLatitude, shown.centreLongitude, shown.scale,
+                                  shown.area.Width(), shown.area.Height()};
+  }
+  PrintPlotBox box(frame, destination, displayed);
+  if (box.exec() != QDialog::Accepted) return;
+  if (!CheckUsable(destination)) return;
+  QtPrintTarget target(frame, destination);
+  PrintPlot(
+      target, box.Plan(), PrintableOf(destination),
+      {gViews.plot.channel,
+       {gViews.plotStyle.powerBreak[0], gViews.plotStyle.powerBreak[1], gViews.plotStyle.powerBreak[2]}});
+}
 
 }  // namespace orvane::ui

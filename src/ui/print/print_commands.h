@@ -5,7 +5,10 @@ class QWidget;
 
 namespace orvane::ui {
 
+class FrameWindow;
+
 void PrintListingCommand(QWidget* frame);
-void PrintPlotCommand(QWidget* frame);
+// "Fit displayed area" prints what the frame's Plot window shows.
+void PrintPlotCommand(FrameWindow* frame);
 
 }  // namespace orvane::ui

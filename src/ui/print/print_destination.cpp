@@ -44,6 +44,7 @@ PrintDestination::PrintDestination(const QString& pdfName) {
   pdfPath_ = UnusedPdfPath(pdfName);
   printer_->setOutputFormat(QPrinter::PdfFormat);
   printer_->setOutputFileName(pdfPath_);
+  printer_->setPageMargins(QMarginsF(0, 0, 0, 0));  // a file has no edge a printer cannot reach
 }
 
 bool PrintDestination::Usable() const {

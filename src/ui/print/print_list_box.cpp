@@ -15,7 +15,8 @@
 
 namespace orvane::ui {
 
-QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*& text) {
+QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*& text,
+                      std::function<void()> changed) {
   auto* group = new QGroupBox(Text(text::kPrinterGroup));
   auto* row = new QHBoxLayout(group);
   text = new QLineEdit(destination.Description());
@@ -24,8 +25,10 @@ QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*
   text->setMinimumWidth(360);
   auto* select = new QPushButton(Text(text::kPrinterSelectButton));
   select->setObjectName(QString::number(ctl::kPrinterSelect));
-  QObject::connect(select, &QPushButton::clicked, dialog, [dialog, &destination, edit = text] {
-    if (destination.Select(dialog)) edit->setText(destination.Description());
+  QObject::connect(select, &QPushButton::clicked, dialog, [dialog, &destination, edit = text, changed] {
+    if (!destination.Select(dialog)) return;
+    edit->setText(destination.Description());
+    if (changed) changed();
   });
   row->addWidget(text);
   row->addWidget(select);

@@ -2,6 +2,8 @@
 // The printed listing's dialog (template PrintListBox): the printer, the formats of the
 // lines and the parts of the heading.
 
+#include <functional>
+
 #include "ui/app/app_dialog.h"
 
 class QButtonGroup;
@@ -32,7 +34,9 @@ class PrintListBox final : public AppDialog {
   QCheckBox* stats_;
 };
 
-// The printer line of the print dialogs: the destination and the button that changes it.
-QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*& text);
+// The printer line of the print dialogs: the destination and the button that changes it;
+// changed runs after the user chose another.
+QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*& text,
+                      std::function<void()> changed = {});
 
 }  // namespace orvane::ui

@@ -1,0 +1,39 @@
+#include "print/print_plot.h"
+
+#include "base/busy.h"
+#include "base/shell.h"
+#include "data/survey.h"
+#include "print/print_job.h"
+#include "print/print_texts.h"
+
+namespace orvane {
+
+bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
+               const DotColouring& colouring) {
+  PlotPageMapping mapping;
+  if (!MapPlotToPage(plan.map, plan.page, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10,
+                     plan.equalScales, plan.centre, mapping)) {
+    GetShell().ShowMessage(Owner::Frame, text::kNoPrinter, Icon::Exclamation, Buttons::Ok);
+    return false;
+  }
+  BusyGuard busy;
+  PrintJob job(target);
+  if (!job.Begin(text::kPlotDocument)) return false;
+  const RecordStore& s = gSurvey.records;
+  for (int i = 0; i < s.count && job.KeepGoing(); ++i) {
+    int64_t x, y;
+    if (PagePoint(mapping, s.latitude[i], s.longitude[i], x, y)) {
+      const uint8_t raw[4] = {s.reading[0][i], s.reading[1][i], s.reading[2][i], s.reading[3][i]};
+      PrintSquare squares[4];
+      const int n = PrintDotSquares(x, y, plan.dotSize, raw, colouring, squares);
+      for (int k = 0; k < n; ++k) {
+        if (!target.FillSquare(squares[k].rect, squares[k].colour))
+          target.SetProgressStatus(text::kDrawError);
+      }
+    }
+    job.Progress(1, i, s.count);
+  }
+  return job.Finish(true);
+}
+
+}  // namespace orvane
