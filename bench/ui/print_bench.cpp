@@ -1,6 +1,6 @@
 // Printing a full store of 16000 records to a PDF file, offscreen, through the same printer
-// target as the menu commands: the printed listing (about 270 pages) and, once it exists,
-// the printed plot. Each figure covers the whole job, from the document's start to the
+// target as the menu commands: the printed listing (about 214 pages) and the printed plot
+// of every record. Each figure covers the whole job, from the document's start to the
 // finished file.
 
 #include <benchmark/benchmark.h>
@@ -12,10 +12,13 @@
 
 #include "base/shell.h"
 #include "data/calibration.h"
+#include "data/power_colour.h"
 #include "data/settings_file.h"
 #include "print/print_listing.h"
+#include "print/print_plot.h"
 #include "sample_survey.h"
 #include "ui/print/print_destination.h"
+#include "ui/print/print_plot_box.h"
 #include "ui/print/qt_print_target.h"
 
 namespace {
@@ -55,6 +58,33 @@ void PrintListingToPdf(benchmark::State& state) {
   state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(PrintListingToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every record on the page, all four channels: 64000 squares.
+void PrintPlotToPdf(benchmark::State& state) {
+  Bench bench;
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    orvane::ui::PrintDestination destination(QStringLiteral("Plot"));
+    const orvane::PrintablePage page = orvane::ui::PrintableOf(destination);
+    const orvane::PrintPlotPlan plan{{-121'000'000, 545'000'000, -122'000'000, 546'500'000},
+                                     {0, 0, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10},
+                                     true,
+                                     true,
+                                     10};
+    orvane::ui::QtPrintTarget target(nullptr, destination);
+    if (!orvane::PrintPlot(target, plan, page, {orvane::kPlotChannelAll, {80, 60, 40}})) {
+      state.SkipWithError("not printed");
+    }
+    bytes = QFile(destination.PdfPath()).size();
+    if (const char* keep = getenv("ORVANE_BENCH_KEEP")) {
+      QFile::remove(QString::fromLocal8Bit(keep) + "/plot.pdf");
+      QFile::copy(destination.PdfPath(), QString::fromLocal8Bit(keep) + "/plot.pdf");
+    }
+    QFile::remove(destination.PdfPath());
+  }
+  state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(PrintPlotToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

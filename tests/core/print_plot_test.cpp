@@ -293,7 +293,7 @@ TEST_F(PrintPlotTest, WhatOkRefuses) {
   }
   EXPECT_EQ(ReadSettingText("Plot scale", "Dot size", "-"), "-") << "a refused OK stores no dot size";
 
-  // Without a Plot window there is no displayed area; records on one line have no area.
+  // Without a Plot window there is no displayed area; records all at one place have no area.
   PrintPlotBoxState displayed = Typed({"", "", "", ""}, page);
   displayed.area = PlotAreaChoice::Displayed;
   shell.Forget();
@@ -302,10 +302,20 @@ TEST_F(PrintPlotTest, WhatOkRefuses) {
   EXPECT_EQ(shell.Messages().at(0).text, "Plot window is not currently displayed");
   PrintPlotBoxState entire = displayed;
   entire.area = PlotAreaChoice::Entire;
-  Put(1, -34 * kDegree, 151 * kDegree);
+  Put(1, -33 * kDegree, 151 * kDegree);
   shell.Forget();
   EXPECT_FALSE(PrintPlotBoxOk(entire, kA4, nullptr, plan));
   EXPECT_EQ(shell.Messages().at(0).text, "There is nothing to print");
+  // Along one parallel: a line, printed across the page.
+  Put(1, -33 * kDegree, 152 * kDegree);
+  shell.Forget();
+  ASSERT_TRUE(PrintPlotBoxOk(entire, kA4, nullptr, plan));
+  EXPECT_EQ(plan.map.top, plan.map.bottom);
+  PlotPageMapping mapping;
+  ASSERT_TRUE(MapPlotToPage(plan.map, plan.page, 2100, 2970, true, true, mapping));
+  int64_t x, y;
+  ASSERT_TRUE(PagePoint(mapping, -33 * kDegree, 152 * kDegree, x, y));
+  EXPECT_EQ(y, 2970 / 2) << "the line runs across the middle of the page";
 }
 
 TEST_F(PrintPlotTest, WhatOkAcceptsAndStores) {

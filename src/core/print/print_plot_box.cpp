@@ -137,7 +137,9 @@ bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,
       if (s.count < 1) return Refuse(text::kNothingToPrint);
       const auto [south, north] = std::minmax_element(s.latitude, s.latitude + s.count);
       const auto [west, east] = std::minmax_element(s.longitude, s.longitude + s.count);
-      if (*south == *north || *west == *east) return Refuse(text::kNothingToPrint);
+      // A survey along one parallel or one meridian is a line worth printing; only records
+      // all at one place have no area.
+      if (*south == *north && *west == *east) return Refuse(text::kNothingToPrint);
       plan.map = {Clamp(*north, kLatitudeRange), Clamp(*west, kLongitudeRange), Clamp(*south, kLatitudeRange),
                   Clamp(*east, kLongitudeRange)};
       break;
