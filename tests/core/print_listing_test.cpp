@@ -340,6 +340,27 @@ TEST_F(PrintListingTest, SettingsAsStoredAndOffered) {
   EXPECT_EQ(held.latLong, 3);
 }
 
+int64_t gFakeNow = 0;
+int64_t FakeClock() { return gFakeNow += 400; }  // each look at the clock 0.4 s later
+
+TEST_F(PrintListingTest, ProgressShowsThePageAndThePartDone) {
+  Fill(10);
+  gFakeNow = 0;
+  SetPrintClock(FakeClock);
+  test::FakePrintTarget printer;
+  const bool printed = PrintListing(printer, {100, 1000, 1000}, {1, 1, 1, false, false, true});
+  SetPrintClock(nullptr);
+  ASSERT_TRUE(printed);
+  std::vector<std::string> progress;
+  for (std::size_t k = 2; k < printer.calls.size(); ++k) {
+    if (printer.calls[k].rfind("Page ", 0) == 0 || printer.calls[k].find("% done") != std::string::npos)
+      progress.push_back(printer.calls[k]);
+  }
+  // Records 2, 5 and 8 end a second; record 2 ends page 1.
+  EXPECT_EQ(progress, (std::vector<std::string>{"Page 2", "Status  20% done", "Page 2", "Status  50% done",
+                                                "Page 2", "Status  80% done"}));
+}
+
 TEST_F(PrintListingTest, ProgressAtMostOnceASecond) {
   ProgressThrottle throttle(10'000);
   const struct {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -444,6 +445,21 @@ TEST_F(PrintPlotTest, AWholeJobOnARecordingPrinter) {
   EXPECT_EQ(printer.squares[1].rect, (PrintRect{190, 290, 210, 310}));
   EXPECT_EQ(printer.squares[1].colour, kColourNone);
   EXPECT_EQ(shell.BusyPointer(), (std::vector<bool>{true, false}));
+
+  // A dot the printer cannot draw is told in the progress box; the job goes on.
+  test::FakePrintTarget failing;
+  failing.squaresFail = true;
+  EXPECT_TRUE(PrintPlot(failing, plan, kA4, {0, {80, 60, 40}}));
+  EXPECT_EQ(std::count(failing.calls.begin(), failing.calls.end(), "Status Error drawing page"), 2);
+
+  // A printer that reports no printable area has nothing to print on.
+  shell.Forget();
+  test::FakePrintTarget tiny;
+  EXPECT_FALSE(PrintPlot(tiny, plan, {0, 0, 0, 0}, {0, {80, 60, 40}}));
+  ASSERT_EQ(shell.Messages().size(), 1u);
+  EXPECT_EQ(shell.Messages()[0].text, "Sorry, could not retrieve default printer information");
+  EXPECT_EQ(shell.Messages()[0].icon, Icon::Exclamation);
+  EXPECT_TRUE(tiny.calls.empty());
 
   test::FakePrintTarget cancelled;
   cancelled.cancelBeforeRecord = 1;

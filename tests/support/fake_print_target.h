@@ -26,6 +26,7 @@ class FakePrintTarget final : public PrintTarget {
   bool documentStarts = true;
   bool documentEnds = true;
   int cancelBeforeRecord = -1;  // KeepGoing answers false from this call on (0 = the first)
+  bool squaresFail = false;     // the printer cannot draw
 
   // What happened: every call by name, in order ("OpenProgress", "Page 1", "Status ...").
   std::vector<std::string> calls;
@@ -70,7 +71,7 @@ class FakePrintTarget final : public PrintTarget {
   }
   bool FillSquare(const PrintRect& rect, int colour) override {
     squares.push_back({rect, colour});
-    return true;
+    return !squaresFail;
   }
 
   // The calls without the progress a slow machine may add (a page number and a

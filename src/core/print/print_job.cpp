@@ -15,7 +15,13 @@ bool ProgressThrottle::Due(int64_t nowMs) {
   return true;
 }
 
-PrintJob::PrintJob(PrintTarget& target) : target_(target), throttle_(MonotonicMilliseconds()) {}
+namespace {
+PrintClock gPrintClock = MonotonicMilliseconds;
+}  // namespace
+
+void SetPrintClock(PrintClock clock) { gPrintClock = clock ? clock : MonotonicMilliseconds; }
+
+PrintJob::PrintJob(PrintTarget& target) : target_(target), clock_(gPrintClock), throttle_(clock_()) {}
 
 bool PrintJob::Begin(const char* document) {
   target_.OpenProgress();
@@ -32,7 +38,7 @@ bool PrintJob::Begin(const char* document) {
     GetShell().ShowMessage(Owner::Frame, text::kInitialiseError, Icon::Stop, Buttons::Ok);
     return false;
   }
-  throttle_ = ProgressThrottle(MonotonicMilliseconds());
+  throttle_ = ProgressThrottle(clock_());
   return true;
 }
 
@@ -42,7 +48,7 @@ bool PrintJob::KeepGoing() {
 }
 
 void PrintJob::Progress(int page, int index, int count) {
-  if (!throttle_.Due(MonotonicMilliseconds())) return;
+  if (!throttle_.Due(clock_())) return;
   target_.SetProgressPage(std::to_string(page));
   const int64_t percent = count > 0 ? int64_t{index} * 100 / count : 0;
   target_.SetProgressStatus(MessageText(text::kPercentDone, static_cast<int>(percent)));

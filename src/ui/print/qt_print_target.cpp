@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/debug_log.h"
 #include "ui/print/abort_box.h"
 #include "ui/print/print_destination.h"
 #include "ui/print/print_spooler.h"
@@ -127,6 +128,7 @@ bool QtPrintTarget::StartDocument(const std::string& name) {
     painter_.setFont(PrintFont());
     return true;
   }
+  DebugLog("cannot start the print document in '%s'", QFile::encodeName(drawing_).constData());
   QFile::remove(drawing_);
   return false;
 }
