@@ -24,9 +24,9 @@
 #include "ui/controller/ports_box.h"
 #include "ui/controller/vsx_box.h"
 #include "ui/files/calibration_box.h"
-#include "ui/views/add_edit_tag_text_box.h"
 #include "ui/files/make_file_box.h"
 #include "ui/print/print_commands.h"
+#include "ui/views/add_edit_tag_text_box.h"
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
