@@ -103,7 +103,9 @@ ChildWindow::ChildWindow(View kind) : kind_(kind) {
   }
 }
 
-ChildWindow::~ChildWindow() {
+ChildWindow::~ChildWindow() { WritePlacement(); }
+
+void ChildWindow::WritePlacement() const {
   if (isMinimized() || isMaximized()) return;
   const char* section = ChildTitle(kind_);
   const QRect outer = geometry();

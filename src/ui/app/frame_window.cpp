@@ -1,6 +1,8 @@
 #include "ui/app/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
 
 #include "app/app_texts.h"
@@ -28,6 +30,11 @@
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
+namespace {
+
+constexpr int kDismissLimit = 16;  // nested dialogs closed at most; each closes the one in front
+
+}  // namespace
 
 FrameWindow::FrameWindow() {
   setObjectName(kFrameClass);
@@ -198,6 +205,16 @@ void FrameWindow::ReloadFonts() {
 void FrameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   status_->SetEdges(StatusBarEdges(width()));
+  RememberPlace();
+}
+
+void FrameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  RememberPlace();
+}
+
+void FrameWindow::RememberPlace() {
+  if (isVisible()) outer_ = frameGeometry();
 }
 
 // Disabling the frame (the sign-on picture does) takes the focus from the active child;
@@ -212,13 +229,44 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (exiting_) return;
   exiting_ = true;
-  RunExitSequence(GatherLayout());
+  RunExitSequence(GatherLayout(frameGeometry()), ExitRequest::User);
   // Destroyed once this event is done; each child writes its placement as it goes.
   deleteLater();
 }
 
-FrameLayout FrameWindow::GatherLayout() const {
-  const QRect outer = frameGeometry();
+void FrameWindow::EndBySystem() {
+  if (exiting_) return;
+  exiting_ = true;
+  RunExitSequence(GatherLayout(frameGeometry()), ExitRequest::System);
+  // Nobody answers now: a question still open is dismissed and any later one declined,
+  // so the code that asked unwinds and the frame can go.
+  InstallShell(nullptr);
+  for (int open = 0; open < kDismissLimit; ++open) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) break;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  }
+  deleteLater();
+}
+
+void FrameWindow::EndWithoutDisplay() {
+  if (exiting_) return;
+  exiting_ = true;
+  // Status texts, the timer and repaints must not reach widgets whose display has gone.
+  InstallShell(nullptr);
+  RunExitSequence(GatherLayout(outer_), ExitRequest::System);
+  for (const QPointer<QMdiSubWindow>& child : children_) {
+    if (auto* window = qobject_cast<ChildWindow*>(child.data()); window && !window->isHidden()) {
+      window->WritePlacement();
+    }
+  }
+}
+
+FrameLayout FrameWindow::GatherLayout(const QRect& outer) const {
   FrameLayout layout{};
   layout.listingOpen = Child(View::Listing) != nullptr;
   layout.plotOpen = Child(View::Plot) != nullptr;
