@@ -3,10 +3,10 @@
 #include <QIcon>
 #include <QLayout>
 #include <QMdiArea>
-#include <QStyle>
 
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
+#include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
 #include "ui/views/chart_window.h"
 #include "ui/views/listing_window.h"
@@ -56,7 +56,7 @@ QSize DefaultSize(const QMdiArea* area) {
 // Without a saved place a child goes one title bar's height below and right of the one
 // opened before it.
 QPoint DefaultOrigin(const QMdiArea* area, const QMdiSubWindow* child) {
-  const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+  const int step = TitleBarHeight(child);
   const int before = static_cast<int>(area->subWindowList().size()) - 1;
   return QPoint(before * step, before * step);
 }

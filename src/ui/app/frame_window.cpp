@@ -114,7 +114,7 @@ void FrameWindow::CarryOutCommand(int id) {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
       return;
     case CMD_CASCADE:
-      area_->cascadeSubWindows();
+      Cascade(area_);
       StatusMessage("%s", text::kWindowsCascaded);
       return;
     case CMD_TILE_HORIZONTAL:

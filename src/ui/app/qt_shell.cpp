@@ -11,6 +11,7 @@
 #include "base/status_line.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
+#include "ui/app/window_arrangement.h"
 #include "ui/controller/gps_box.h"
 #include "ui/files/calibration_box.h"
 #include "ui/files/file_dialog_box.h"
@@ -151,7 +152,7 @@ void QtShell::StopFrameTimer() { frame_->StopTimer(); }
 
 void QtShell::ApplyFirstRunLayout() {
   frame_->showMaximized();
-  frame_->MdiArea()->cascadeSubWindows();
+  Cascade(frame_->MdiArea());
 }
 
 }  // namespace orvane::ui
