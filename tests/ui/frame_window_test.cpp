@@ -262,6 +262,33 @@ class FrameWindowTest : public QObject {
     QCOMPARE(seen->buttons,
              question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen->parent, ownedByFrame ? static_cast<QWidget*>(fixture.frame) : nullptr);
+    // A dialog with a close button alone, modal to its owner and centred on it.
+    QCOMPARE(seen->flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(seen->flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(seen->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(seen->modality, ownedByFrame ? Qt::WindowModal : Qt::ApplicationModal);
+    if (ownedByFrame) {
+      const QPoint offCentre = seen->outer.center() - fixture.frame->frameGeometry().center();
+      QVERIFY2(offCentre.manhattanLength() <= 1,
+               qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+  }
+
+  void aBoxKeepsEachLineWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the web address") << "Failed to open browser.\n\nPlease manually open a browser and visit "
+                                        "\"https://www.zemtra.example/orvane\".";
+    QTest::newRow("a long path") << "Warning:\nOriginal calibration file "
+                                    "\"/home/surveyor/calibration/north-site/2024/channel-one-antenna.cal\"\n"
+                                    "for channel 1 does not exist";
+  }
+  void aBoxKeepsEachLineWhole() {
+    QFETCH(QString, text);
+    fixture.StartFrame();
+    auto seen = AnswerNextBox(QMessageBox::Ok);
+    GetShell().ShowMessage(Owner::Frame, text.toStdString(), Icon::Stop, Buttons::Ok);
+    QVERIFY(seen->seen);
+    QVERIFY(seen->linesWhole);
   }
 
   void readerThreadStatusIsShownBeforeTheCallReturns() {

@@ -1,4 +1,4 @@
-#include "ui/app/frame_placement.h"
+#include "ui/app/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,9 +17,9 @@ constexpr int kBorderWaitMilliseconds = 5000;
 
 Placement ToPlacement(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-QSize Border(const QWidget* frame) { return frame->frameGeometry().size() - frame->size(); }
+QSize Border(const QWidget* window) { return window->frameGeometry().size() - window->size(); }
 
-// The outer rectangle, as far as the border is known now: a widget's size leaves the
+// The outer rectangle, as far as the border is known now: a window's size leaves the
 // border out, its position is the border's top-left corner.
 void Place(QWidget* frame, const QRect& outer) {
   const Placement fitted = ClampFramePlacement(ToPlacement(outer), ToPlacement(AvailableScreenArea()));
@@ -27,32 +27,32 @@ void Place(QWidget* frame, const QRect& outer) {
   frame->move(fitted.x, fitted.y);
 }
 
-// Places the frame once more when the first move or resize shows its border.
+// Calls its function on the first move or resize that shows the window's border.
 class BorderWatch final : public QObject {
  public:
-  BorderWatch(QWidget* frame, const QRect& outer) : QObject(frame), frame_(frame), outer_(outer) {
-    frame->installEventFilter(this);
+  BorderWatch(QWidget* window, std::function<void()> place)
+      : QObject(window), window_(window), place_(std::move(place)) {
+    window->installEventFilter(this);
     QTimer::singleShot(kBorderWaitMilliseconds, this, [this] { Done(); });
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (watched != frame_ || !placed || Border(frame_).isNull()) return false;
-    // A frame the user has maximised or minimised meanwhile keeps what the user chose.
-    if (frame_->windowState() == Qt::WindowNoState) Place(frame_, outer_);
+    if (watched != window_ || !placed || Border(window_).isNull()) return false;
     Done();
+    place_();
     return false;
   }
 
  private:
   void Done() {
-    frame_->removeEventFilter(this);
+    window_->removeEventFilter(this);
     deleteLater();
   }
 
-  QWidget* const frame_;
-  const QRect outer_;
+  QWidget* const window_;
+  const std::function<void()> place_;
 };
 
 }  // namespace
@@ -62,6 +62,14 @@ QRect AvailableScreenArea() {
   return screen ? screen->availableGeometry() : QRect();
 }
 
+void WhenBorderKnown(QWidget* window, std::function<void()> place) {
+  if (!Border(window).isNull()) {
+    place();
+    return;
+  }
+  new BorderWatch(window, std::move(place));
+}
+
 void ShowFramePlaced(QWidget* frame, const QRect& outer, bool maximised) {
   Place(frame, outer);
   if (maximised) {
@@ -69,11 +77,17 @@ void ShowFramePlaced(QWidget* frame, const QRect& outer, bool maximised) {
     return;
   }
   frame->show();
-  if (Border(frame).isNull()) {
-    new BorderWatch(frame, outer);
-  } else {
-    Place(frame, outer);  // shown before: the border is known already
-  }
+  WhenBorderKnown(frame, [frame, outer] {
+    // A frame the user has maximised or minimised meanwhile keeps what the user chose.
+    if (frame->windowState() == Qt::WindowNoState) Place(frame, outer);
+  });
+}
+
+void CentreOn(QWidget* window, const QWidget* owner) {
+  const QRect around = owner->frameGeometry();
+  const QSize size = window->frameGeometry().size();
+  window->move(around.x() + (around.width() - size.width()) / 2,
+               around.y() + (around.height() - size.height()) / 2);
 }
 
 }  // namespace orvane::ui
