@@ -5,9 +5,11 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "fake_desktop.h"
 #include "ui_test_registry.h"
 
 int main(int argc, char** argv) {
+  orvane::test::InstallFakeDesktop();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   const QString only = QString::fromLocal8Bit(std::getenv("ORVANE_UI_TEST_CLASS"));
