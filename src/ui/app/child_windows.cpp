@@ -1,8 +1,10 @@
 #include "ui/app/child_windows.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QLayout>
 #include <QMdiArea>
+#include <QMenu>
 
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
@@ -96,6 +98,11 @@ const char* ChildTitle(View kind) {
 
 ChildWindow::ChildWindow(View kind) : kind_(kind) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The system menu shows Ctrl+F4 beside Close, but the key is the frame's and acts on
+  // whichever child is active: a key of every child's own would clash with the others'.
+  if (QMenu* menu = systemMenu()) {
+    for (QAction* action : menu->actions()) action->setShortcutContext(Qt::WidgetShortcut);
+  }
   setWindowIcon(QIcon(QString::fromUtf8(IconOf(kind))));
   if (kind == View::Tags) {
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

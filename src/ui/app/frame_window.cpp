@@ -11,6 +11,7 @@
 #include "app/recording_engine.h"
 #include "base/frame_requests.h"
 #include "base/status_line.h"
+#include "ui/app/child_window_keys.h"
 #include "ui/app/child_windows.h"
 #include "ui/app/display_box.h"
 #include "ui/app/frame_menu_bar.h"
@@ -52,6 +53,7 @@ FrameWindow::FrameWindow() {
   const CommandDispatcher dispatch = [this](int id) { CarryOutCommand(id); };
   BuildFrameMenu(this, dispatch);
   InstallAccelerators(this, dispatch);
+  InstallChildWindowKeys(this, area_);
 
   timer_.setInterval(kFrameTimerMilliseconds);
   connect(&timer_, &QTimer::timeout, this, [] { FrameTimerTick(); });
