@@ -21,6 +21,7 @@
 #include "ui/app/rec_settings_box.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
+#include "ui/app/window_placement.h"
 #include "ui/controller/ar3000a_box.h"
 #include "ui/controller/gps_box.h"
 #include "ui/controller/gps_diff_box.h"
@@ -216,7 +217,7 @@ void FrameWindow::moveEvent(QMoveEvent* event) {
 }
 
 void FrameWindow::RememberPlace() {
-  if (isVisible()) outer_ = frameGeometry();
+  if (isVisible()) outer_ = OuterRectangle(this);
 }
 
 // Disabling the frame (the sign-on picture does) takes the focus from the active child;
@@ -231,7 +232,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (exiting_) return;
   exiting_ = true;
-  RunExitSequence(GatherLayout(frameGeometry()), ExitRequest::User);
+  RunExitSequence(GatherLayout(OuterRectangle(this)), ExitRequest::User);
   // Destroyed once this event is done; each child writes its placement as it goes.
   deleteLater();
 }
@@ -239,7 +240,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
 void FrameWindow::EndBySystem() {
   if (exiting_) return;
   exiting_ = true;
-  RunExitSequence(GatherLayout(frameGeometry()), ExitRequest::System);
+  RunExitSequence(GatherLayout(OuterRectangle(this)), ExitRequest::System);
   // Nobody answers now: a question still open is dismissed and any later one declined,
   // so the code that asked unwinds and the frame can go.
   InstallShell(nullptr);

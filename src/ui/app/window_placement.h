@@ -22,6 +22,9 @@ void WhenBorderKnown(QWidget* window, std::function<void()> place);
 // area; maximised, that rectangle is where it returns to.
 void ShowFramePlaced(QWidget* frame, const QRect& outer, bool maximised);
 
+// The window's rectangle on the screen with the window manager's border round it.
+QRect OuterRectangle(const QWidget* window);
+
 // Moves the window, border included, to the centre of the owner's outer rectangle.
 void CentreOn(QWidget* window, const QWidget* owner);
 
