@@ -8,12 +8,12 @@
 namespace orvane::test {
 namespace {
 
+const QStringList kUsualPrograms = {"application/pdf", "application/rtf", "x-scheme-handler/https"};
+
 QTemporaryDir& Folder() {
   static QTemporaryDir folder;
   return folder;
 }
-
-QString PathOf(const char* name) { return Folder().filePath(QString::fromUtf8(name)); }
 
 void WriteFile(const QString& path, const QByteArray& bytes, bool program) {
   QFile file(path);
@@ -25,28 +25,21 @@ void WriteFile(const QString& path, const QByteArray& bytes, bool program) {
 }  // namespace
 
 void InstallFakeDesktop() {
-  WriteFile(PathOf("xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened\"\n", true);
-  WriteFile(PathOf("xdg-mime"),
+  WriteFile(Folder().filePath("xdg-mime"),
             "#!/bin/sh\n"
             "[ \"$1\" = query ] && [ \"$2\" = default ] || exit 1\n"
             "grep -qxF \"$3\" \"$(dirname \"$0\")/programs\" 2>/dev/null && echo viewer.desktop\n"
             "exit 0\n",
             true);
-  SetDesktopPrograms({});
+  RestoreDesktopPrograms();
   const QByteArray path = QFile::encodeName(Folder().path()) + ":" + qgetenv("PATH");
   setenv("PATH", path.constData(), 1);
 }
 
 void SetDesktopPrograms(const QStringList& types) {
-  WriteFile(PathOf("programs"), types.join(QLatin1Char('\n')).toUtf8() + "\n", false);
+  WriteFile(Folder().filePath("programs"), types.join(QLatin1Char('\n')).toUtf8() + "\n", false);
 }
 
-QStringList OpenedOnDesktop() {
-  QFile log(PathOf("opened"));
-  if (!log.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-void ForgetOpenedOnDesktop() { QFile::remove(PathOf("opened")); }
+void RestoreDesktopPrograms() { SetDesktopPrograms(kUsualPrograms); }
 
 }  // namespace orvane::test

@@ -1,21 +1,18 @@
 #pragma once
-// The desktop's document opener and its type query, played by the tests, so no test
-// starts a real viewer or browser: "xdg-open" notes what it was asked to open, and
-// "xdg-mime query default" names a program only for the types a test has listed.
+// The desktop's type query ("xdg-mime query default"), played by the tests: it names a
+// program only for the types listed, so a test decides which documents the desktop can
+// open. What is then opened is caught with QDesktopServices' URL handlers.
 
 #include <QStringList>
 
 namespace orvane::test {
 
-// Puts the two tools first on PATH. Once, before anything is opened: the opener's path
-// is looked up once per process.
+// Puts the tool first on PATH, with a program for the help document, the licence and web
+// addresses, as on a desktop with a PDF viewer, a word processor and a browser.
 void InstallFakeDesktop();
 
 // The types the desktop has a default program for (for addresses "x-scheme-handler/...").
 void SetDesktopPrograms(const QStringList& types);
-
-// What the opener was asked to open so far, oldest first.
-QStringList OpenedOnDesktop();
-void ForgetOpenedOnDesktop();
+void RestoreDesktopPrograms();
 
 }  // namespace orvane::test

@@ -1,11 +1,14 @@
-// The Help menu's documents and the web address: handed to the desktop when the document
-// is there and the desktop has a program for its type, else the "Failed to open" box.
+// The Help menu's documents and the web address: handed to the desktop's opener when the
+// document is there and the desktop has a program for its type, else the "Failed to open"
+// box.
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFile>
 #include <QTest>
 
 #include "data/settings_file.h"
+#include "dialog_controls.h"
 #include "fake_desktop.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
@@ -22,10 +25,9 @@ class HelpDocumentsTest : public QObject {
     // A program folder of the test's own, holding the documents each case wants.
     gPaths.programFolder = fixture.folder->path().toStdString();
     gPaths.licenceFile = gPaths.programFolder + "/EULA.rtf";
-    ForgetOpenedOnDesktop();
   }
   void cleanup() {
-    SetDesktopPrograms({});
+    RestoreDesktopPrograms();
     fixture.End();
     InitialisePaths();
   }
@@ -50,6 +52,9 @@ class HelpDocumentsTest : public QObject {
     QTest::newRow("Help: no program for PDF documents")
         << 40004 << "ORVANE_v2.pdf" << QStringList{browser, "text/plain"} << "" << helpFailed;
     QTest::newRow("Licence: a program for RTF")
+        << 40054 << "EULA.rtf" << QStringList{"application/rtf"} << "EULA.rtf"
+        << "";
+    QTest::newRow("Licence: a program for RTF under its other name")
         << 40054 << "EULA.rtf" << QStringList{"text/rtf"} << "EULA.rtf"
         << "";
     QTest::newRow("Licence: a text editor takes RTF too")
@@ -77,18 +82,22 @@ class HelpDocumentsTest : public QObject {
       file.write(document.endsWith(".pdf") ? "%PDF-1.4\n%%EOF\n" : "{\\rtf1 licence}\n");
     }
     SetDesktopPrograms(programs);
+    DocumentCatcher documents;  // the desktop's opener, for files
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &documents, "Open");
     auto seen = AnswerNextBox(QMessageBox::Ok);
     MenuAction(fixture.frame, command)->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QStringList handedOver;
+    for (const QUrl& url : documents.opened)
+      handedOver << (url.isLocalFile() ? url.toLocalFile() : url.toString());
     if (box.isEmpty()) {
-      const QString target = opened.startsWith("https:") ? opened : folder + "/" + opened;
-      QTRY_COMPARE(OpenedOnDesktop(), QStringList{target});
+      QCOMPARE(handedOver, QStringList{opened.startsWith("https:") ? opened : folder + "/" + opened});
       QVERIFY(!seen->seen);
     } else {
       QVERIFY(seen->seen);
       QCOMPARE(seen->text, box);
       QCOMPARE(seen->icon, QMessageBox::Critical);
-      QTest::qWait(100);
-      QCOMPARE(OpenedOnDesktop(), QStringList{});
+      QCOMPARE(handedOver, QStringList{});
     }
   }
 

@@ -1,5 +1,6 @@
 #include "ui/app/document_opener.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -56,9 +57,7 @@ bool HasProgramFor(const QUrl& url) {
 
 bool OpenWithDesktop(const std::string& pathOrUrl) {
   const QUrl url = DocumentUrl(pathOrUrl);
-  if (!HasProgramFor(url)) return false;
-  const QString target = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
-  return QProcess::startDetached(QStringLiteral("xdg-open"), {target});
+  return HasProgramFor(url) && QDesktopServices::openUrl(url);
 }
 
 }  // namespace orvane::ui
