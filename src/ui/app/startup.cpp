@@ -4,11 +4,11 @@
 #include "controller/link.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
-#include "ui/app/window_placement.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/window_classes.h"
+#include "ui/app/window_placement.h"
 
 namespace orvane::ui {
 namespace {
