@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/debug_log.h"
 #include "base/shell.h"
 #include "base/state_word.h"
 
@@ -69,6 +70,9 @@ void DrainStatusRelay() {
 void DropWaitingStatusTexts() {
   StatusRelay& relay = Relay();
   std::lock_guard guard(relay.lock);
+  for (uint64_t text = relay.shown; text < relay.posted; ++text) {
+    DebugLog("status text not shown, the windows have gone: %s", relay.text[text % StatusRelay::kSlots]);
+  }
   relay.shown = relay.posted;
   relay.changed.notify_all();
 }
