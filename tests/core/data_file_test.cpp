@@ -341,9 +341,9 @@ TEST_F(DataFileTest, RefusesDamagedFilesAndEmptiesTheStore) {
       {"trailer without NUL", with(v14, v14.size() - 6, "[End]x")},
       {"trailer missing", v14.substr(0, v14.size() - 6)},
       {"1.2 trailer misspelt", with(BuildFile(s, 2), BuildFile(s, 2).size() - 6, "[end]")},
-      {"1.0 ends inside the records", BuildFile(s, 0).substr(0, BuildFile(s, 0).size() - 1)},
-      {"1.1 record count beyond the file",
-       with(BuildFile(s, 1), 26 + 10 + 1040, std::string("\x04\x00\x00\x00", 4))},
+      {"1.2 ends inside the records", BuildFile(s, 2).substr(0, 26 + 15 + 1040 + 4 + 20)},
+      {"1.0 negative record count", with(BuildFile(s, 0), 26 + 4 + 1040, "\xFF\xFF\xFF\xFF")},
+      {"1.1 ends inside the calibration names", BuildFile(s, 1).substr(0, 500)},
       {"ends inside the header fields", v14.substr(0, 30)},
   };
   for (const Case& c : cases) {
@@ -364,18 +364,88 @@ TEST_F(DataFileTest, RefusesDamagedFilesAndEmptiesTheStore) {
   }
 }
 
-TEST_F(DataFileTest, EveryTruncationOfEveryVersionIsCorrupted) {
+// Versions 1.0 and 1.1 have no trailer: a file that ends inside its records keeps the
+// whole records before its end, and the status line says it was cut short.
+TEST_F(DataFileTest, OldFilesThatEndEarlyKeepTheirWholeRecords) {
+  Survey s;
+  s.records.resize(5);
+  for (int i = 0; i < 5; ++i) s.records[i] = {uint8_t(i), uint8_t(i), {1, 2, 3, uint8_t(i)}, i * 100, -i, 0};
+  Survey many = s;
+  many.records.resize(16001, s.records[4]);
+  const std::size_t start[2] = {26 + 4 + 1040 + 4, 26 + 10 + 1040 + 4};  // where 1.0 and 1.1 records begin
+  auto announcing = [](std::string bytes, std::size_t countAt, uint32_t count) {
+    for (int b = 0; b < 4; ++b) bytes[countAt + b] = static_cast<char>(count >> (8 * b));
+    return bytes;
+  };
+  struct Case {
+    const char* legend;
+    int version;
+    std::string bytes;
+    int kept;
+    const char* status;
+  } cases[] = {
+      {"1.0 cut inside its third record", 0, BuildFile(s, 0).substr(0, start[0] + 2 * 14 + 9), 2,
+       "Data read from file 'short.DAT', file cut short after 2 records"},
+      {"1.1 cut after its fourth record", 1, BuildFile(s, 1).substr(0, start[1] + 4 * 14), 4,
+       "Data read from file 'short.DAT', file cut short after 4 records"},
+      {"1.1 cut right after the record count", 1, BuildFile(s, 1).substr(0, start[1]), 0,
+       "Data read from file 'short.DAT', file cut short after 0 records"},
+      {"1.0 announcing 20000 records, holding 5", 0, announcing(BuildFile(s, 0), start[0] - 4, 20000), 5,
+       "Data read from file 'short.DAT', file cut short after 5 records"},
+      {"1.1 announcing 20000 records, holding 16001: a full store", 1,
+       announcing(BuildFile(many, 1), start[1] - 4, 20000), 16000, "Data read from file 'short.DAT'"},
+      {"1.1 whole", 1, BuildFile(s, 1), 5, "Data read from file 'short.DAT'"},
+  };
+  for (const Case& c : cases) {
+    Survey before;
+    before.tags = {{1, "kept"}, {3, "beyond the records kept"}};
+    Install(before);
+    gAccessory.vsxInputChannel = 0;
+    shell.Forget();
+    const std::string path = Path("short.DAT");
+    WriteWholeFile(path, c.bytes);
+    ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read) << c.legend;
+    EXPECT_TRUE(shell.Messages().empty()) << c.legend;
+    EXPECT_EQ(shell.LastStatus(), c.status) << c.legend;
+    Survey expected = c.kept > 5 ? many : s;
+    expected.records.resize(c.kept);
+    if (c.version == 0) {
+      expected.intervalSeconds = 5;
+      expected.inputChannel = 0;
+    }
+    expected.intervalMeters = 500;
+    expected.distanceMode = 0;
+    for (int n = 0; n < 4; ++n) expected.channelName[n] = before.channelName[n];
+    expected.tags = {{1, "kept"}};
+    if (c.kept > 3) expected.tags.push_back({3, "beyond the records kept"});
+    if (c.kept < 2) expected.tags.clear();
+    EXPECT_EQ(BuildFile(Held(), 4), BuildFile(expected, 4)) << c.legend;
+    EXPECT_EQ(shell.BusyPointer(), (std::vector<bool>{true, false})) << c.legend;
+  }
+}
+
+TEST_F(DataFileTest, EveryTruncationIsCorruptedButOldFilesKeepTheirWholeRecords) {
   const Survey s;
   for (int version = 0; version < 5; ++version) {
     const std::string whole = BuildFile(s, version);
+    const std::size_t records = version == 0 ? 26 + 4 + 1040 + 4 : 26 + 10 + 1040 + 4;  // 1.0 and 1.1 only
     const std::string path = Path("cut.DAT");
     WriteWholeFile(path, whole);
     for (std::size_t size = whole.size() - 1; size >= 26; --size) {
       std::filesystem::resize_file(path, size);
       Install(s);
       shell.Forget();
-      ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Corrupted)
-          << kHeaders[version] << " cut to " << size;
+      const DataFileRead read = ReadDataFile(path.c_str());
+      if (version < 2 && size >= records) {
+        const int kept = static_cast<int>((size - records) / 14);
+        ASSERT_EQ(read, DataFileRead::Read) << kHeaders[version] << " cut to " << size;
+        ASSERT_TRUE(shell.Messages().empty());
+        ASSERT_EQ(shell.LastStatus(),
+                  "Data read from file 'cut.DAT', file cut short after " + std::to_string(kept) + " records");
+        ASSERT_EQ(gSurvey.records.count, kept);
+        continue;
+      }
+      ASSERT_EQ(read, DataFileRead::Corrupted) << kHeaders[version] << " cut to " << size;
       ASSERT_EQ(shell.Messages().size(), 1u);
       ASSERT_EQ(shell.Messages()[0].text, "File '" + path + "'\nFile corrupted") << size;
       ASSERT_EQ(gSurvey.records.count, 0);

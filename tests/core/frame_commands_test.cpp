@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/frame_commands.h"
@@ -312,7 +313,7 @@ TEST_F(FrameCommandsTest, ExitWritesTheLayoutForNextTime) {
   SetState(STATE_RECORDING);
   gViews.chart.channel = 2;
   gViews.plot.channel = 5;
-  RunExitSequence({true, false, true, false, false, false, 10, 20, 800, 600});
+  RunExitSequence({true, false, true, false, false, false, 10, 20, 800, 600}, ExitRequest::User);
   EXPECT_EQ(shell.Status().front(), "Exiting...");
   EXPECT_FALSE(TestState(STATE_RECORDING));
   EXPECT_FALSE(shell.TimerRunning());
@@ -320,25 +321,50 @@ TEST_F(FrameCommandsTest, ExitWritesTheLayoutForNextTime) {
             "[Main window]\nShow listing=1\nShow plot=0\nShow chart=1\nShow tags=0\nMaximised=0\n"
             "Origin X=10\nOrigin Y=20\nWidth=800\nHeight=600\n[Chart]\nChannel=3\n[Plot]\nChannel=6\n");
 
-  RunExitSequence({true, true, true, true, false, true, 0, 0, 1, 1});
+  RunExitSequence({true, true, true, true, false, true, 0, 0, 1, 1}, ExitRequest::User);
   EXPECT_EQ(ReadSettingInt("Main window", "Maximised", 0), 1);
   EXPECT_EQ(ReadSettingInt("Main window", "Width", 0), 800) << "maximised keeps the normal placement";
 
-  RunExitSequence({true, true, true, true, true, false, 5, 5, 5, 5});
+  RunExitSequence({true, true, true, true, true, false, 5, 5, 5, 5}, ExitRequest::User);
   EXPECT_EQ(ReadSettingInt("Main window", "Maximised", 0), 1) << "minimised writes nothing more";
   EXPECT_EQ(ReadSettingInt("Main window", "Origin X", 0), 10);
   EXPECT_EQ(ReadSettingInt("Main window", "Show tags", 0), 1);
 }
 
-TEST_F(FrameCommandsTest, ExitOffersToSaveChangedData) {
-  gSurvey.records.count = 1;
-  SetState(STATE_CHANGED);
-  const std::string file = TempPath("exit.DAT");
-  shell.AnswerNext(Answer::Yes);
-  shell.ChooseNextFile(file);
-  RunExitSequence({});
-  EXPECT_EQ(Question(), "Current data has changed\nSave data ?");
-  EXPECT_EQ(test::ReadWholeFile(file).size(), 1223u + 18);
+TEST_F(FrameCommandsTest, OnlyTheUsersExitOffersToSaveChangedData) {
+  struct Case {
+    const char* legend;
+    ExitRequest request;
+    bool asks;
+  } cases[] = {
+      {"File > Exit or the close box", ExitRequest::User, true},
+      {"a termination signal or a lost display", ExitRequest::System, false},
+  };
+  for (const Case& c : cases) {
+    test::PtyPeer controller;
+    ASSERT_TRUE(controller.Ok());
+    controller.UseAsPort();
+    ASSERT_TRUE(OpenControllerPort());
+    controller.ReadQuiet();  // the sign-on text
+    gSurvey.records.count = 1;
+    SetState(STATE_CHANGED);
+    shell.Forget();
+    const std::string file = TempPath("exit.DAT");
+    std::remove(file.c_str());
+    shell.AnswerNext(Answer::Yes);
+    shell.ChooseNextFile(file);
+    RunExitSequence({true, true, true, true, false, false, 1, 2, 300, 200}, c.request);
+    EXPECT_EQ(controller.ReadFrame(), "OP 0") << c.legend;
+    EXPECT_FALSE(PortIsOpen()) << c.legend;
+    EXPECT_EQ(ReadSettingInt("Main window", "Width", 0), 300) << c.legend;
+    if (c.asks) {
+      EXPECT_EQ(Question(), "Current data has changed\nSave data ?") << c.legend;
+      EXPECT_EQ(test::ReadWholeFile(file).size(), 1223u + 18) << c.legend;
+    } else {
+      EXPECT_TRUE(shell.Messages().empty()) << c.legend;
+      EXPECT_TRUE(shell.FileDialogs().empty()) << c.legend;
+    }
+  }
 }
 
 }  // namespace

@@ -77,20 +77,27 @@ TEST_F(FrameRulesTest, AccessoryEntriesAreCheckedByTheirModeBits) {
   EXPECT_FALSE(MenuEntryChecked(CMD_START));
 }
 
-TEST_F(FrameRulesTest, SavedFramePlacementIsMovedOntoTheScreen) {
+TEST_F(FrameRulesTest, SavedFramePlacementIsKeptInsideTheScreenArea) {
   constexpr int kDefault = -2147483648;
+  const Placement screen{0, 0, 1920, 1080};
+  const Placement belowPanel{0, 30, 1920, 1050};  // a desktop panel holds the top 30 pixels
   struct Case {
     const char* legend;
-    Placement saved, placed;
+    Placement area, saved, placed;
   } cases[] = {
-      {"fits", {100, 50, 800, 600}, {100, 50, 800, 600}},
-      {"runs past the right edge", {1800, 0, 400, 300}, {1520, 0, 400, 300}},
-      {"runs past the bottom", {0, 1000, 400, 300}, {0, 780, 400, 300}},
-      {"negative origin", {-30, -5, 400, 300}, {0, 0, 400, 300}},
-      {"nothing saved", {kDefault, kDefault, kDefault, kDefault}, {0, 0, kDefault, kDefault}},
+      {"fits", screen, {100, 50, 800, 600}, {100, 50, 800, 600}},
+      {"runs past the right edge", screen, {1800, 0, 400, 300}, {1520, 0, 400, 300}},
+      {"runs past the bottom", screen, {0, 1000, 400, 300}, {0, 780, 400, 300}},
+      {"negative origin", screen, {-30, -5, 400, 300}, {0, 0, 400, 300}},
+      {"nothing saved", screen, {kDefault, kDefault, kDefault, kDefault}, {0, 0, kDefault, kDefault}},
+      {"taller than the screen", screen, {10, 20, 1200, 1500}, {10, 0, 1200, 1080}},
+      {"wider and taller than the screen", screen, {-5, 90, 2500, 1500}, {0, 0, 1920, 1080}},
+      {"under a panel", belowPanel, {10, 0, 400, 300}, {10, 30, 400, 300}},
+      {"past the bottom, below a panel", belowPanel, {0, 900, 400, 300}, {0, 780, 400, 300}},
+      {"as tall as the screen, below a panel", belowPanel, {0, 0, 800, 1080}, {0, 30, 800, 1050}},
   };
   for (const Case& c : cases) {
-    const Placement p = ClampFramePlacement(c.saved, 1920, 1080);
+    const Placement p = ClampFramePlacement(c.saved, c.area);
     EXPECT_EQ(p.x, c.placed.x) << c.legend;
     EXPECT_EQ(p.y, c.placed.y) << c.legend;
     EXPECT_EQ(p.width, c.placed.width) << c.legend;

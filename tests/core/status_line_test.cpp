@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -78,6 +80,42 @@ TEST_F(StatusLineTest, TextsFromAnotherThreadAreShownInOrderBeforeTheCallReturns
   const auto shown = shell.Status();
   ASSERT_EQ(shown.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(shown[i], "reader " + std::to_string(i));
+}
+
+// A user-interface thread that has stopped taking events: the wake-up it is sent is never
+// acted on, as happens once the program is ending.
+class EndedUiShell final : public NullShell {
+ public:
+  void WakeStatusRelay() override {}
+};
+
+TEST_F(StatusLineTest, ATextFromAnotherThreadNeverWaitsOnAUserInterfaceThatHasGone) {
+  struct Case {
+    const char* legend;
+    bool replacedByAnotherShell;  // else the windows went and no shell is left
+  } cases[] = {
+      {"the windows are destroyed", false},
+      {"another shell takes over", true},
+  };
+  for (const Case& c : cases) {
+    EndedUiShell ended;
+    InstallShell(&ended);
+    auto sent = std::async(std::launch::async, [] { StatusMessage("<< PC port error >>"); });
+    EXPECT_EQ(sent.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+        << c.legend << ": the text waits while the user interface may still show it";
+    InstallShell(c.replacedByAnotherShell ? &shell : nullptr);
+    const bool returned = sent.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!returned) DrainStatusRelay();  // lets the sender go, so the test can end
+    sent.wait();
+    EXPECT_TRUE(returned) << c.legend;
+    auto later = std::async(std::launch::async, [] { StatusMessage("No communications from controller"); });
+    EXPECT_EQ(later.wait_for(std::chrono::seconds(2)), std::future_status::ready)
+        << c.legend << ": nor does a text sent afterwards";
+    later.wait();
+    InstallShell(&shell);
+  }
+  EXPECT_EQ(shell.Status(), std::vector<std::string>{"No communications from controller"})
+      << "the text for the gone windows is dropped; the new shell shows only its own";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/frame_commands.h"
@@ -11,6 +12,7 @@
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
+#include "ui/app/window_arrangement.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
 
@@ -97,14 +99,63 @@ class FrameCommandsTest : public QObject {
     QCOMPARE(Status(), yes ? QString("Reset sent to controller") : QString("before"));
   }
 
+  void cascade_data() {
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("windows in sight") << false;
+    QTest::newRow("a window out of sight, the area scrolled") << true;
+  }
   void cascade() {
+    QFETCH(bool, scrolled);
+    if (scrolled) ScrollToAWindowOutOfSight();
+    const QSize tagsSize = fixture.frame->Child(View::Tags)->size();
+    const QList<QMdiSubWindow*> backToFront = Area()->subWindowList(QMdiArea::StackingOrder);
     Trigger(40061);
     QCOMPARE(Status(), QString("Windows cascaded"));
-    const QList<QMdiSubWindow*> children = Area()->subWindowList(QMdiArea::CreationOrder);
-    for (qsizetype i = 1; i < children.size(); ++i) {
-      QVERIFY(children[i]->x() > children[i - 1]->x());
-      QVERIFY(children[i]->y() > children[i - 1]->y());
+    FlushDeletes();
+    QCOMPARE(Area()->subWindowList(QMdiArea::StackingOrder), backToFront);  // the same window in front
+    const int step = ui::TitleBarHeight(backToFront.first());
+    QVERIFY(step > 10);
+    const QSize client = Area()->viewport()->size();
+    const int steps = client.height() / (3 * step);
+    for (qsizetype i = 0; i < backToFront.size(); ++i) {
+      QMdiSubWindow* child = backToFront[i];
+      QCOMPARE(child->pos(), QPoint(step * i, step * i));
+      const bool tags = child == fixture.frame->Child(View::Tags);
+      QCOMPARE(child->size(), tags ? tagsSize : client - QSize(steps * step, steps * step));
     }
+    ExpectNoScrollBarsAndEveryWindowInside();
+    SaveScreenshot(fixture.frame, "windows_cascaded.png");
+  }
+
+  void tilingFourWindows_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("Tile Horizontal") << 40053 << false;
+    QTest::newRow("Tile Vertical") << 40078 << false;
+    QTest::newRow("Tile Vertical, the area scrolled to a window out of sight") << 40078 << true;
+  }
+  // Four windows make two by two, whichever way; the window in front takes the top-left
+  // tile, and the fixed-size Text Tags window keeps its size there.
+  void tilingFourWindows() {
+    QFETCH(int, id);
+    QFETCH(bool, scrolled);
+    if (scrolled) ScrollToAWindowOutOfSight();
+    QMdiSubWindow* tags = fixture.frame->Child(View::Tags);
+    const QSize tagsSize = tags->size();
+    Trigger(id);
+    QCOMPARE(Status(), QString("Windows tiled"));
+    FlushDeletes();
+    const QSize client = Area()->viewport()->size();
+    const int w = client.width() / 2;
+    const int h = client.height() / 2;
+    QCOMPARE(tags->geometry(), QRect(QPoint(0, 0), tagsSize));
+    QCOMPARE(fixture.frame->Child(View::Listing)->geometry(), QRect(0, h, w, client.height() - h));
+    QCOMPARE(fixture.frame->Child(View::Plot)->geometry(), QRect(w, 0, client.width() - w, h));
+    QCOMPARE(fixture.frame->Child(View::Chart)->geometry(),
+             QRect(w, h, client.width() - w, client.height() - h));
+    ExpectNoScrollBarsAndEveryWindowInside();
+    SaveScreenshot(fixture.frame,
+                   id == 40053 ? "windows_tiled_horizontally.png" : "windows_tiled_vertically.png");
   }
 
   void tiling_data() {
@@ -116,14 +167,15 @@ class FrameCommandsTest : public QObject {
   void tiling() {
     QFETCH(int, id);
     QFETCH(bool, rows);
-    fixture.frame->Child(View::Tags)->close();  // fixed size: it would not fill its place
+    fixture.frame->Child(View::Tags)->close();  // three windows: rows or columns
     FlushDeletes();
     Trigger(id);
     QCOMPARE(Status(), QString("Windows tiled"));
     const QRect client = Area()->viewport()->rect();
     int edge = 0;
-    for (QMdiSubWindow* child : Area()->subWindowList(QMdiArea::CreationOrder)) {
-      const QRect r = child->geometry();
+    // The window in front first: the Listing, then the Plot and the Chart behind it.
+    for (View kind : {View::Listing, View::Plot, View::Chart}) {
+      const QRect r = fixture.frame->Child(kind)->geometry();
       if (rows) {
         QCOMPARE(QRect(r.left(), r.top(), r.width(), 0), QRect(0, edge, client.width(), 0));
         edge = r.bottom() + 1;
@@ -193,6 +245,21 @@ class FrameCommandsTest : public QObject {
   }
 
  private:
+  // Scroll bars show while a window lies partly outside the client area.
+  void ScrollToAWindowOutOfSight() {
+    fixture.frame->Child(View::Chart)->move(Area()->viewport()->width() + 100, 40);
+    FlushDeletes();
+    QTRY_VERIFY(Area()->horizontalScrollBar()->isVisible());
+    Area()->horizontalScrollBar()->setValue(Area()->horizontalScrollBar()->maximum());
+  }
+  void ExpectNoScrollBarsAndEveryWindowInside() {
+    QTest::qWait(50);  // the area lays out its scroll bars once the windows have moved
+    QVERIFY(!Area()->horizontalScrollBar()->isVisible());
+    QVERIFY(!Area()->verticalScrollBar()->isVisible());
+    for (QMdiSubWindow* child : Area()->subWindowList()) {
+      QVERIFY2(Area()->viewport()->rect().contains(child->geometry()), qPrintable(child->windowTitle()));
+    }
+  }
   void Trigger(int id) { MenuAction(fixture.frame, id)->trigger(); }
   QString Status() const { return fixture.frame->Status()->Text(0); }
   QMdiArea* Area() const { return fixture.frame->MdiArea(); }

@@ -3,6 +3,8 @@
 // disabled command.
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -113,8 +115,11 @@ class FrameMenuTest : public QObject {
   }
 
   void acceleratorsActForTheWholeFrame() {
-    const QStringList expected = {"Ctrl+O 40022", "Ctrl+S 40023", "F1 40011", "F2 40012",
-                                  "F3 40073",     "F4 40085",     "F5 40089"};
+    const QStringList expected = {"Ctrl+O 40022",      "Ctrl+S 40023",
+                                  "F1 40011",          "F2 40012",
+                                  "F3 40073",          "F4 40085",
+                                  "F5 40089",          "Ctrl+F4 closeChild",
+                                  "Ctrl+F6 nextChild", "Ctrl+Shift+F6 previousChild"};
     QStringList keys;
     for (const QShortcut* key : fixture.frame->findChildren<QShortcut*>()) {
       QCOMPARE(key->context(), Qt::WindowShortcut);
@@ -245,6 +250,41 @@ class FrameMenuTest : public QObject {
     QVERIFY(!TestState(STATE_RECORDING));
     QCOMPARE(fixture.frame->Status()->Text(1), QString("Idle"));
     QCOMPARE(fixture.frame->Status()->Text(0), QString("Recording stopped"));
+  }
+
+  // Ctrl+F4 closes the window in front; Ctrl+F6 brings the one behind it forward and sends
+  // the front one to the back; Ctrl+Shift+F6 brings the one at the back forward.
+  void childWindowKeys() {
+    const auto Front = [this] {
+      QMdiSubWindow* active = fixture.frame->MdiArea()->activeSubWindow();
+      return active ? active->windowTitle() : QString("-");
+    };
+    const auto Press = [this](QKeyCombination key) {
+      QWidget* focus = fixture.frame->MdiArea()->activeSubWindow()->widget();
+      focus->setFocus();
+      QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+      FlushDeletes();
+    };
+    QCOMPARE(Front(), QString("Text Tags"));
+    fixture.frame->Child(View::Tags)->move(33, 44);
+    Press(Qt::ControlModifier | Qt::Key_F4);
+    QVERIFY(!fixture.frame->Child(View::Tags));
+    QCOMPARE(UiFixture::Setting("Text Tags", "Origin X"), QString("33"));  // closed as its close box does
+    QCOMPARE(Front(), QString("Listing"));
+    QStringList visited;
+    for (int press = 0; press < 4; ++press) {
+      Press(Qt::ControlModifier | Qt::Key_F6);
+      visited << Front();
+    }
+    QCOMPARE(visited, QStringList({"Plot", "Chart", "Listing", "Plot"}));
+    visited.clear();
+    for (int press = 0; press < 3; ++press) {
+      Press(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_F6);
+      visited << Front();
+    }
+    QCOMPARE(visited, QStringList({"Listing", "Chart", "Plot"}));
+    QCOMPARE(fixture.frame->MdiArea()->subWindowList(QMdiArea::StackingOrder).last()->windowTitle(),
+             QString("Plot"));
   }
 
  private:

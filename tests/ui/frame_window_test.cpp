@@ -73,7 +73,9 @@ class FrameWindowTest : public QObject {
   void withoutSettingsEveryChildOpensAndTextTagsIsInFront() {
     fixture.StartFrame();
     ui::FrameWindow* frame = fixture.frame;
-    QCOMPARE(frame->frameGeometry(), QRect(0, 0, 1024, 768));
+    // The default size, as far as the screen holds it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(frame->frameGeometry(), QRect(screen.topLeft(), QSize(1024, 768).boundedTo(screen.size())));
     QStringList stacking;
     for (QMdiSubWindow* child : frame->MdiArea()->subWindowList(QMdiArea::StackingOrder)) {
       stacking << child->windowTitle() + "=" + child->widget()->objectName();
@@ -134,22 +136,27 @@ class FrameWindowTest : public QObject {
   }
 
   void framePlacementIsKeptOnTheScreen_data() {
-    QTest::addColumn<int>("savedX");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("fromRightEdge");  // expected X = screen width - this, or -1 for 0
-    QTest::newRow("negative origin") << -50 << 300 << -1;
-    QTest::newRow("past the right edge") << 5000 << 300 << 300;
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<QRect>("placed");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int w = screen.width();
+    const int h = screen.height();
+    QTest::newRow("negative origin") << QRect(-50, 30, 300, 200) << QRect(0, 30, 300, 200);
+    QTest::newRow("past the right edge") << QRect(5000, 30, 300, 200) << QRect(w - 300, 30, 300, 200);
+    QTest::newRow("taller than the screen: the status bar stays in sight")
+        << QRect(10, 30, 300, h + 500) << QRect(10, 0, 300, h);
+    QTest::newRow("larger than the screen") << QRect(10, 30, w + 1, h + 1) << QRect(0, 0, w, h);
   }
   void framePlacementIsKeptOnTheScreen() {
-    QFETCH(int, savedX);
-    QFETCH(int, width);
-    QFETCH(int, fromRightEdge);
-    WriteSettingInt("Main window", "Origin X", savedX);
-    WriteSettingInt("Main window", "Width", width);
-    WriteSettingInt("Main window", "Height", 200);
+    QFETCH(QRect, saved);
+    QFETCH(QRect, placed);
+    WriteSettingInt("Main window", "Origin X", saved.x());
+    WriteSettingInt("Main window", "Origin Y", saved.y());
+    WriteSettingInt("Main window", "Width", saved.width());
+    WriteSettingInt("Main window", "Height", saved.height());
     fixture.StartFrame();
-    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
-    QCOMPARE(fixture.frame->x(), fromRightEdge < 0 ? 0 : screenWidth - fromRightEdge);
+    const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    QCOMPARE(fixture.frame->frameGeometry(), placed.translated(origin));
   }
 
   void maximisedWhenSavedSo() {
@@ -255,6 +262,33 @@ class FrameWindowTest : public QObject {
     QCOMPARE(seen->buttons,
              question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(seen->parent, ownedByFrame ? static_cast<QWidget*>(fixture.frame) : nullptr);
+    // A dialog with a close button alone, modal to its owner and centred on it.
+    QCOMPARE(seen->flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(seen->flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(seen->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(seen->modality, ownedByFrame ? Qt::WindowModal : Qt::ApplicationModal);
+    if (ownedByFrame) {
+      const QPoint offCentre = seen->outer.center() - fixture.frame->frameGeometry().center();
+      QVERIFY2(offCentre.manhattanLength() <= 1,
+               qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    }
+  }
+
+  void aBoxKeepsEachLineWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the web address") << "Failed to open browser.\n\nPlease manually open a browser and visit "
+                                        "\"https://www.zemtra.example/orvane\".";
+    QTest::newRow("a long path") << "Warning:\nOriginal calibration file "
+                                    "\"/home/surveyor/calibration/north-site/2024/channel-one-antenna.cal\"\n"
+                                    "for channel 1 does not exist";
+  }
+  void aBoxKeepsEachLineWhole() {
+    QFETCH(QString, text);
+    fixture.StartFrame();
+    auto seen = AnswerNextBox(QMessageBox::Ok);
+    GetShell().ShowMessage(Owner::Frame, text.toStdString(), Icon::Stop, Buttons::Ok);
+    QVERIFY(seen->seen);
+    QVERIFY(seen->linesWhole);
   }
 
   void readerThreadStatusIsShownBeforeTheCallReturns() {

@@ -1,11 +1,22 @@
 // Start-up around the frame: the sign-on picture, centring, and one copy per user.
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
+#include <cstring>
+#include <future>
+#include <thread>
 
 #include "ui/app/centre_window.h"
 #include "ui/app/sign_on_window.h"
@@ -28,6 +39,36 @@ QPoint ScreenCentreFor(QSize size) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   return QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
 }
+
+// A copy of the program running beside the test, answering later starts from a thread of
+// its own, as another process would.
+class RunningCopy {
+ public:
+  explicit RunningCopy(const QString& name) {
+    std::promise<bool> started;
+    thread_ = std::thread([this, name, &started] {
+      QEventLoop loop;
+      ui::SingleInstance instance(name);
+      QObject::connect(&instance, &ui::SingleInstance::RaiseRequested, [this] { ++raised; });
+      loop_ = &loop;
+      started.set_value(instance.Claim());
+      loop.exec();
+    });
+    claimed = started.get_future().get();
+  }
+  ~RunningCopy() {
+    QMetaObject::invokeMethod(
+        loop_, [loop = loop_] { loop->quit(); }, Qt::QueuedConnection);
+    thread_.join();
+  }
+
+  bool claimed = false;
+  std::atomic<int> raised{0};
+
+ private:
+  std::thread thread_;
+  QEventLoop* loop_ = nullptr;
+};
 
 }  // namespace
 
@@ -91,16 +132,50 @@ class StartupTest : public QObject {
 
   void aSecondCopyRaisesTheFirstAndEnds() {
     const QString name = QStringLiteral("ORVANE-test-%1").arg(QCoreApplication::applicationPid());
-    auto first = std::make_unique<ui::SingleInstance>(name);
-    QVERIFY(first->Claim());
-    QSignalSpy raised(first.get(), &ui::SingleInstance::RaiseRequested);
+    auto first = std::make_unique<RunningCopy>(name);
+    QVERIFY(first->claimed);
     ui::SingleInstance second(name);
     QVERIFY(!second.Claim());
-    QTRY_COMPARE(raised.count(), 1);
+    QTRY_COMPARE(first->raised.load(), 1);
     // Once the first copy has gone, the next start runs.
     first.reset();
     ui::SingleInstance third(name);
     QVERIFY(third.Claim());
+  }
+
+  // What a copy that died or hangs leaves behind must not keep the next start from
+  // running, which would otherwise end at once with nothing shown.
+  void aSocketNobodyAnswersOnDoesNotStopTheStart_data() {
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("the socket of a copy that died") << false;
+    QTest::newRow("the socket of a copy that hangs") << true;
+  }
+  void aSocketNobodyAnswersOnDoesNotStopTheStart() {
+    QFETCH(bool, listening);
+    const QString name = QStringLiteral("ORVANE-test-stale-%1").arg(QCoreApplication::applicationPid());
+    const QByteArray path = QFile::encodeName(QDir::temp().filePath(name));
+    const int left = socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(left >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    unlink(path.constData());
+    QCOMPARE(bind(left, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    if (listening) {
+      QCOMPARE(listen(left, 4), 0);  // takes connections, never reads them
+    } else {
+      close(left);  // the file stays, as it does when a program is killed
+    }
+    QElapsedTimer clock;
+    clock.start();
+    {
+      RunningCopy next(name);
+      QVERIFY(next.claimed);
+      QVERIFY(clock.elapsed() < 5000);
+      ui::SingleInstance after(name);
+      QVERIFY2(!after.Claim(), "the new copy answers later starts");
+    }
+    if (listening) close(left);
   }
 
  private:

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -94,6 +96,16 @@ std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button) {
     seen->icon = box->icon();
     seen->parent = box->parentWidget();
     seen->buttons = box->standardButtons();
+    seen->flags = box->windowFlags();
+    seen->modality = box->windowModality();
+    seen->outer = box->frameGeometry();
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    seen->linesWhole = label != nullptr;
+    for (const QString& line : box->text().split(QLatin1Char('\n'))) {
+      if (label && QFontMetrics(label->font()).horizontalAdvance(line) > label->contentsRect().width()) {
+        seen->linesWhole = false;
+      }
+    }
     if (QAbstractButton* answer = box->button(button)) answer->click();
   });
   return seen;

@@ -43,6 +43,10 @@ struct SeenBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QWidget* parent = nullptr;
   QMessageBox::StandardButtons buttons;
+  Qt::WindowFlags flags;
+  Qt::WindowModality modality = Qt::NonModal;
+  QRect outer;              // the box's rectangle on the screen, border included
+  bool linesWhole = false;  // every line of the text shows on one line of the box
 };
 
 // Calls handle with the next modal window of type Window to open; handle must close it.

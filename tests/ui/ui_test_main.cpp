@@ -7,12 +7,14 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "fake_desktop.h"
 #include "ui_test_registry.h"
 
 int main(int argc, char** argv) {
   // No test prints on a printer of the machine: with no print spooler to ask, the print
   // dialogs find no printer and offer a PDF file in the test's desktop folder.
   setenv("CUPS_SERVER", "/nonexistent/orvane-no-print-spooler", 1);
+  orvane::test::InstallFakeDesktop();
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   const QString only = QString::fromLocal8Bit(std::getenv("ORVANE_UI_TEST_CLASS"));

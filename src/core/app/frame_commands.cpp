@@ -296,12 +296,12 @@ bool CarryOutFrameCommand(int id) {
   }
 }
 
-void RunExitSequence(const FrameLayout& layout) {
+void RunExitSequence(const FrameLayout& layout, ExitRequest request) {
   Status(text::kExiting);
   ClearState(STATE_RECORDING);
   GetShell().StopFrameTimer();
   CloseControllerPort();
-  AskToSave();
+  if (request == ExitRequest::User) AskToSave();
 
   WriteSettingInt(keys::kMainWindow, keys::kShowListing, layout.listingOpen ? 1 : 0);
   WriteSettingInt(keys::kMainWindow, keys::kShowPlot, layout.plotOpen ? 1 : 0);

@@ -43,8 +43,13 @@ struct FrameLayout {
   int height;
 };
 
+// Who ends the program. The user (File > Exit, the close box) is offered to save changed
+// data; the system (a termination signal, a lost display) is asked nothing, since nobody
+// may be there to answer and a question would keep the program from ending.
+enum class ExitRequest { User, System };
+
 // The exit sequence up to the destruction of the frame: "Exiting...", recording flag
-// cleared, timer stopped, port closed, offer to save, layout written.
-void RunExitSequence(const FrameLayout& layout);
+// cleared, timer stopped, port closed, offer to save (the user's exit only), layout written.
+void RunExitSequence(const FrameLayout& layout, ExitRequest request);
 
 }  // namespace orvane

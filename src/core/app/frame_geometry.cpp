@@ -5,18 +5,21 @@
 namespace orvane {
 namespace {
 
-int ClampOrigin(int origin, int size, int screen) {
-  if (origin < 0) origin = 0;
-  // A size of "use default" is not a size: only the origin rule applies then.
-  if (size != keys::kUseDefault && static_cast<long long>(origin) + size > screen) origin = screen - size;
-  return origin;
+// One axis: origin and size against the area's start and length.
+void ClampSpan(int& origin, int& size, int start, int length) {
+  if (size != keys::kUseDefault && size > length) size = length;
+  if (origin < start) origin = start;
+  const long long end = static_cast<long long>(start) + length;
+  if (size != keys::kUseDefault && origin + static_cast<long long>(size) > end) {
+    origin = static_cast<int>(end - size);
+  }
 }
 
 }  // namespace
 
-Placement ClampFramePlacement(Placement saved, int screenWidth, int screenHeight) {
-  saved.x = ClampOrigin(saved.x, saved.width, screenWidth);
-  saved.y = ClampOrigin(saved.y, saved.height, screenHeight);
+Placement ClampFramePlacement(Placement saved, const Placement& area) {
+  ClampSpan(saved.x, saved.width, area.x, area.width);
+  ClampSpan(saved.y, saved.height, area.y, area.height);
   return saved;
 }
 

@@ -10,9 +10,12 @@ struct Placement {
   int height;
 };
 
-// The saved frame placement moved onto the screen: a negative origin becomes 0, and a
-// window that would run past the right or bottom edge is moved back.
-Placement ClampFramePlacement(Placement saved, int screenWidth, int screenHeight);
+// The frame's saved outer rectangle kept inside the screen area windows may use (area):
+// a frame larger than the area takes the area's size, so its status bar stays in sight;
+// an origin before the area's edge moves to that edge, and a frame that would run past
+// the far edge is moved back. A size of "use default" is not a size: only the origin
+// rule applies to it.
+Placement ClampFramePlacement(Placement saved, const Placement& area);
 
 // Right edges of status bar parts 0 and 1 for a client width; part 2 runs to the edge.
 struct StatusPartEdges {

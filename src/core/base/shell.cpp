@@ -24,6 +24,8 @@ std::atomic<std::thread::id> gUiThread{std::this_thread::get_id()};
 void InstallShell(Shell* shell) {
   gUiThread = std::this_thread::get_id();
   gShell = shell ? shell : &gNullShell;
+  // Texts handed to the previous shell would wait for a drain that never comes.
+  DropWaitingStatusTexts();
 }
 
 Shell& GetShell() { return *gShell.load(); }

@@ -117,7 +117,9 @@ class NullShell : public Shell {
   void ApplyFirstRunLayout() override {}
 };
 
-// Installs the shell; the calling thread becomes the user-interface thread.
+// Installs the shell (nullptr: the null shell, once the windows have gone); the calling
+// thread becomes the user-interface thread. Texts other threads handed to the previous
+// shell and still wait on are dropped.
 void InstallShell(Shell* shell);
 Shell& GetShell();
 bool OnUiThread();

@@ -1,5 +1,6 @@
 #include "base/status_line.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "base/debug_log.h"
 #include "base/shell.h"
 #include "base/state_word.h"
 
@@ -25,35 +27,54 @@ struct StatusRelay {
   uint64_t shown = 0;   // texts shown so far
 };
 
-StatusRelay gRelay;
+// Never destroyed: a reader thread still running while the program ends may hand over a
+// text after every static object has gone.
+StatusRelay& Relay() {
+  static StatusRelay* const relay = new StatusRelay;
+  return *relay;
+}
 
 void PostFromOtherThread(const char* text) {
+  StatusRelay& relay = Relay();
   uint64_t ticket;
   {
-    std::unique_lock guard(gRelay.lock);
-    gRelay.changed.wait(guard, [] { return gRelay.posted - gRelay.shown < StatusRelay::kSlots; });
-    std::strcpy(gRelay.text[gRelay.posted % StatusRelay::kSlots], text);
-    ticket = ++gRelay.posted;
+    std::unique_lock guard(relay.lock);
+    relay.changed.wait(guard, [&] { return relay.posted - relay.shown < StatusRelay::kSlots; });
+    std::strcpy(relay.text[relay.posted % StatusRelay::kSlots], text);
+    ticket = ++relay.posted;
   }
   GetShell().WakeStatusRelay();
-  std::unique_lock guard(gRelay.lock);
-  gRelay.changed.wait(guard, [ticket] { return gRelay.shown >= ticket; });
+  std::unique_lock guard(relay.lock);
+  relay.changed.wait(guard, [&] { return relay.shown >= ticket; });
 }
 
 }  // namespace
 
 void DrainStatusRelay() {
-  std::lock_guard drainer(gRelay.drain);
-  std::unique_lock guard(gRelay.lock);
-  while (gRelay.shown < gRelay.posted) {
+  StatusRelay& relay = Relay();
+  std::lock_guard drainer(relay.drain);
+  std::unique_lock guard(relay.lock);
+  while (relay.shown < relay.posted) {
+    const uint64_t next = relay.shown;
     char text[kStatusTextSize];
-    std::strcpy(text, gRelay.text[gRelay.shown % StatusRelay::kSlots]);
+    std::strcpy(text, relay.text[next % StatusRelay::kSlots]);
     guard.unlock();
     GetShell().SetStatusText(0, text);
     guard.lock();
-    ++gRelay.shown;
-    gRelay.changed.notify_all();
+    // Texts dropped meanwhile count as shown already.
+    relay.shown = std::max(relay.shown, next + 1);
+    relay.changed.notify_all();
   }
+}
+
+void DropWaitingStatusTexts() {
+  StatusRelay& relay = Relay();
+  std::lock_guard guard(relay.lock);
+  for (uint64_t text = relay.shown; text < relay.posted; ++text) {
+    DebugLog("status text not shown, the windows have gone: %s", relay.text[text % StatusRelay::kSlots]);
+  }
+  relay.shown = relay.posted;
+  relay.changed.notify_all();
 }
 
 void StatusMessage(const char* format, ...) {

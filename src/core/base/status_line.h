@@ -20,6 +20,11 @@ void SetStatusPart(int part, const char* text);
 // the reader thread, so a waiting reader is never left hanging.
 void DrainStatusRelay();
 
+// The user-interface thread the waiting texts were handed to has gone or is going (its
+// shell is being replaced): they are dropped and their senders return. Never waiting on a
+// window that will not show the text is what lets a program end while its reader reports.
+void DropWaitingStatusTexts();
+
 // The form in which messages and titles name a file: the whole path with "Show Path"
 // on, else the part after the last folder separator.
 std::string DisplayFileName(const std::string& path);

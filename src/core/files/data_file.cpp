@@ -65,6 +65,7 @@ class ImageReader {
     at_ += n;
     return field;
   }
+  std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
 
  private:
   const uint8_t* at_;
@@ -137,7 +138,8 @@ struct DataFileImage {
   int32_t recordCount = 0;
   int recordSize = 0;
   const uint8_t* records = nullptr;
-  bool hasTags = false;  // 1.2 and later
+  bool cutShort = false;  // 1.0 and 1.1: the file ended before the records it announced
+  bool hasTags = false;   // 1.2 and later
   int32_t tagCount = 0;
   const uint8_t* tags = nullptr;
 };
@@ -182,12 +184,22 @@ ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& fi
 
   if (!(field = in.Take(4))) return ParseResult::Corrupted;
   file.recordCount = GetLe32Signed(field);
-  if (file.recordCount < 0 || file.recordCount > kStoreCapacity) return ParseResult::Corrupted;
   file.recordSize = file.version >= 3 ? kDataRecordSize : kDataShortRecordSize;
+  if (file.version < 2) {
+    // 1.0 and 1.1 end after the last record, with no trailer to tell a damaged end from a
+    // whole one: the whole records there are kept, at most a full store of them.
+    if (file.recordCount < 0) return ParseResult::Corrupted;
+    file.recordCount = std::min(file.recordCount, kStoreCapacity);
+    const auto whole = static_cast<int32_t>(in.Left() / static_cast<std::size_t>(file.recordSize));
+    file.cutShort = whole < file.recordCount;
+    file.recordCount = std::min(file.recordCount, whole);
+    file.records = in.Take(static_cast<std::size_t>(file.recordCount) * file.recordSize);
+    return ParseResult::Ok;
+  }
+  if (file.recordCount < 0 || file.recordCount > kStoreCapacity) return ParseResult::Corrupted;
   if (!(file.records = in.Take(static_cast<std::size_t>(file.recordCount) * file.recordSize))) {
     return ParseResult::Corrupted;
   }
-  if (file.version < 2) return ParseResult::Ok;  // 1.0 and 1.1 end after the last record
 
   file.hasTags = true;
   if (!(field = in.Take(4))) return ParseResult::Corrupted;
@@ -340,7 +352,11 @@ DataFileRead ReadDataFile(const char* path) {
 
   TakeImage(file);
   LoadStoredCalibration();
-  StatusMessage(text::kDataRead, DisplayFileName(path).c_str());
+  if (file.cutShort) {
+    StatusMessage(text::kDataReadCutShort, DisplayFileName(path).c_str(), file.recordCount);
+  } else {
+    StatusMessage(text::kDataRead, DisplayFileName(path).c_str());
+  }
   return DataFileRead::Read;
 }
 

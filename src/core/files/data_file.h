@@ -26,7 +26,9 @@ enum class DataFileRead {
 };
 
 // Reads a version 1.0 to 1.4 file into the survey and offers the calibration files it
-// names. Refreshing the views is the caller's.
+// names. Refreshing the views is the caller's. A 1.0 or 1.1 file, which has no trailer,
+// that ends inside its records is read as far as its whole records go, and the status
+// line says it was cut short.
 DataFileRead ReadDataFile(const char* path);
 
 }  // namespace orvane

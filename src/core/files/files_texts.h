@@ -26,6 +26,9 @@ constexpr const char* kDataNotSavedWrite = "Error writing file, data not saved";
 constexpr const char* kDataOpening = "Opening file '%s'";
 constexpr const char* kDataWritten = "Data written to file '%s'";
 constexpr const char* kDataRead = "Data read from file '%s'";
+// A version 1.0 or 1.1 file that ends before the records it announces: the whole records
+// before its end are read.
+constexpr const char* kDataReadCutShort = "Data read from file '%s', file cut short after %d records";
 constexpr const char* kDataOpenError = "Error opening file\n'%s'";
 constexpr const char* kDataIncorrectFormat = "File '%s'\nIncorrect format";
 constexpr const char* kDataCorrupted = "File '%s'\nFile corrupted";

@@ -1,12 +1,14 @@
 #include "ui/app/child_windows.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QLayout>
 #include <QMdiArea>
-#include <QStyle>
+#include <QMenu>
 
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
+#include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
 #include "ui/views/chart_window.h"
 #include "ui/views/listing_window.h"
@@ -56,7 +58,7 @@ QSize DefaultSize(const QMdiArea* area) {
 // Without a saved place a child goes one title bar's height below and right of the one
 // opened before it.
 QPoint DefaultOrigin(const QMdiArea* area, const QMdiSubWindow* child) {
-  const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+  const int step = TitleBarHeight(child);
   const int before = static_cast<int>(area->subWindowList().size()) - 1;
   return QPoint(before * step, before * step);
 }
@@ -96,6 +98,11 @@ const char* ChildTitle(View kind) {
 
 ChildWindow::ChildWindow(View kind) : kind_(kind) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The system menu shows Ctrl+F4 beside Close, but the key is the frame's and acts on
+  // whichever child is active: a key of every child's own would clash with the others'.
+  if (QMenu* menu = systemMenu()) {
+    for (QAction* action : menu->actions()) action->setShortcutContext(Qt::WidgetShortcut);
+  }
   setWindowIcon(QIcon(QString::fromUtf8(IconOf(kind))));
   if (kind == View::Tags) {
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -103,7 +110,9 @@ ChildWindow::ChildWindow(View kind) : kind_(kind) {
   }
 }
 
-ChildWindow::~ChildWindow() {
+ChildWindow::~ChildWindow() { WritePlacement(); }
+
+void ChildWindow::WritePlacement() const {
   if (isMinimized() || isMaximized()) return;
   const char* section = ChildTitle(kind_);
   const QRect outer = geometry();

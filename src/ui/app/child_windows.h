@@ -25,6 +25,10 @@ class ChildWindow final : public QMdiSubWindow {
 
   View Kind() const { return kind_; }
 
+  // Writes the placement as the window's destruction does; nothing while it is minimised
+  // or maximised.
+  void WritePlacement() const;
+
  private:
   const View kind_;
 };

@@ -1,6 +1,8 @@
 #include "ui/app/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
 
 #include "app/app_texts.h"
@@ -9,6 +11,7 @@
 #include "app/recording_engine.h"
 #include "base/frame_requests.h"
 #include "base/status_line.h"
+#include "ui/app/child_window_keys.h"
 #include "ui/app/child_windows.h"
 #include "ui/app/display_box.h"
 #include "ui/app/frame_menu_bar.h"
@@ -18,6 +21,7 @@
 #include "ui/app/rec_settings_box.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
+#include "ui/app/window_placement.h"
 #include "ui/controller/ar3000a_box.h"
 #include "ui/controller/gps_box.h"
 #include "ui/controller/gps_diff_box.h"
@@ -30,6 +34,11 @@
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
+namespace {
+
+constexpr int kDismissLimit = 16;  // nested dialogs closed at most; each closes the one in front
+
+}  // namespace
 
 FrameWindow::FrameWindow() {
   setObjectName(kFrameClass);
@@ -47,6 +56,7 @@ FrameWindow::FrameWindow() {
   const CommandDispatcher dispatch = [this](int id) { CarryOutCommand(id); };
   BuildFrameMenu(this, dispatch);
   InstallAccelerators(this, dispatch);
+  InstallChildWindowKeys(this, area_);
 
   timer_.setInterval(kFrameTimerMilliseconds);
   connect(&timer_, &QTimer::timeout, this, [] { FrameTimerTick(); });
@@ -109,7 +119,7 @@ void FrameWindow::CarryOutCommand(int id) {
       QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
       return;
     case CMD_CASCADE:
-      area_->cascadeSubWindows();
+      Cascade(area_);
       StatusMessage("%s", text::kWindowsCascaded);
       return;
     case CMD_TILE_HORIZONTAL:
@@ -209,6 +219,16 @@ void FrameWindow::ReloadFonts() {
 void FrameWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   status_->SetEdges(StatusBarEdges(width()));
+  RememberPlace();
+}
+
+void FrameWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  RememberPlace();
+}
+
+void FrameWindow::RememberPlace() {
+  if (isVisible()) outer_ = OuterRectangle(this);
 }
 
 // Disabling the frame (the sign-on picture does) takes the focus from the active child;
@@ -223,13 +243,44 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (exiting_) return;
   exiting_ = true;
-  RunExitSequence(GatherLayout());
+  RunExitSequence(GatherLayout(OuterRectangle(this)), ExitRequest::User);
   // Destroyed once this event is done; each child writes its placement as it goes.
   deleteLater();
 }
 
-FrameLayout FrameWindow::GatherLayout() const {
-  const QRect outer = frameGeometry();
+void FrameWindow::EndBySystem() {
+  if (exiting_) return;
+  exiting_ = true;
+  RunExitSequence(GatherLayout(OuterRectangle(this)), ExitRequest::System);
+  // Nobody answers now: a question still open is dismissed and any later one declined,
+  // so the code that asked unwinds and the frame can go.
+  InstallShell(nullptr);
+  for (int open = 0; open < kDismissLimit; ++open) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) break;
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  }
+  deleteLater();
+}
+
+void FrameWindow::EndWithoutDisplay() {
+  if (exiting_) return;
+  exiting_ = true;
+  // Status texts, the timer and repaints must not reach widgets whose display has gone.
+  InstallShell(nullptr);
+  RunExitSequence(GatherLayout(outer_), ExitRequest::System);
+  for (const QPointer<QMdiSubWindow>& child : children_) {
+    if (auto* window = qobject_cast<ChildWindow*>(child.data()); window && !window->isHidden()) {
+      window->WritePlacement();
+    }
+  }
+}
+
+FrameLayout FrameWindow::GatherLayout(const QRect& outer) const {
   FrameLayout layout{};
   layout.listingOpen = Child(View::Listing) != nullptr;
   layout.plotOpen = Child(View::Plot) != nullptr;

@@ -50,14 +50,26 @@ class FrameWindow final : public QMainWindow {
   // Frame request 4: the Listing, Plot and Chart take their fonts from the settings file.
   void ReloadFonts();
 
+  // Ends the program as a termination signal asks: the exit sequence without questions,
+  // dialogs still open dismissed, then the frame goes (which ends the program).
+  void EndBySystem();
+
+  // The display has gone and the program is inside exit(): the exit sequence without
+  // questions, and the children's places written, all from what the frame last knew,
+  // without a call to the window system.
+  void EndWithoutDisplay();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void ShowCommand(View kind);
-  FrameLayout GatherLayout() const;
+  // outer: the frame's screen rectangle, including the window manager's border.
+  FrameLayout GatherLayout(const QRect& outer) const;
+  void RememberPlace();
 
   static constexpr int kChildKinds = 4;  // Listing, Plot, Chart, Text Tags
   static int ChildSlot(View kind);
@@ -67,6 +79,7 @@ class FrameWindow final : public QMainWindow {
   QTimer timer_;
   QPointer<QMdiSubWindow> children_[kChildKinds];
   QtShell* shell_;
+  QRect outer_;  // the frame's rectangle as last seen while the display was there
   bool exiting_ = false;
 };
 

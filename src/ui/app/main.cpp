@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
+#include <cstdlib>
 
 #include "base/debug_log.h"
 #include "controller/serial_device.h"
@@ -12,7 +13,20 @@
 #include "ui/app/frame_window.h"
 #include "ui/app/single_instance.h"
 #include "ui/app/startup.h"
+#include "ui/app/termination_signals.h"
 #include "ui/app/window_classes.h"
+
+namespace {
+
+QPointer<orvane::ui::FrameWindow> gRunningFrame;
+
+// The window system's library ends the program with exit() when the display connection
+// breaks. The frame is still there then, so its exit steps run from here.
+void EndIfStillRunning() {
+  if (gRunningFrame) gRunningFrame->EndWithoutDisplay();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace orvane::ui;
@@ -23,6 +37,8 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   SingleInstance instance(SingleInstanceName());
   if (!instance.Claim()) return 0;  // the running copy raises its frame
+  // Caught from here on; a signal during start-up is acted on once the message loop runs.
+  TerminationSignals terminations;
 
   // The program ends when the frame is destroyed, after its children wrote their places.
   app.setQuitOnLastWindowClosed(false);
@@ -31,7 +47,10 @@ int main(int argc, char** argv) {
   orvane::SetDemoDeviceHook(orvane::sim::DemoControllerDevice);
   QPointer<FrameWindow> frame = StartUp();
   if (!frame) return 0;
+  gRunningFrame = frame;
+  std::atexit(EndIfStillRunning);
   QObject::connect(frame, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });
+  QObject::connect(&terminations, &TerminationSignals::EndRequested, frame, &FrameWindow::EndBySystem);
   QObject::connect(&instance, &SingleInstance::RaiseRequested, &app, [frame] {
     if (!frame) return;
     frame->showNormal();

@@ -1,16 +1,15 @@
 #include "ui/app/qt_shell.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFile>
 #include <QMdiSubWindow>
-#include <QUrl>
 
 #include "app/frame_init.h"
 #include "base/frame_requests.h"
 #include "base/status_line.h"
+#include "ui/app/document_opener.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
+#include "ui/app/window_arrangement.h"
 #include "ui/controller/gps_box.h"
 #include "ui/files/calibration_box.h"
 #include "ui/files/file_dialog_box.h"
@@ -18,18 +17,6 @@
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
-namespace {
-
-// A name with a scheme of two letters or more is an address; anything else (a path, or
-// a path that begins with a drive letter) is a local file.
-QUrl DocumentUrl(const std::string& pathOrUrl) {
-  const QString text = QString::fromStdString(pathOrUrl);
-  const QUrl url(text, QUrl::StrictMode);
-  if (url.isValid() && url.scheme().size() > 1) return url;
-  return QUrl::fromLocalFile(QFile::decodeName(pathOrUrl.c_str()));
-}
-
-}  // namespace
 
 QtShell::QtShell(FrameWindow* frame) : QObject(frame), frame_(frame) {}
 
@@ -129,9 +116,7 @@ void QtShell::PostTagsRebuild() {
       Qt::QueuedConnection);
 }
 
-bool QtShell::OpenDocument(const std::string& pathOrUrl) {
-  return QDesktopServices::openUrl(DocumentUrl(pathOrUrl));
-}
+bool QtShell::OpenDocument(const std::string& pathOrUrl) { return OpenWithDesktop(pathOrUrl); }
 
 void QtShell::SetFrameTitle(const std::string& title) {
   frame_->setWindowTitle(QString::fromStdString(title));
@@ -151,7 +136,7 @@ void QtShell::StopFrameTimer() { frame_->StopTimer(); }
 
 void QtShell::ApplyFirstRunLayout() {
   frame_->showMaximized();
-  frame_->MdiArea()->cascadeSubWindows();
+  Cascade(frame_->MdiArea());
 }
 
 }  // namespace orvane::ui

@@ -8,6 +8,10 @@ namespace orvane::ui {
 namespace {
 
 constexpr int kConnectMilliseconds = 1000;
+// A running copy answers at once, by closing the connection once it has raised its frame.
+// One that has not answered after this long hangs: its socket still takes connections,
+// but nothing reads them.
+constexpr int kAnswerMilliseconds = 3000;
 
 }  // namespace
 
@@ -17,9 +21,9 @@ SingleInstance::SingleInstance(const QString& name) : name_(name) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* caller = server_.nextPendingConnection()) {
+      emit RaiseRequested();
       caller->disconnectFromServer();
       caller->deleteLater();
-      emit RaiseRequested();
     }
   });
 }
@@ -27,11 +31,12 @@ SingleInstance::SingleInstance(const QString& name) : name_(name) {
 bool SingleInstance::Claim() {
   QLocalSocket first;
   first.connectToServer(name_);
-  if (first.waitForConnected(kConnectMilliseconds)) {
-    first.disconnectFromServer();
+  if (first.waitForConnected(kConnectMilliseconds) &&
+      (first.state() == QLocalSocket::UnconnectedState || first.waitForDisconnected(kAnswerMilliseconds))) {
     return false;
   }
-  // Nobody answered: a socket left behind by a copy that ended abnormally goes.
+  first.abort();
+  // Nobody answered: the socket of a copy that ended abnormally, or hangs, goes.
   QLocalServer::removeServer(name_);
   // A copy that cannot listen still runs; it only cannot be found by later starts.
   server_.listen(name_);

@@ -18,7 +18,8 @@ class SingleInstance final : public QObject {
   explicit SingleInstance(const QString& name);
 
   // True when this is the only copy, which now answers later starts; false when another
-  // copy answered and was asked to raise its frame.
+  // copy answered and was asked to raise its frame. A socket nobody answers on (left by
+  // a copy that died, or held by one that hangs) does not stop this start.
   bool Claim();
 
  signals:

@@ -1,46 +1,33 @@
 #include "ui/app/startup.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
-#include "app/frame_geometry.h"
 #include "app/startup_errors.h"
+#include "controller/link.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/window_classes.h"
+#include "ui/app/window_placement.h"
 
 namespace orvane::ui {
 namespace {
 
 int ReadMainWindow(const char* key, int fallback) { return ReadSettingInt(keys::kMainWindow, key, fallback); }
 
-Placement SavedFramePlacement() {
-  const Placement saved{
-      ReadMainWindow(keys::kOriginX, keys::kUseDefault), ReadMainWindow(keys::kOriginY, keys::kUseDefault),
-      ReadMainWindow(keys::kWidth, keys::kUseDefault), ReadMainWindow(keys::kHeight, keys::kUseDefault)};
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize desktop = screen ? screen->geometry().size() : kDefaultFrameSize;
-  Placement placed = ClampFramePlacement(saved, desktop.width(), desktop.height());
-  if (placed.width == keys::kUseDefault) placed.width = kDefaultFrameSize.width();
-  if (placed.height == keys::kUseDefault) placed.height = kDefaultFrameSize.height();
-  return placed;
+// The frame's outer rectangle as the last exit left it; a size never saved is the
+// default size.
+QRect SavedFrameRectangle() {
+  const int width = ReadMainWindow(keys::kWidth, keys::kUseDefault);
+  const int height = ReadMainWindow(keys::kHeight, keys::kUseDefault);
+  return QRect(ReadMainWindow(keys::kOriginX, keys::kUseDefault),
+               ReadMainWindow(keys::kOriginY, keys::kUseDefault),
+               width == keys::kUseDefault ? kDefaultFrameSize.width() : width,
+               height == keys::kUseDefault ? kDefaultFrameSize.height() : height);
 }
 
-// The saved rectangle is the frame's outer one; once the frame shows, the window
-// system's borders are known and come off its inner size.
-void ShowFrame(FrameWindow* frame, const Placement& place) {
-  frame->resize(place.width, place.height);
-  frame->move(place.x, place.y);
-  if (ReadMainWindow(keys::kMaximised, 0) != 0) {
-    frame->showMaximized();
-    return;
-  }
-  frame->show();
-  const QSize borders = frame->frameGeometry().size() - frame->size();
-  if (borders.width() > 0 || borders.height() > 0) frame->resize(frame->size() - borders);
+void ShowFrame(FrameWindow* frame) {
+  ShowFramePlaced(frame, SavedFrameRectangle(), ReadMainWindow(keys::kMaximised, 0) != 0);
 }
 
 // Returns 0, or the error code of the child window that could not be created.
@@ -65,11 +52,13 @@ int OpenSavedChildren(FrameWindow* frame) {
 
 FrameWindow* StartUp() {
   InitialisePaths();
-  const Placement place = SavedFramePlacement();
   auto* frame = new FrameWindow;
-  ShowFrame(frame, place);
+  ShowFrame(frame);
   if (const int error = OpenSavedChildren(frame)) {
     ShowMessageBox(nullptr, StartupErrorText(error), Icon::Stop, Buttons::Ok);
+    // The program ends now: the port the frame's initialisation may have opened while the
+    // box showed is closed before anything it reports to goes.
+    CloseControllerPort();
     return nullptr;
   }
   ShowSignOn(frame);

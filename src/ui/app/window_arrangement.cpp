@@ -3,62 +3,103 @@
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <algorithm>
+#include <vector>
+
+#include "app/child_arrangement.h"
 
 namespace orvane::ui {
 namespace {
 
-QList<QMdiSubWindow*> Children(QMdiArea* area, bool minimised) {
+// The visible children, minimised or not; in stacking order from the back to the front.
+QList<QMdiSubWindow*> Children(QMdiArea* area, bool minimised,
+                               QMdiArea::WindowOrder order = QMdiArea::StackingOrder) {
   QList<QMdiSubWindow*> found;
-  for (QMdiSubWindow* child : area->subWindowList(QMdiArea::CreationOrder)) {
+  for (QMdiSubWindow* child : area->subWindowList(order)) {
     if (child->isVisible() && child->isMinimized() == minimised) found.append(child);
   }
   return found;
 }
 
+// The client area as it is without scroll bars, which go once every window is inside it.
+// A scrolled area is first scrolled back, so that the arranged windows do not move again
+// when its scroll bars go.
+QRect ClientArea(QMdiArea* area) {
+  area->horizontalScrollBar()->setValue(0);
+  area->verticalScrollBar()->setValue(0);
+  return QRect(QPoint(0, 0), area->maximumViewportSize());
+}
+
 // The client area left above the row of minimised children.
-QRect TilingArea(QMdiArea* area) {
-  QRect free = area->viewport()->rect();
+QRect FreeArea(QMdiArea* area) {
+  QRect free = ClientArea(area);
   int top = free.bottom() + 1;
   for (const QMdiSubWindow* icon : Children(area, true)) top = qMin(top, icon->y());
   free.setBottom(top - 1);
   return free;
 }
 
-enum class Direction { Rows, Columns };
+bool Sizable(const QMdiSubWindow* child) { return child->minimumSize() != child->maximumSize(); }
 
-void Tile(QMdiArea* area, Direction direction) {
-  ArrangeIcons(area);
-  const QList<QMdiSubWindow*> open = Children(area, false);
-  if (open.isEmpty()) return;
-  const QRect free = TilingArea(area);
-  const int n = static_cast<int>(open.size());
-  for (int i = 0; i < n; ++i) {
-    QMdiSubWindow* child = open[i];
-    if (child->isMaximized()) child->showNormal();
-    if (direction == Direction::Rows) {
-      const int top = free.top() + free.height() * i / n;
-      const int bottom = free.top() + free.height() * (i + 1) / n;
-      child->setGeometry(free.left(), top, free.width(), bottom - top);
-    } else {
-      const int left = free.left() + free.width() * i / n;
-      const int right = free.left() + free.width() * (i + 1) / n;
-      child->setGeometry(left, free.top(), right - left, free.height());
-    }
+// The window takes its slot. One that cannot take the slot's size (the fixed-size Text
+// Tags window, or a slot smaller than the window can be) keeps its own size and is moved
+// back inside the client area where it would run past it.
+void Put(QMdiSubWindow* child, const Placement& slot, const QRect& free) {
+  if (child->isMaximized()) child->showNormal();
+  QRect place(free.left() + slot.x, free.top() + slot.y, slot.width, slot.height);
+  if (Sizable(child)) {
+    place.setSize(place.size().expandedTo(child->minimumSizeHint()).expandedTo(child->minimumSize()));
+  } else {
+    place.setSize(child->size());
   }
+  place.moveLeft(std::max(free.left(), std::min(place.left(), free.right() + 1 - place.width())));
+  place.moveTop(std::max(free.top(), std::min(place.top(), free.bottom() + 1 - place.height())));
+  child->setGeometry(place);
+}
+
+void Tile(QMdiArea* area, TileDirection direction) {
+  ArrangeIcons(area);
+  QList<QMdiSubWindow*> open = Children(area, false);
+  if (open.isEmpty()) return;
+  std::reverse(open.begin(), open.end());  // the window in front takes the first tile
+  const QRect free = FreeArea(area);
+  std::vector<Placement> places(static_cast<std::size_t>(open.size()));
+  TileSlots(static_cast<int>(open.size()), free.width(), free.height(), direction, places.data());
+  for (qsizetype i = 0; i < open.size(); ++i) Put(open[i], places[static_cast<std::size_t>(i)], free);
 }
 
 }  // namespace
 
-void TileInRows(QMdiArea* area) { Tile(area, Direction::Rows); }
+int TitleBarHeight(const QMdiSubWindow* child) {
+  QStyleOptionTitleBar option;
+  option.initFrom(child);
+  return child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child);
+}
 
-void TileInColumns(QMdiArea* area) { Tile(area, Direction::Columns); }
+void TileInRows(QMdiArea* area) { Tile(area, TileDirection::Horizontal); }
+
+void TileInColumns(QMdiArea* area) { Tile(area, TileDirection::Vertical); }
+
+void Cascade(QMdiArea* area) {
+  ArrangeIcons(area);
+  const QList<QMdiSubWindow*> open = Children(area, false);
+  if (open.isEmpty()) return;
+  const QRect free = FreeArea(area);
+  std::vector<Placement> places(static_cast<std::size_t>(open.size()));
+  CascadeSlots(static_cast<int>(open.size()), free.width(), free.height(), TitleBarHeight(open.first()),
+               places.data());
+  for (qsizetype i = 0; i < open.size(); ++i) Put(open[i], places[static_cast<std::size_t>(i)], free);
+}
 
 void ArrangeIcons(QMdiArea* area) {
-  const QRect client = area->viewport()->rect();
+  const QRect client = ClientArea(area);
   int x = client.left();
   int bottom = client.bottom() + 1;
   int rowHeight = 0;
-  for (QMdiSubWindow* icon : Children(area, true)) {
+  for (QMdiSubWindow* icon : Children(area, true, QMdiArea::CreationOrder)) {
     const QSize size = icon->size();
     if (x > client.left() && x + size.width() > client.right() + 1) {
       x = client.left();

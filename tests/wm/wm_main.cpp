@@ -1,0 +1,34 @@
+// Runs every registered test class on a private virtual display managed by openbox.
+
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+
+#include "ui_test_registry.h"
+#include "virtual_display.h"
+
+int main(int argc, char** argv) {
+  using orvane::test::VirtualDisplay;
+  if (const std::string why = VirtualDisplay::Unavailable(true); !why.empty()) {
+    std::printf("SKIPPED: %s\n", why.c_str());
+    return 77;
+  }
+  VirtualDisplay display;
+  if (!display.Start(true)) {
+    std::fprintf(stderr, "wm_tests: the virtual display with openbox did not start\n");
+    return 1;
+  }
+  setenv("DISPLAY", display.Name().c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  int failures = 0;
+  for (const auto& make : orvane::test::UiTestClasses()) {
+    const std::unique_ptr<QObject> tests = make();
+    failures += QTest::qExec(tests.get(), argc, argv);
+  }
+  return failures == 0 ? 0 : 1;
+}
