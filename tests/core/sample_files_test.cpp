@@ -147,9 +147,7 @@ bool RewritesIdentically(const std::vector<std::string>& lines) {
   return test::ItemValue(lines, "rewrite") == "identical";
 }
 
-// Every sample the comparison covers. Not here: bad_v1_0_cut_in_record and
-// bad_v1_1_cut_in_record, whose expected files keep the whole records read before the end
-// of a version without a trailer; the reader still refuses such a file whole.
+// Every sample the comparison covers.
 const char* const kSamples[] = {
     "v1_0_harbour",
     "v1_1_ridge",
@@ -157,6 +155,8 @@ const char* const kSamples[] = {
     "v1_3_valley",
     "v1_4_city",
     "v1_4_empty",
+    "bad_v1_0_cut_in_record",
+    "bad_v1_1_cut_in_record",
     "bad_v1_3_cut_in_record",
     "bad_v1_4_count_too_large",
     "bad_v1_2_count_20000",
@@ -182,6 +182,13 @@ TEST_F(SampleFilesTest, EverySampleReadsAsItsExpectedFileSays) {
       EXPECT_EQ(result, DataFileRead::Read);
       EXPECT_TRUE(shell.Messages().empty());
       EXPECT_EQ(shell.LastStatus(), "Data read from file '" + std::string(name) + ".DAT'");
+      CheckHeld(name, lines);
+    } else if (outcome == "cut_short") {
+      EXPECT_EQ(result, DataFileRead::Read);
+      EXPECT_TRUE(shell.Messages().empty());
+      EXPECT_EQ(shell.LastStatus(), "Data read from file '" + std::string(name) +
+                                        ".DAT', file cut short after " +
+                                        std::to_string(gSurvey.records.count) + " records");
       CheckHeld(name, lines);
     } else if (outcome == "corrupted") {
       EXPECT_EQ(result, DataFileRead::Corrupted);
@@ -212,7 +219,7 @@ TEST_F(SampleFilesTest, SavedSamplesReopenUnchanged) {
   for (const char* name : kSamples) {
     SCOPED_TRACE(name);
     const std::vector<std::string> lines = ExpectedLines(name);
-    if (Outcome(lines) != "ok") continue;
+    if (Outcome(lines) != "ok" && Outcome(lines) != "cut_short") continue;
     const std::string path = SamplePath(name);
     InstallBefore();
     ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);

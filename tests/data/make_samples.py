@@ -9,7 +9,8 @@ Both kinds of file are committed; run this again (python3 tests/data/make_sample
 only to change a sample, and commit what it writes.
 
 The .expected format, one item a line ('#' lines are comments):
-  outcome ok | corrupted | incorrect_format
+  outcome ok | cut_short | corrupted | incorrect_format
+                          cut_short: read, but the file ended inside its records
   start_time N / interval_seconds N / interval_meters N / distance_mode N
   input_channel N         the header's input channel, which also becomes the setting
   input_channel unchanged the file has none: the header takes the current setting
@@ -135,8 +136,9 @@ class Sample:
 
     def expected(self, records=None, rewrite=False):
         """The lines a successful read must give. records: the records read, when not all."""
+        cut_short = records is not None
         records = self.records if records is None else records
-        lines = ["outcome ok", "start_time %d" % self.start_time]
+        lines = ["outcome %s" % ("cut_short" if cut_short else "ok"), "start_time %d" % self.start_time]
         lines.append("interval_seconds %d" % (
             self.interval_seconds if self.has_interval_seconds else ABSENT_INTERVAL_SECONDS))
         if self.has_meters_and_mode:
@@ -331,7 +333,7 @@ def damaged_samples():
                 VALLEY.bytes()[:cut], ["outcome corrupted"]))
 
     # Versions 1.0 and 1.1 have no trailer: whatever whole records came before the end
-    # stand, and the read succeeds.
+    # stand, and the read succeeds with word that the file was cut short.
     for sample, whole in ((HARBOUR, 4), (RIDGE, 5)):
         at = sample.records_offset() + whole * sample.record_size() + 9
         name = "bad_v%s_cut_in_record" % sample.version.replace(".", "_")
