@@ -81,16 +81,18 @@ class AtomicFileLeftoversTest : public test::CoreTest {
 };
 
 TEST_F(AtomicFileLeftoversTest, TheNewContentsHaveNoNameUntilTheyAreWhole) {
-  const std::string path = TempPath("survey.DAT");
+  const std::string folder = TempPath("saves");
+  fs::create_directory(folder);
+  const std::string path = folder + "/survey.DAT";
   ASSERT_TRUE(Save(path, 1));
   AtomicFile file;
   ASSERT_TRUE(BeginReplaceFile(file, path));
   EXPECT_TRUE(file.temp.empty()) << "the temporary file has a name on a file system with unnamed ones";
-  EXPECT_EQ(test::FilesIn(tempFolder), (std::vector<std::string>{"config", "survey.DAT"}));
+  EXPECT_EQ(test::FilesIn(folder), std::vector<std::string>{"survey.DAT"});
   const std::string bytes = SaveContents(2);
   ASSERT_TRUE(FinishReplaceFile(file, bytes.data(), bytes.size()));
   EXPECT_EQ(test::ReadWholeFile(path), bytes);
-  EXPECT_EQ(test::FilesIn(tempFolder), (std::vector<std::string>{"config", "survey.DAT"}));
+  EXPECT_EQ(test::FilesIn(folder), std::vector<std::string>{"survey.DAT"});
 }
 
 TEST_F(AtomicFileLeftoversTest, TheNextSaveRemovesTemporaryFilesOfProcessesThatHaveEnded) {

@@ -32,6 +32,7 @@ void CloseSignOn() {
 void UiFixture::Begin() {
   folder = std::make_unique<QTemporaryDir>();
   setenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()).constData(), 1);
+  setenv("XDG_STATE_HOME", QFile::encodeName(folder->path() + QStringLiteral("/state")).constData(), 1);
   InitialisePaths();
   WriteSetting(keys::kPort, keys::kPcPort, "/nonexistent/orvane-test-port");
 }

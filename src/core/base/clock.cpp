@@ -1,11 +1,22 @@
 #include "base/clock.h"
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
 namespace orvane {
+namespace {
 
-uint32_t CurrentTime() { return static_cast<uint32_t>(std::time(nullptr)); }
+std::atomic<ClockHook> gClockHook{nullptr};
+
+}  // namespace
+
+uint32_t CurrentTime() {
+  if (const ClockHook hook = gClockHook.load()) return hook();
+  return static_cast<uint32_t>(std::time(nullptr));
+}
+
+void SetClockHook(ClockHook hook) { gClockHook = hook; }
 
 void LocalTimeText(uint32_t seconds, char (&out)[kLocalTimeTextSize]) {
   static constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};

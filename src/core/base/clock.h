@@ -7,6 +7,11 @@ namespace orvane {
 // The calendar time in seconds since 1970, as records and the recording header hold it.
 uint32_t CurrentTime();
 
+// Tests that run a survey faster than the wall clock answer CurrentTime() themselves
+// while a hook is installed; nullptr returns to the system's clock.
+using ClockHook = uint32_t (*)();
+void SetClockHook(ClockHook hook);
+
 // The standard 24-character local-time text and its line break, "Thu Jan  1 00:00:00 1970\n",
 // in English whatever the desktop's language; the time of day is characters 11 to 18.
 constexpr int kLocalTimeTextSize = 26;
