@@ -55,6 +55,7 @@ void PrepareRecovery() {
   switch (gRecovery.found.found) {
     case JournalFound::Records:
       gRecovery.pending = true;
+      gJournal.held = true;
       if (gRecovery.signOnClosed) OfferRecovery();
       return;
     case JournalFound::Unreadable:

@@ -221,9 +221,7 @@ void ResetCaptureJournal() {
 
 JournalScan ScanCaptureJournal() {
   gJournal.mayExist = true;
-  const JournalScan scan = ReadJournal(JournalUse::Check);
-  gJournal.held = scan.found == JournalFound::Records;
-  return scan;
+  return ReadJournal(JournalUse::Check);
 }
 
 int32_t LoadCaptureJournal() {

@@ -24,6 +24,7 @@ struct CaptureJournal {
   std::size_t bytes;  // its length
   bool mayExist;      // a journal file may be on the disk
   bool held;          // an earlier run's records wait for the user's answer: left alone
+                      // until they are loaded or discarded
   bool off;           // it could not be written: off until the store is next saved or emptied
   bool offReported;   // the status line has said so since the journal last worked
 };
@@ -54,8 +55,7 @@ struct JournalScan {
   uint32_t lastTime;  // time of the last of them
 };
 
-// Reads the journal left by an earlier run without changing the survey. A journal with
-// records is then held, untouched by SyncCaptureJournal, until it is loaded or discarded.
+// Reads the journal without changing the survey or the journal.
 JournalScan ScanCaptureJournal();
 
 // Takes the journal's survey into the store: records, tags, header, channel names, data
