@@ -82,7 +82,6 @@ class CaptureJournalTest : public test::CoreTest {
     hadTz_ = tz != nullptr;
     setenv("TZ", "UTC", 1);
     tzset();
-    gRecovery = {false, false, {JournalFound::Nothing, 0, 0}};
     ResetChannelNames();
     gSurvey.header = RecordingHeader{};
   }
@@ -369,7 +368,6 @@ TEST_F(CaptureJournalTest, StartUpAsksOnceAfterTheSignOnAndBeforeThePort) {
     AddTag(2, "corner");
     FrameTimerTick();
     CrashAndRestart();
-    gRecovery = {false, false, {JournalFound::Nothing, 0, 0}};
     shell.Forget();
 
     PrepareRecovery();

@@ -1,5 +1,6 @@
 #include "app/shared_state.h"
 
+#include "app/capture_recovery.h"
 #include "base/busy.h"
 #include "base/state_word.h"
 #include "controller/link.h"
@@ -22,6 +23,8 @@ void ResetSharedState() {
   gLink.calEditorOpen = false;
   gViews.listing.topIndex = 0;
   ResetCaptureJournal();
+  // The sign-on picture of this start closes only after the initialisation has run.
+  gRecovery = RecoveryState{false, false, {JournalFound::Nothing, 0, 0}};
 }
 
 }  // namespace orvane
