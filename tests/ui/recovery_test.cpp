@@ -26,6 +26,8 @@ class RecoveryTest : public QObject {
 
   void recordsOfAKilledRunAreOfferedOnceTheSignOnHasGone() {
     // What a killed run leaves: three records in the journal, nothing else.
+    ResetCaptureJournal();
+    gSurvey.records.count = 0;
     for (int i = 0; i < 3; ++i) {
       {
         std::lock_guard guard(gReading.lock);
