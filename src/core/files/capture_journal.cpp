@@ -19,17 +19,10 @@
 #include "files/journal_format.h"
 
 namespace orvane {
-
 namespace {
 
 // Nothing open; a journal of an earlier run may be on the disk.
 constexpr CaptureJournal kJournalAtStart{-1, 0, 0, 0, 0, 0, 0, 0, true, false, false, false};
-
-}  // namespace
-
-CaptureJournal gJournal = kJournalAtStart;
-
-namespace {
 
 // Entries are built here before one write: the survey written whole at most.
 uint8_t gJournalImage[kJournalWholeMaxSize];
@@ -148,11 +141,14 @@ EntryRead ReadEntry(std::FILE* in, uint8_t& kind, std::size_t& length) {
 }
 
 // Entry by entry up to the first that is not whole and sound; with Take, into the survey.
+// A journal that cannot be opened is unreadable, so that it is set aside, never removed.
 JournalScan ReadJournal(JournalUse use) {
   JournalScan scan{JournalFound::Nothing, 0, 0};
   std::FILE* in = std::fopen(gPaths.journalFile.c_str(), "rbe");
   if (!in) {
-    if (errno != ENOENT) DebugFailure("cannot open capture journal", gPaths.journalFile, errno);
+    if (errno == ENOENT) return scan;
+    DebugFailure("cannot open capture journal", gPaths.journalFile, errno);
+    scan.found = JournalFound::Unreadable;
     return scan;
   }
   if (use == JournalUse::Take) {
@@ -183,6 +179,8 @@ JournalScan ReadJournal(JournalUse use) {
 }
 
 }  // namespace
+
+CaptureJournal gJournal = kJournalAtStart;
 
 void SyncCaptureJournal() {
   if (gJournal.held) return;
