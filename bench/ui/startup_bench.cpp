@@ -29,6 +29,7 @@ void CloseSignOn() {
 void BM_StartUpToFrameShown(benchmark::State& state) {
   QTemporaryDir folder;
   setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
+  setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
   orvane::InitialisePaths();
   orvane::WriteSetting("Port", "PC Port", "DEMO");
   for (auto _ : state) {

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QTemporaryDir folder;
   setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
+  setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
   orvane::InitialisePaths();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

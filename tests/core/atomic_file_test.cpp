@@ -89,7 +89,7 @@ TEST_F(AtomicFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_FALSE(Replace(TempPath("no/such/folder/x.DAT"), "x"));
   fs::create_directory(TempPath("a folder"));
   EXPECT_FALSE(Replace(TempPath("a folder"), "x")) << "only a plain file is replaced";
-  EXPECT_EQ(test::FilesIn(tempFolder), (std::vector<std::string>{"a folder", "config", "keep.DAT"}));
+  EXPECT_EQ(test::FilesIn(tempFolder), (std::vector<std::string>{"a folder", "config", "keep.DAT", "state"}));
 }
 
 }  // namespace

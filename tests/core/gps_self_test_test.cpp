@@ -69,6 +69,8 @@ TEST_F(GpsSelfTestTest, OutcomesWithAndWithoutTheDialog) {
       {"nothing at all", "", true, 0, {}, nullptr},
       {"not a number", " x", true, 0, {}, nullptr},
       {"failure code missing: not a pass", " 6", true, 0, {}, nullptr},
+      {"failure code past 32 bits: missing, not a pass", " 6 4294967296", true, 0, {}, nullptr},
+      {"receiver type past 32 bits", " 4294967302 0", true, 0, {}, nullptr},
   };
   for (const SelfTestCase& c : cases) Check(c);
 }

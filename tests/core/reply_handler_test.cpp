@@ -102,7 +102,7 @@ TEST_F(ReplyHandlerTest, ReadingReplyRepaintsEditorListingAndPlottedPosition) {
   }
 }
 
-TEST_F(ReplyHandlerTest, PositionReplyStoresLowThirtyTwoBitsAndRepaintsListingOnly) {
+TEST_F(ReplyHandlerTest, PositionReplyStoresThirtyTwoBitPositionsAndRepaintsListingOnly) {
   struct {
     const char* legend;
     const char* body;
@@ -112,7 +112,7 @@ TEST_F(ReplyHandlerTest, PositionReplyStoresLowThirtyTwoBitsAndRepaintsListingOn
       {"half a degree north, a tenth west", "RP 1800000 -360000", 1800000, -360000},
       {"latitude only", "RP 5", 5, -2},
       {"bare keyword", "RP", -1, -2},
-      {"beyond 32 bits", "RP 4294967297 2147483648", 1, INT32_MIN},
+      {"the widest positions", "RP -2147483648 2147483647", INT32_MIN, INT32_MAX},
       {"lower-case keyword", "rp -7 -4", -7, -4},
   };
   SetState(STATE_PLOT_CURRENT_POSITION);
@@ -193,6 +193,57 @@ TEST_F(ReplyHandlerTest, GpsStatusReportsEachChangeInOrder) {
     EXPECT_EQ(HandleControllerReply(c.body), 1) << c.legend;
     EXPECT_EQ(SnapshotCurrent().gpsStatus, c.after) << c.legend;
     EXPECT_EQ(shell.Status(), c.messages) << c.legend;
+  }
+}
+
+// A number too wide for its field is taken as missing: it and every number after it leave
+// the state as it was. Every case starts from position -1 -2, readings 1 2 3 4, input 5 and
+// GPS status 0x10.
+TEST_F(ReplyHandlerTest, NumbersOutOfRangeCountAsMissing) {
+  struct {
+    const char* legend;
+    const char* body;
+    int32_t latitude, longitude;
+    uint8_t reading[4];
+    uint8_t inputNumber;
+    uint8_t gpsStatus;
+  } const cases[] = {
+      {"latitude past 32 bits", "RP 2147483648 7", -1, -2, {1, 2, 3, 4}, 5, 0x10},
+      {"latitude below 32 bits", "RP -2147483649 7", -1, -2, {1, 2, 3, 4}, 5, 0x10},
+      {"longitude past 32 bits", "RP 7 4294967297", 7, -2, {1, 2, 3, 4}, 5, 0x10},
+      {"longer than any integer", "RP 99999999999999999999999 7", -1, -2, {1, 2, 3, 4}, 5, 0x10},
+      {"reading past 32 bits", "RA 9 4294967296 9 9 9", -1, -2, {9, 2, 3, 4}, 5, 0x10},
+      {"largest 32-bit reading keeps its low 8 bits", "RA 4294967295", -1, -2, {255, 2, 3, 4}, 5, 0x10},
+      {"negative reading", "RA -1 9", -1, -2, {1, 2, 3, 4}, 5, 0x10},
+      {"input number past 32 bits", "RA 9 9 9 9 4294967301", -1, -2, {9, 9, 9, 9}, 5, 0x10},
+      {"status past 32 bits", "ES 4294967344", -1, -2, {1, 2, 3, 4}, 5, 0x10},
+      {"negative status keeps its low 8 bits", "ES -208", -1, -2, {1, 2, 3, 4}, 5, 0x30},
+      {"plus sign", "RA +7 +8", -1, -2, {7, 8, 3, 4}, 5, 0x10},
+      {"sign alone", "RA - 7", -1, -2, {1, 2, 3, 4}, 5, 0x10},
+      {"numbers run together by a sign", "RP 10-20", 10, -20, {1, 2, 3, 4}, 5, 0x10},
+  };
+  for (const auto& c : cases) {
+    SetCurrent({-1, -2, {1, 2, 3, 4}, 5, 0x10, 0});
+    EXPECT_EQ(HandleControllerReply(c.body), 1) << c.legend;
+    const CurrentReading now = SnapshotCurrent();
+    EXPECT_EQ(now.latitude, c.latitude) << c.legend;
+    EXPECT_EQ(now.longitude, c.longitude) << c.legend;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(now.reading[i], c.reading[i]) << c.legend << ", channel " << i + 1;
+    EXPECT_EQ(now.inputNumber, c.inputNumber) << c.legend;
+    EXPECT_EQ(now.gpsStatus, c.gpsStatus) << c.legend;
+  }
+
+  const struct {
+    const char* body;
+    const char* status;
+  } versions[] = {
+      {"VI 2 4294967296 1", "Controller firmware version: v2.0.0"},
+      {"VI -2147483648 2147483647 0", "Controller firmware version: v-2147483648.2147483647.0"},
+  };
+  for (const auto& c : versions) {
+    shell.Forget();
+    HandleControllerReply(c.body);
+    EXPECT_EQ(shell.Status(), Texts{c.status}) << c.body;
   }
 }
 

@@ -58,32 +58,43 @@ TEST_F(SettingsFileTest, ProgramFolderIsTheExecutablesFolder) {
   EXPECT_EQ(gPaths.licenceFile, gPaths.programFolder + "/EULA.rtf");
 }
 
-struct ConfigHomeCase {
+struct BaseFolderCase {
   const char* legend;
-  const char* xdg;       // nullptr: unset
+  const char* variable;
+  const char* value;     // nullptr: unset
   const char* expected;  // below the test's folder
 };
 
-TEST_F(SettingsFileTest, ConfigHomeFallsBackToHomeDotConfig) {
+// The settings folder under $XDG_CONFIG_HOME, the state folder with the capture journal
+// under $XDG_STATE_HOME, each falling back to its place in the home folder.
+TEST_F(SettingsFileTest, BaseFoldersFallBackToTheHomeFolder) {
   const std::string home = TempPath("home");
-  const std::string xdg = TempPath("xdg");
-  const std::string xdgSlash = xdg + "/";
-  const ConfigHomeCase cases[] = {
-      {"unset", nullptr, "/home/.config/ZEMTRA/ORVANE"},
-      {"empty", "", "/home/.config/ZEMTRA/ORVANE"},
-      {"relative, which the desktop rules call invalid", "relative/config", "/home/.config/ZEMTRA/ORVANE"},
-      {"trailing separator", xdgSlash.c_str(), "/xdg/ZEMTRA/ORVANE"},
+  const std::string xdgSlash = TempPath("xdg") + "/";
+  const BaseFolderCase cases[] = {
+      {"config unset", "XDG_CONFIG_HOME", nullptr, "/home/.config/ZEMTRA/ORVANE"},
+      {"config empty", "XDG_CONFIG_HOME", "", "/home/.config/ZEMTRA/ORVANE"},
+      {"config relative, which the desktop rules call invalid", "XDG_CONFIG_HOME", "relative/config",
+       "/home/.config/ZEMTRA/ORVANE"},
+      {"config with trailing separator", "XDG_CONFIG_HOME", xdgSlash.c_str(), "/xdg/ZEMTRA/ORVANE"},
+      {"state unset", "XDG_STATE_HOME", nullptr, "/home/.local/state/ZEMTRA/ORVANE"},
+      {"state relative", "XDG_STATE_HOME", "relative/state", "/home/.local/state/ZEMTRA/ORVANE"},
+      {"state with trailing separator", "XDG_STATE_HOME", xdgSlash.c_str(), "/xdg/ZEMTRA/ORVANE"},
   };
-  for (const ConfigHomeCase& c : cases) {
+  for (const BaseFolderCase& c : cases) {
     setenv("HOME", home.c_str(), 1);
-    if (c.xdg == nullptr) {
-      unsetenv("XDG_CONFIG_HOME");
+    if (c.value == nullptr) {
+      unsetenv(c.variable);
     } else {
-      setenv("XDG_CONFIG_HOME", c.xdg, 1);
+      setenv(c.variable, c.value, 1);
     }
     InitialisePaths();
-    EXPECT_EQ(gPaths.settingsFolder, tempFolder + c.expected) << c.legend;
-    EXPECT_TRUE(fs::is_directory(gPaths.settingsFolder)) << c.legend;
+    const bool config = std::string(c.variable) == "XDG_CONFIG_HOME";
+    const std::string& folder = config ? gPaths.settingsFolder : gPaths.stateFolder;
+    EXPECT_EQ(folder, tempFolder + c.expected) << c.legend;
+    EXPECT_TRUE(fs::is_directory(folder)) << c.legend;
+    if (!config) {
+      EXPECT_EQ(gPaths.journalFile, tempFolder + c.expected + "/ORVANE.journal") << c.legend;
+    }
   }
 }
 

@@ -8,7 +8,7 @@ trap 'kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/config/ZEMTRA/ORVANE"
 printf '[Port]\nPC Port=DEMO\n' > "$work/config/ZEMTRA/ORVANE/ORVANE.ini"
 
-XDG_CONFIG_HOME="$work/config" TMPDIR="$work" ORVANE_DEBUG=1 QT_QPA_PLATFORM=offscreen \
+XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" TMPDIR="$work" ORVANE_DEBUG=1 QT_QPA_PLATFORM=offscreen \
   "$orvane" 2> "$work/stderr" &
 pid=$!
 

@@ -32,6 +32,7 @@ class ListingFollowsRecordingTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
     InitialisePaths();
     SetDemoDeviceHook(sim::DemoControllerDevice);
     WriteSetting("Port", "PC Port", "DEMO");

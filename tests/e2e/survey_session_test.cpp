@@ -43,6 +43,7 @@ class SurveySessionTest : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(controller.Ok());
     setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
     InitialisePaths();
     controller.UseAsPort();
     WriteSetting("General", "Record Interval Seconds", "1");

@@ -18,6 +18,7 @@ void CoreTest::SetUp() {
   char pattern[] = "/tmp/orvane-test-XXXXXX";
   tempFolder = mkdtemp(pattern);
   setenv("XDG_CONFIG_HOME", (tempFolder + "/config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (tempFolder + "/state").c_str(), 1);
   InitialisePaths();
   SetDemoDeviceHook(sim::DemoControllerDevice);
   ResetSharedState();

@@ -40,6 +40,7 @@ void UiFixture::Begin() {
   QFile dirs(folder->path() + QStringLiteral("/user-dirs.dirs"));
   if (dirs.open(QIODevice::WriteOnly))
     dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(Desktop()) + "\"\n");
+  setenv("XDG_STATE_HOME", QFile::encodeName(folder->path() + QStringLiteral("/state")).constData(), 1);
   InitialisePaths();
   WriteSetting(keys::kPort, keys::kPcPort, "/nonexistent/orvane-test-port");
 }

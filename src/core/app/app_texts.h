@@ -24,6 +24,11 @@ constexpr const char* kViewHelp = "View help";
 constexpr const char* kHelpFileName = "ORVANE_v2.pdf";
 constexpr const char* kHelpOpenFailed = "Failed to open \"ORVANE_v2.pdf\".";
 
+// Records recovered from the capture journal at start-up.
+constexpr const char* kRecoverQuestion = "Recover the %d records of the survey recorded until %s?";
+constexpr const char* kRecoveryTime = "%02d:%02d:%02d on %d/%d/%d";
+constexpr const char* kRecordsRecovered = "%d records recovered";
+
 // Frame commands.
 constexpr const char* kAskSave = "Current data has changed\nSave data ?";
 constexpr const char* kSelectFileToOpen = "Select data file to open...";

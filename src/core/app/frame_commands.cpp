@@ -20,6 +20,7 @@
 #include "data/survey.h"
 #include "data/text_tags.h"
 #include "files/calibration_report.h"
+#include "files/capture_journal.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "files/stored_calibration.h"
@@ -47,6 +48,7 @@ void EmptyStore() {
   for (View view : {View::Listing, View::Plot, View::Chart})
     GetShell().RequestRepaint(view, Area::Whole, true);
   GetShell().PostTagsRebuild();
+  SyncCaptureJournal();
 }
 
 void OpenDocumentOrComplain(const std::string& document, const std::string& complaint) {
@@ -54,16 +56,18 @@ void OpenDocumentOrComplain(const std::string& document, const std::string& comp
   GetShell().ShowMessage(Owner::Frame, complaint, Icon::Stop, Buttons::Ok);
 }
 
-// Writes the store to the attached data file; STATE_CHANGED is cleared on success.
+// Writes the store to the attached data file; STATE_CHANGED is cleared on success, and
+// the capture journal, whose records the file now holds, goes.
 bool SaveToDataFile() {
   CheckStoredCalibration();
   if (!WriteDataFile(gSurvey.dataFileName)) return false;
   ClearState(STATE_CHANGED);
+  SyncCaptureJournal();
   return true;
 }
 
-// After a data file was read (or found damaged): every view starts again from the top
-// of the new survey, and the Plot fits it.
+}  // namespace
+
 void ShowLoadedSurvey() {
   ListingResetScroll();
   PlotResetView();
@@ -74,8 +78,6 @@ void ShowLoadedSurvey() {
   shell.RequestRepaint(View::Chart, Area::Whole, true);
   shell.PostTagsRebuild();
 }
-
-}  // namespace
 
 void UpdateFrameTitle() {
   if (!HasDataFileName()) {
@@ -88,9 +90,11 @@ void UpdateFrameTitle() {
   GetShell().SetFrameTitle(title);
 }
 
-void AskToSave() {
-  if (!TestState(STATE_CHANGED)) return;
-  if (Ask(text::kAskSave) == Answer::Yes) SaveCommand();
+bool AskToSave() {
+  if (!TestState(STATE_CHANGED)) return false;
+  if (Ask(text::kAskSave) != Answer::Yes) return true;
+  SaveCommand();
+  return false;
 }
 
 void OpenCommand() {
@@ -112,6 +116,7 @@ void OpenCommand() {
   }
   if (read != DataFileRead::Failed) ShowLoadedSurvey();
   UpdateFrameTitle();
+  SyncCaptureJournal();
 }
 
 void SaveCommand() {
@@ -301,7 +306,13 @@ void RunExitSequence(const FrameLayout& layout, ExitRequest request) {
   ClearState(STATE_RECORDING);
   GetShell().StopFrameTimer();
   CloseControllerPort();
-  if (request == ExitRequest::User) AskToSave();
+  // Records the user chose not to save are not offered again at the next start; records
+  // whose save failed, or that nobody was asked about, are.
+  if (request == ExitRequest::User && AskToSave()) {
+    DiscardCaptureJournal();
+  } else {
+    SyncCaptureJournal();
+  }
 
   WriteSettingInt(keys::kMainWindow, keys::kShowListing, layout.listingOpen ? 1 : 0);
   WriteSettingInt(keys::kMainWindow, keys::kShowPlot, layout.plotOpen ? 1 : 0);

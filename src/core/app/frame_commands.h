@@ -13,7 +13,12 @@ namespace orvane {
 bool CarryOutFrameCommand(int id);
 
 // When the store has changed, asks "Current data has changed\nSave data ?" and saves on Yes.
-void AskToSave();
+// True when the user chose not to save.
+bool AskToSave();
+
+// After a survey was loaded (or a file found damaged): every view starts again from the
+// top of the new survey, and the Plot fits it.
+void ShowLoadedSurvey();
 
 // "ORVANE", or "ORVANE [ name ]" with the displayed data file name.
 void UpdateFrameTitle();

@@ -1,6 +1,7 @@
 #include "app/frame_init.h"
 
 #include "app/app_texts.h"
+#include "app/capture_recovery.h"
 #include "app/recording_header.h"
 #include "app/shared_state.h"
 #include "app/startup_settings.h"
@@ -40,18 +41,21 @@ void OnPortOpened() {
 
 void InitialiseFrame() {
   ResetSharedState();
-  BusyGuard busy;
-  LoadStartupSettings();
-  LoadPlotColours();
-  ResetChannelNames();
-  LoadStartupCalibration();
-  GetShell().PostFrameRequest(REQ_OPEN_PORT);
-  StartFrameTimer();
-  if (ReadSettingInt(keys::kSetup, keys::kStatus, 2) == kFirstRun) {
-    GetShell().ApplyFirstRunLayout();
-    WriteSetting(keys::kSetup, keys::kStatus, "2");
+  {
+    BusyGuard busy;
+    LoadStartupSettings();
+    LoadPlotColours();
+    ResetChannelNames();
+    LoadStartupCalibration();
+    StartFrameTimer();
+    if (ReadSettingInt(keys::kSetup, keys::kStatus, 2) == kFirstRun) {
+      GetShell().ApplyFirstRunLayout();
+      WriteSetting(keys::kSetup, keys::kStatus, "2");
+    }
+    FillRecordingHeader();
   }
-  FillRecordingHeader();
+  // Last, so that records brought back are not overwritten by the steps above.
+  PrepareRecovery();
 }
 
 bool HandleFrameRequest(int code) {

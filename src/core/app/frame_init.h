@@ -4,8 +4,8 @@
 namespace orvane {
 
 // REQ_INITIALISE: resets the shared state, loads the settings and the calibration files,
-// posts REQ_OPEN_PORT, starts the frame timer, applies the first-run layout and takes the
-// recording header.
+// starts the frame timer, applies the first-run layout, takes the recording header and
+// posts REQ_OPEN_PORT, after the question when the capture journal holds records.
 void InitialiseFrame();
 
 // Carries out frame request code 1, 2 or 3. Returns false for a code the window system

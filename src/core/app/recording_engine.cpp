@@ -17,6 +17,7 @@
 #include "data/record_store.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
+#include "files/capture_journal.h"
 #include "files/file_dialog.h"
 #include "views/listing_view.h"
 
@@ -112,7 +113,10 @@ void ShowStoreGauge() {
 bool StoreRecord(RecordSource source) {
   const bool listingShowedEnd = ListingShowsEnd();
   const AppendResult result = AppendRecord(source);
-  if (result != AppendResult::AlreadyFull) ShowAppendedRecord(listingShowedEnd);
+  if (result != AppendResult::AlreadyFull) {
+    SyncCaptureJournal();  // on the disk before anything shows it
+    ShowAppendedRecord(listingShowedEnd);
+  }
   if (result == AppendResult::Stored) return true;
   ReportStoreFull();
   return false;
@@ -131,13 +135,16 @@ bool DistanceTest() {
 void FrameTimerTick() {
   ShowStoreGauge();
   LinkTick();
-  if (!TestState(STATE_RECORDING)) return;
-  if (TestState(STATE_DISTANCE_INTERVAL)) {
-    if (DistanceTest()) StoreRecord(RecordSource::Live);
-  } else {
-    RecordAtTimeInterval();
+  if (TestState(STATE_RECORDING)) {
+    if (TestState(STATE_DISTANCE_INTERVAL)) {
+      if (DistanceTest()) StoreRecord(RecordSource::Live);
+    } else {
+      RecordAtTimeInterval();
+    }
+    if (TestState(STATE_AUTOSAVE)) Autosave();
   }
-  if (TestState(STATE_AUTOSAVE)) Autosave();
+  // Tags, channel names and the header change in dialogs; records go by deletes and filters.
+  SyncCaptureJournal();
 }
 
 void StartRecording() {

@@ -28,7 +28,8 @@ struct RecordingEngine {
 
 extern RecordingEngine gRecording;
 
-// One tick of the frame timer: gauge, link upkeep, recording, input stepping, autosave.
+// One tick of the frame timer: gauge, link upkeep, recording, input stepping, autosave,
+// capture journal.
 void FrameTimerTick();
 
 // The frame commands Start (F1), Stop (F2) and Take a Reading (F3).
@@ -36,8 +37,9 @@ void StartRecording();
 void StopRecording();
 void TakeReading();
 
-// Appends a record, shows it in the views and, when the store is or becomes full, says so
-// and stops recording. True when the record was stored and another one fits.
+// Appends a record, writes it to the capture journal, shows it in the views and, when the
+// store is or becomes full, says so and stops recording. True when the record was stored
+// and another one fits.
 bool StoreRecord(RecordSource source);
 
 // True when a record is due in distance mode.

@@ -1,10 +1,12 @@
 #include "app/shared_state.h"
 
+#include "app/capture_recovery.h"
 #include "base/busy.h"
 #include "base/state_word.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/survey.h"
+#include "files/capture_journal.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -20,6 +22,9 @@ void ResetSharedState() {
   gLink.gpsDialogOpen = false;
   gLink.calEditorOpen = false;
   gViews.listing.topIndex = 0;
+  ResetCaptureJournal();
+  // The sign-on picture of this start closes only after the initialisation has run.
+  gRecovery = RecoveryState{false, false, {JournalFound::Nothing, 0, 0}};
 }
 
 }  // namespace orvane

@@ -1,9 +1,16 @@
 #pragma once
 // Replacing a file whole, the one way every file of the program is written: the new
 // contents go to a temporary file in the same folder, which is renamed over the old one
-// only once it is on the disk. A failure at any point leaves the old file as it was and
-// removes the temporary file. Through a symbolic link the file it names is replaced and
-// the link stays.
+// only once it is on the disk, and the folder is flushed after the rename. A failure at
+// any point leaves the old file as it was and removes the temporary file. Through a
+// symbolic link the file it names is replaced and the link stays.
+//
+// Where the file system allows it the temporary file has no name until its contents are
+// on the disk (O_TMPFILE), so a process killed while writing leaves nothing behind; it is
+// then linked under a temporary name and renamed at once. What a killed process can still
+// leave (a named temporary file on file systems without unnamed ones, or one caught between
+// the link and the rename) is removed by the next replacement of the same file, once the
+// process that made it no longer runs.
 
 #include <cstddef>
 #include <string>
@@ -13,7 +20,7 @@ namespace orvane {
 struct AtomicFile {
   int fd = -1;
   std::string target;  // the file being replaced
-  std::string temp;    // the temporary file beside it
+  std::string temp;    // the named temporary file beside it; empty while it has no name
 };
 
 // Creates the temporary file. False when it cannot be created (no folder, no right to
@@ -26,5 +33,9 @@ bool FinishReplaceFile(AtomicFile& file, const void* data, std::size_t size);
 
 // Both steps at once, for callers that report every failure the same way.
 bool ReplaceFileWhole(const std::string& path, const void* data, std::size_t size);
+
+// Unnamed temporary files are used where the file system has them (the default). Tests
+// turn them off to take the way of the file systems that do not.
+void UseUnnamedTemporaryFiles(bool use);
 
 }  // namespace orvane

@@ -1,12 +1,23 @@
 #include "base/clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 
 namespace orvane {
+namespace {
 
-uint32_t CurrentTime() { return static_cast<uint32_t>(std::time(nullptr)); }
+std::atomic<ClockHook> gClockHook{nullptr};
+
+}  // namespace
+
+uint32_t CurrentTime() {
+  if (const ClockHook hook = gClockHook.load()) return hook();
+  return static_cast<uint32_t>(std::time(nullptr));
+}
+
+void SetClockHook(ClockHook hook) { gClockHook = hook; }
 
 int64_t MonotonicMilliseconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(

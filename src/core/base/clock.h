@@ -10,6 +10,11 @@ uint32_t CurrentTime();
 // Milliseconds of a clock that only moves forward, for measuring how long something took.
 int64_t MonotonicMilliseconds();
 
+// Tests that run a survey faster than the wall clock answer CurrentTime() themselves
+// while a hook is installed; nullptr returns to the system's clock.
+using ClockHook = uint32_t (*)();
+void SetClockHook(ClockHook hook);
+
 // The standard 24-character local-time text and its line break, "Thu Jan  1 00:00:00 1970\n",
 // in English whatever the desktop's language; the time of day is characters 11 to 18.
 constexpr int kLocalTimeTextSize = 26;

@@ -9,6 +9,7 @@
 #include "controller/controller_texts.h"
 #include "controller/link.h"
 #include "controller/reply_handler.h"
+#include "controller/reply_numbers.h"
 
 namespace orvane {
 namespace {
@@ -74,10 +75,11 @@ void ShowBox(const char* text) {
 }  // namespace
 
 bool ReportGpsSelfTest(const char* text) {
-  int type;
-  int code;
-  const int count = std::sscanf(text, "%d %d", &type, &code);
+  int64_t number[2] = {0, 0};
+  const int count = ReadReplyNumbers(text, INT32_MIN, INT32_MAX, number, 2);
   if (count < 1) return false;
+  const int type = static_cast<int>(number[0]);
+  const int code = static_cast<int>(number[1]);
   if (type == kNoGpsComms) {
     StatusMessage("%s", text::kSelfTestNoComms);
     ShowBox(text::kSelfTestNoCommsBox);

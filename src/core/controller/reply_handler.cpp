@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -11,6 +10,7 @@
 #include "base/status_line.h"
 #include "controller/controller_texts.h"
 #include "controller/link.h"
+#include "controller/reply_numbers.h"
 #include "data/current_reading.h"
 #include "data/gps_status.h"
 
@@ -38,10 +38,10 @@ void ReportGpsStatusChange(uint8_t before, uint8_t after) {
   }
 }
 
+// Readings travel as unsigned 32-bit numbers, of which a reading keeps the low 8 bits.
 void HandleReadings(const char* args) {
-  unsigned value[5];
-  const int count =
-      std::sscanf(args, "%u %u %u %u %u", &value[0], &value[1], &value[2], &value[3], &value[4]);
+  int64_t value[5];
+  const int count = ReadReplyNumbers(args, 0, UINT32_MAX, value, 5);
   {
     std::lock_guard guard(gReading.lock);
     for (int i = 0; i < count && i < 4; ++i) gReading.current.reading[i] = static_cast<uint8_t>(value[i]);
@@ -55,14 +55,14 @@ void HandleReadings(const char* args) {
   if (TestState(STATE_PLOT_CURRENT_POSITION)) shell.RequestRepaint(View::Plot, Area::PlotMap, true);
 }
 
+// Positions travel as signed 32-bit milliseconds of arc; a wider number is no position.
 void HandlePosition(const char* args) {
-  long value[2];
-  const int count = std::sscanf(args, "%ld %ld", &value[0], &value[1]);
+  int64_t value[2];
+  const int count = ReadReplyNumbers(args, INT32_MIN, INT32_MAX, value, 2);
   {
     std::lock_guard guard(gReading.lock);
-    // Positions travel as 32-bit milliseconds of arc; a wider number keeps its low 32 bits.
-    if (count >= 1) gReading.current.latitude = static_cast<int32_t>(static_cast<uint32_t>(value[0]));
-    if (count >= 2) gReading.current.longitude = static_cast<int32_t>(static_cast<uint32_t>(value[1]));
+    if (count >= 1) gReading.current.latitude = static_cast<int32_t>(value[0]);
+    if (count >= 2) gReading.current.longitude = static_cast<int32_t>(value[1]);
     gReading.current.freshness = kFreshSeconds;
     PushHistory(HistoryPush::Position);
   }
@@ -70,8 +70,8 @@ void HandlePosition(const char* args) {
 }
 
 void HandleGpsStatus(const char* args) {
-  int value;
-  if (std::sscanf(args, "%d", &value) != 1) return;
+  int64_t value;
+  if (ReadReplyNumbers(args, INT32_MIN, INT32_MAX, &value, 1) != 1) return;
   uint8_t before;
   const uint8_t after = static_cast<uint8_t>(value);
   {
@@ -83,9 +83,10 @@ void HandleGpsStatus(const char* args) {
 }
 
 void HandleFirmwareVersion(const char* args) {
-  int version[3] = {0, 0, 0};
-  std::sscanf(args, "%d %d %d", &version[0], &version[1], &version[2]);
-  StatusMessage(text::kFirmwareVersion, version[0], version[1], version[2]);
+  int64_t version[3] = {0, 0, 0};
+  ReadReplyNumbers(args, INT32_MIN, INT32_MAX, version, 3);
+  StatusMessage(text::kFirmwareVersion, static_cast<int>(version[0]), static_cast<int>(version[1]),
+                static_cast<int>(version[2]));
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void DeleteRecord(int k) {
   if (k < 0 || k >= store.count) return;
   for (int i = k + 1; i < store.count; ++i) CopyRecord(i, i - 1);
   --store.count;
+  ++store.rewrites;
   RenumberTagsForRemovedRecord(k);
   SetState(STATE_CHANGED);
 }

@@ -46,6 +46,7 @@ int CompactRecords(Keep keep) {
       RenumberTagsForRemovedRecord(kept);
     }
   }
+  if (kept != total) ++gSurvey.records.rewrites;
   gSurvey.records.count = kept;
   return kept;
 }

@@ -30,21 +30,22 @@ std::string ExecutableFolder() {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-std::string ConfigHome() {
-  const char* config = getenv("XDG_CONFIG_HOME");
+// The desktop's base folder named by the variable, or the home folder + fallback.
+std::string BaseFolder(const char* variable, const char* fallback) {
+  const char* base = getenv(variable);
   std::string folder;
-  if (config != nullptr && config[0] == '/') {
-    folder = config;
+  if (base != nullptr && base[0] == '/') {
+    folder = base;
   } else {
     const char* home = getenv("HOME");
     if (home == nullptr || home[0] == '\0') {
       const passwd* user = getpwuid(getuid());
       home = user != nullptr ? user->pw_dir : "";
     }
-    folder = std::string(home) + "/.config";
+    folder = std::string(home) + fallback;
   }
   while (!folder.empty() && folder.back() == '/') folder.pop_back();
-  return folder;
+  return folder + "/" + kMakerFolderName + "/" + kProgramFolderName;
 }
 
 void CreateFolders(const std::string& path) {
@@ -65,9 +66,12 @@ std::string ProgramFolderBeside(const std::string& executableFolder) {
 void InitialisePaths() {
   gPaths.programFolder = ProgramFolderBeside(ExecutableFolder());
   gPaths.licenceFile = gPaths.programFolder + "/" + kLicenceFileName;
-  gPaths.settingsFolder = ConfigHome() + "/" + kMakerFolderName + "/" + kProgramFolderName;
+  gPaths.settingsFolder = BaseFolder("XDG_CONFIG_HOME", "/.config");
   gPaths.settingsFile = gPaths.settingsFolder + "/" + kSettingsFileName;
+  gPaths.stateFolder = BaseFolder("XDG_STATE_HOME", "/.local/state");
+  gPaths.journalFile = gPaths.stateFolder + "/" + kJournalName;
   CreateFolders(gPaths.settingsFolder);
+  CreateFolders(gPaths.stateFolder);
 }
 
 int ReadSettingInt(const char* section, const char* key, int fallback) {

@@ -14,13 +14,15 @@ constexpr const char* kProgramFolderName = "ORVANE";
 constexpr const char* kSettingsFileName = "ORVANE.ini";
 constexpr const char* kLicenceFileName = "EULA.rtf";
 constexpr const char* kDefaultCalibrationName = "Default.cal";
-
+constexpr const char* kJournalName = "ORVANE.journal";
 
 struct ProgramPaths {
   std::string programFolder;   // where Default.cal and the other files of the program lie, no trailing separator
   std::string settingsFolder;  // $XDG_CONFIG_HOME (or ~/.config) + /ZEMTRA/ORVANE
   std::string settingsFile;    // settings folder + /ORVANE.ini
   std::string licenceFile;     // program folder + /EULA.rtf
+  std::string stateFolder;     // $XDG_STATE_HOME (or ~/.local/state) + /ZEMTRA/ORVANE
+  std::string journalFile;     // state folder + /ORVANE.journal, the capture journal
 };
 
 extern ProgramPaths gPaths;
@@ -30,9 +32,10 @@ extern ProgramPaths gPaths;
 // relative to its programs (share/orvane beside bin/).
 std::string ProgramFolderBeside(const std::string& executableFolder);
 
-// Works out the folders and creates every missing level of the settings folder (a
-// failure to create them is ignored: every read then gives its default). A relative
-// $XDG_CONFIG_HOME counts as unset, as the desktop's base-folder rules say.
+// Works out the folders and creates every missing level of the settings and state folders
+// (a failure to create them is ignored: every read then gives its default, and the capture
+// journal says it is off). A relative $XDG_CONFIG_HOME or $XDG_STATE_HOME counts as unset,
+// as the desktop's base-folder rules say.
 void InitialisePaths();
 
 // The settings file's keys (see profile_file.h for the semantics). A failed write is not

@@ -31,6 +31,9 @@ struct RecordStore {
   uint8_t flags[kStoreCapacity];
   uint8_t inputNumber[kStoreCapacity];  // meaningful only with REC_INPUT_NUMBER
   int32_t count;
+  // Counts the changes other than appends (a record deleted, records filtered out), so
+  // that a copy of the store kept elsewhere knows to start again.
+  uint32_t rewrites;
 };
 
 // Short notes attached to records.

@@ -81,21 +81,8 @@ void CopyText(char* to, const uint8_t* field, std::size_t size) {
   std::memset(to + length, 0, size - length);
 }
 
-// Each record as three wide stores (bytes 0-7, 8-15, 16-17) rather than nine narrow ones:
-// a full store then saves in a few times the time of a plain write of its bytes.
 void PutRecords(uint8_t* __restrict out, int32_t count) {
-  for (int32_t i = 0; i < count; ++i, out += kDataRecordSize) {
-    const uint32_t latitude = static_cast<uint32_t>(gSurvey.records.latitude[i]);
-    const uint32_t longitude = static_cast<uint32_t>(gSurvey.records.longitude[i]);
-    const uint32_t time = gSurvey.records.time[i];
-    PutLe64(out, uint64_t{gSurvey.records.flags[i]} | uint64_t{gSurvey.records.inputNumber[i]} << 8 |
-                     uint64_t{gSurvey.records.reading[0][i]} << 16 |
-                     uint64_t{gSurvey.records.reading[1][i]} << 24 |
-                     uint64_t{gSurvey.records.reading[2][i]} << 32 |
-                     uint64_t{gSurvey.records.reading[3][i]} << 40 | uint64_t{latitude} << 48);
-    PutLe64(out + 8, latitude >> 16 | uint64_t{longitude} << 16 | uint64_t{time} << 48);
-    PutLe16(out + 16, static_cast<uint16_t>(time >> 16));
-  }
+  for (int32_t i = 0; i < count; ++i, out += kDataRecordSize) PutDataRecord(out, i);
 }
 
 std::size_t BuildImage() {
@@ -286,6 +273,7 @@ void TakeImage(const DataFileImage& file) {
   }
   gSurvey.records.count = file.recordCount;
 
+  // Tags kept from before the read may name records the file does not have.
   if (!file.hasTags) {
     DropTagsPastRecords();
     return;
@@ -299,6 +287,23 @@ void TakeImage(const DataFileImage& file) {
 }
 
 }  // namespace
+
+// Three wide stores (bytes 0-7, 8-15, 16-17) rather than nine narrow ones: a full store
+// then saves in a few times the time of a plain write of its bytes.
+void PutDataRecord(uint8_t* __restrict out, int32_t i) {
+  const uint32_t latitude = static_cast<uint32_t>(gSurvey.records.latitude[i]);
+  const uint32_t longitude = static_cast<uint32_t>(gSurvey.records.longitude[i]);
+  const uint32_t time = gSurvey.records.time[i];
+  PutLe64(out, uint64_t{gSurvey.records.flags[i]} | uint64_t{gSurvey.records.inputNumber[i]} << 8 |
+                   uint64_t{gSurvey.records.reading[0][i]} << 16 |
+                   uint64_t{gSurvey.records.reading[1][i]} << 24 |
+                   uint64_t{gSurvey.records.reading[2][i]} << 32 |
+                   uint64_t{gSurvey.records.reading[3][i]} << 40 | uint64_t{latitude} << 48);
+  PutLe64(out + 8, latitude >> 16 | uint64_t{longitude} << 16 | uint64_t{time} << 48);
+  PutLe16(out + 16, static_cast<uint16_t>(time >> 16));
+}
+
+void TakeDataRecord(const uint8_t* record, int32_t i) { TakeRecord<kDataRecordSize>(record, i); }
 
 bool WriteDataFile(const char* path) {
   AtomicFile out;

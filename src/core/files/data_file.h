@@ -3,6 +3,7 @@
 // tags. Written as version 1.4; versions 1.0 to 1.4 are read.
 
 #include <cstddef>
+#include <cstdint>
 
 namespace orvane {
 
@@ -18,6 +19,10 @@ constexpr std::size_t kDataFileMaxSize = kDataFixedSize + 16000 * kDataRecordSiz
 // failure the previous file is intact and a message box says the data was not saved.
 // Clearing STATE_CHANGED is the caller's.
 bool WriteDataFile(const char* path);
+
+// Record i of the store as the 18 bytes a version 1.3 or 1.4 file holds, and back.
+void PutDataRecord(uint8_t* out, int32_t i);
+void TakeDataRecord(const uint8_t* record, int32_t i);
 
 enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed

@@ -33,6 +33,10 @@ constexpr const char* kDataOpenError = "Error opening file\n'%s'";
 constexpr const char* kDataIncorrectFormat = "File '%s'\nIncorrect format";
 constexpr const char* kDataCorrupted = "File '%s'\nFile corrupted";
 
+// Capture journal
+constexpr const char* kJournalOff = "Crash recovery off: cannot write the capture journal in %s";
+constexpr const char* kJournalSetAside = "Unreadable capture journal set aside as %s";
+
 // Stored calibration checks
 constexpr const char* kCalNameMismatch[4] = {
     "Current channel 1 calibration file\n'%s'\ndoes not match the calibration filename\n'%s'\n"

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "app/capture_recovery.h"
 #include "ui/app/centre_window.h"
 #include "ui/app/window_classes.h"
 
@@ -61,7 +62,13 @@ void SignOnWindow::keyPressEvent(QKeyEvent* event) {
 
 void SignOnWindow::closeEvent(QCloseEvent* event) {
   timer_.stop();
-  if (frame_) frame_->setEnabled(true);
+  if (frame_) {
+    frame_->setEnabled(true);
+    // Records of an earlier run are offered once the picture has gone, from the event
+    // loop rather than from inside this close.
+    QMetaObject::invokeMethod(
+        frame_, [] { SignOnClosed(); }, Qt::QueuedConnection);
+  }
   QWidget::closeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sign-on window ("SIGNONBOX"): the sign-on picture, shown for four seconds at
-// start-up while the frame takes no input.
+// start-up while the frame takes no input. Its closing lets start-up offer the records
+// of an earlier run.
 
 #include <QPixmap>
 #include <QPointer>

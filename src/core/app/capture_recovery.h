@@ -1,0 +1,26 @@
+#pragma once
+// Offering back the records of a survey that an earlier run recorded and never saved (the
+// capture journal, files/capture_journal.h). The question comes once, after the sign-on
+// picture and before the port opens.
+
+#include "files/capture_journal.h"
+
+namespace orvane {
+
+// Where start-up stands with the question; owned by this module, user-interface thread only.
+struct RecoveryState {
+  bool signOnClosed;
+  bool pending;  // records wait for the question
+  JournalScan found;
+};
+
+extern RecoveryState gRecovery;
+
+// The end of initialisation: looks at the capture journal. The port is asked for at once
+// when the journal holds no records, else once the question is answered.
+void PrepareRecovery();
+
+// The sign-on picture has closed: the question may come now.
+void SignOnClosed();
+
+}  // namespace orvane
