@@ -56,6 +56,7 @@ void BM_ExportFullStore(benchmark::State& state) {
   FillStore();
   const std::string settings = BenchPath("settings");
   setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+  setenv("XDG_STATE_HOME", (settings + "/state").c_str(), 1);
   orvane::InitialisePaths();
   orvane::WriteSetting("Listing File", "Lat/Long", "3");
   orvane::WriteSetting("Listing File", "Sign", "2");

@@ -29,6 +29,7 @@ struct Bench {
 
   Bench() {
     setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
     setenv("HOME", folder.path().toLocal8Bit().constData(), 1);
     orvane::InitialisePaths();
     orvane::InstallShell(&shell);

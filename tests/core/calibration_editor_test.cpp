@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -359,7 +360,8 @@ TEST_F(CalibrationEditorTest, SaveAsOfAnEmptyListIsRefused) {
 // A full disk (a file size limit, which binds root too) and a folder that is not there:
 // the old file stays, the name is not taken, the edits still count as unsaved.
 TEST_F(CalibrationEditorTest, AFailedSaveKeepsTheOldFileAndTheName) {
-  const std::string path = TempPath("ch1.cal");
+  std::filesystem::create_directory(TempPath("cal"));
+  const std::string path = TempPath("cal/ch1.cal");
   const std::string old = CalFile({Point(0, "\0\0\0", 0.0f)});
   WriteWholeFile(path, old);
   Type("9", "4");
@@ -370,7 +372,7 @@ TEST_F(CalibrationEditorTest, AFailedSaveKeepsTheOldFileAndTheName) {
     EXPECT_FALSE(CalEditorSaveAs());
   }
   EXPECT_EQ(ReadWholeFile(path), old);
-  EXPECT_EQ(test::FilesIn(tempFolder), (std::vector<std::string>{"ch1.cal", "config"}))
+  EXPECT_EQ(test::FilesIn(TempPath("cal")), (std::vector<std::string>{"ch1.cal"}))
       << "no temporary file left";
   EXPECT_EQ(StoredName(0), "-");
   EXPECT_TRUE(gCalEditor.listChanged);

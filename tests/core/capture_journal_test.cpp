@@ -241,22 +241,24 @@ TEST_F(CaptureJournalTest, TheJournalGoesWhenNothingIsLeftUnsaved) {
       {"exit, the user chose not to save",
        [](test::FakeShell& shell) {
          shell.AnswerNext(Answer::No);
-         RunExitSequence(FrameLayout{});
+         RunExitSequence(FrameLayout{}, ExitRequest::User);
        },
        false},
       {"exit, saved",
        [](test::FakeShell& shell) {
          shell.AnswerNext(Answer::Yes);
-         RunExitSequence(FrameLayout{});
+         RunExitSequence(FrameLayout{}, ExitRequest::User);
        },
        false},
       {"exit, the save failed",
        [](test::FakeShell& shell) {
          fs::remove_all(fs::path(gSurvey.dataFileName).parent_path());
          shell.AnswerNext(Answer::Yes);
-         RunExitSequence(FrameLayout{});
+         RunExitSequence(FrameLayout{}, ExitRequest::User);
        },
        true},
+      {"ended by a termination signal, nobody asked",
+       [](test::FakeShell&) { RunExitSequence(FrameLayout{}, ExitRequest::System); }, true},
       {"exit without an answer: the program was killed", [](test::FakeShell&) {}, true},
   };
   for (const Case& c : cases) {

@@ -35,6 +35,7 @@ class OutputsOnDemoTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
     QDir(folder.path()).mkpath("Desktop");
     QFile dirs(folder.path() + "/user-dirs.dirs");
     ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));

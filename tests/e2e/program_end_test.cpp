@@ -18,6 +18,7 @@
 #include "child_process.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
+#include "files/capture_journal.h"
 #include "pty_peer.h"
 #include "test_environment.h"
 #include "ui/app/frame_window.h"
@@ -35,6 +36,7 @@ class ProgramEndTest : public ::testing::Test {
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(controller.Ok());
     setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
     InitialisePaths();
     controller.UseAsPort();
   }
@@ -59,15 +61,13 @@ class ProgramEndTest : public ::testing::Test {
     return Until([&] { return controller.ReadFrame(5) == command; }, timeoutMs);
   }
 
-  // The environment of the built program: this test's settings, a single-instance socket
+  // The environment of the built program: this test's settings and capture journal, a single-instance socket
   // of its own, so a copy a person runs on this machine meanwhile does not interfere.
   std::map<std::string, std::string> ProgramEnvironment(const std::string& display) const {
     const std::string home = folder.path().toStdString();
-    return {{"XDG_CONFIG_HOME", home},
-            {"TMPDIR", home},
-            {"XDG_RUNTIME_DIR", ""},
-            {"DISPLAY", display},
-            {"QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb"}};
+    return {{"XDG_CONFIG_HOME", home}, {"XDG_STATE_HOME", home + "/state"},
+            {"TMPDIR", home},          {"XDG_RUNTIME_DIR", ""},
+            {"DISPLAY", display},      {"QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb"}};
   }
 
   // The keys only the exit steps write.
@@ -113,6 +113,9 @@ TEST_F(ProgramEndTest, ATerminationSignalEndsTheProgramThroughItsExitStepsWithou
     }
     EXPECT_FALSE(asked);
     EXPECT_TRUE(LayoutWritten());
+    EXPECT_EQ(ScanCaptureJournal().records, 2)
+        << "the records nobody was asked about come back at the next start";
+    DiscardCaptureJournal();
     WriteSetting("Main window", "Maximised", "-");
     gSurvey.records.count = 0;
     ClearState(STATE_CHANGED);
