@@ -19,6 +19,7 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
+#include "exports/exports_texts.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "files/stored_calibration.h"
@@ -254,6 +255,9 @@ bool CarryOutFrameCommand(int id) {
     case CMD_CREATE_LISTING_FILE:
       Status(text::kCreatingListFile);
       return true;
+    case CMD_EXPORT:
+      Status(text::kExportStatus);
+      return false;  // the window system opens the dialog
     case CMD_PRINT_LISTING:
       Status(text::kPrintListing);
       return true;

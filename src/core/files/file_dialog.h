@@ -3,6 +3,7 @@
 // dialog in one of seven modes.
 
 #include <cstddef>
+#include <string>
 
 #include "base/shell.h"
 
@@ -23,5 +24,13 @@ enum class FileDialogMode {
 // none of the seven (then no dialog is shown). SaveData and SaveCal propose the name the
 // buffer holds.
 bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode mode);
+
+// The same for a dialog of the caller's own making (files the seven modes do not cover):
+// shows it, and takes the chosen path into the buffer under the same rules.
+bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size_t size);
+
+// Proposes a name in the request: its folder (with "/" or "\\" as separator) opens, its file
+// name stands in the name field.
+void SplitInitialName(const std::string& name, FileDialogRequest& request);
 
 }  // namespace orvane

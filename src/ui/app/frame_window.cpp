@@ -23,6 +23,7 @@
 #include "ui/controller/gps_diff_box.h"
 #include "ui/controller/ports_box.h"
 #include "ui/controller/vsx_box.h"
+#include "ui/exports/export_box.h"
 #include "ui/files/calibration_box.h"
 #include "ui/views/add_edit_tag_text_box.h"
 #include "ui/views/view_window.h"
@@ -145,6 +146,9 @@ void FrameWindow::CarryOutCommand(int id) {
       return;
     case CMD_DISPLAY:
       DisplayBox(this).exec();
+      return;
+    case CMD_EXPORT:
+      ExportBox(this).exec();
       return;
     case CMD_PC_PORT:
       PortsBox(this).exec();
