@@ -126,8 +126,8 @@ def python_kml(path):
     assert len(folders) == 2
     for placemark in folders[0].findall("k:Placemark", ns):
         record = {f: None for f in FIELDS}
-        for data in placemark.findall("k:ExtendedData/k:Data", ns):
-            record[data.get("name")] = data.find("k:value", ns).text or ""
+        for data in placemark.findall("k:ExtendedData/k:SchemaData/k:SimpleData", ns):
+            record[data.get("name")] = data.text or ""
         lon, lat = placemark.find("k:Point/k:coordinates", ns).text.split(",")
         record["latitude"], record["longitude"] = lat, lon
         when = placemark.find("k:TimeStamp/k:when", ns)

@@ -1,6 +1,6 @@
 // KML 2.2 for Google Earth: one placemark per record, coloured as the Plot colours its dot
-// for the chosen channel, with the record's values in its description (for people) and in
-// its extended data (for GIS tools); each text tag a named placemark of its own.
+// for the chosen channel, with the record's values in its description (for people) and as
+// typed schema data (for GIS tools); each text tag a named placemark of its own.
 
 #include <cmath>
 
@@ -31,6 +31,40 @@ constexpr const char* kStyleId[4] = {"high", "mid", "low", "none"};  // in the o
 constexpr const char* kStyleLabel[4] = {"High", "Mid", "Low", "None"};
 constexpr const char* kDotIcon = "http://maps.google.com/mapfiles/kml/shapes/shaded_dot.png";
 
+// A record's values as texts, made once and written twice: in the description and in the
+// schema data. Kept between records so their buffers are reused.
+struct RecordTexts {
+  std::string number;
+  std::string time;
+  std::string raw[kChannels];
+  std::string value[kChannels];  // empty when the value is no number
+  std::string input;             // empty when the record names no input
+  std::string tags;              // escaped, "; " between two
+
+  void Take(const ExportSource& source, std::span<const int> recordTags, int i) {
+    number.clear();
+    AppendInteger(number, i + 1);
+    time.clear();
+    if (gSurvey.records.time[i] > 0) AppendIsoTime(time, gSurvey.records.time[i]);
+    for (int c = 0; c < kChannels; ++c) {
+      raw[c].clear();
+      AppendInteger(raw[c], gSurvey.records.reading[c][i]);
+      value[c].clear();
+      const float v = CalibratedValue(c, i);
+      if (std::isfinite(v)) AppendFloat(value[c], v);
+    }
+    input.clear();
+    if (HasInput(i)) AppendInteger(input, gSurvey.records.inputNumber[i]);
+    tags.clear();
+    bool first = true;
+    for (int p : recordTags) {
+      if (!first) tags += "; ";
+      first = false;
+      AppendXmlText(tags, source.tagText[p]);
+    }
+  }
+};
+
 void Coordinates(std::string& out, int record) {
   out += "<Point><coordinates>";
   AppendDegrees(out, gSurvey.records.longitude[record]);
@@ -39,10 +73,10 @@ void Coordinates(std::string& out, int record) {
   out += "</coordinates></Point>";
 }
 
-void TimeStamp(std::string& out, int record) {
-  if (gSurvey.records.time[record] == 0) return;
+void TimeStamp(std::string& out, const std::string& time) {
+  if (time.empty()) return;
   out += "<TimeStamp><when>";
-  AppendIsoTime(out, gSurvey.records.time[record]);
+  out += time;
   out += "</when></TimeStamp>";
 }
 
@@ -68,31 +102,107 @@ void Styles(std::string& out) {
   }
 }
 
+void Field(std::string& out, const char* type, const char* name) {
+  out += "<SimpleField type=\"";
+  out += type;
+  out += "\" name=\"";
+  out += name;
+  out += "\"/>";
+}
+
+// The columns with their types, so GIS tools read numbers as numbers.
+void Schema(std::string& out) {
+  out += "<Schema name=\"record\" id=\"record\">";
+  Field(out, "int", column::kRecord);
+  Field(out, "string", column::kTime);
+  for (const char* name : column::kRaw) Field(out, "int", name);
+  for (const char* name : column::kValue) Field(out, "float", name);
+  for (const char* name : column::kName) Field(out, "string", name);
+  for (const char* name : {column::kFix, column::kDiff, column::kFresh}) Field(out, "bool", name);
+  Field(out, "int", column::kInput);
+  Field(out, "string", column::kTags);
+  out += "</Schema>\n";
+}
+
 // What each colour means, as the document's description: "High: above 80" and so on.
 void Legend(std::string& out) {
   const float* breaks = gViews.plotStyle.powerBreak;
-  std::string html = "<table>";
+  out += "<description><![CDATA[<table>";
   for (int k = 0; k < 4; ++k) {
-    html += "<tr><td>";
-    html += kStyleLabel[k];
-    html += "</td><td>";
+    out += "<tr><td>";
+    out += kStyleLabel[k];
+    out += "</td><td>";
     if (k < 3) {
-      html += "above ";
-      AppendFloat(html, breaks[k]);
+      out += "above ";
+      AppendFloat(out, breaks[k]);
       if (k > 0) {
-        html += " up to ";
-        AppendFloat(html, breaks[k - 1]);
+        out += " up to ";
+        AppendFloat(out, breaks[k - 1]);
       }
     } else {
-      AppendFloat(html, breaks[2]);
-      html += " or below";
+      AppendFloat(out, breaks[2]);
+      out += " or below";
     }
-    html += "</td></tr>";
+    out += "</td></tr>";
   }
-  html += "</table>";
-  out += "<description>";
-  AppendXmlText(out, html);
-  out += "</description>\n";
+  out += "</table>]]></description>\n";
+}
+
+void Row(std::string& out, std::string_view label, std::string_view value) {
+  out += "<tr><td>";
+  out += label;
+  out += "</td><td>";
+  out += value;
+  out += "</td></tr>";
+}
+
+// The description is HTML for people. Its texts are escaped for HTML, so the CDATA section
+// that holds it can never meet "]]>".
+void Description(std::string& out, const RecordTexts& t, const std::string (&name)[kChannels], int i) {
+  out += "<description><![CDATA[<table>";
+  Row(out, text::kExportRecordWord, t.number);
+  if (!t.time.empty()) Row(out, "Time", t.time);
+  for (int c = 0; c < kChannels; ++c) {
+    out += "<tr><td>";
+    out += name[c];
+    out += "</td><td>";
+    out += t.value[c];
+    out += " (raw ";
+    out += t.raw[c];
+    out += ")</td></tr>";
+  }
+  Row(out, "GPS fix", HasFix(i) ? "yes" : "no");
+  Row(out, "Differential", HasDiff(i) ? "yes" : "no");
+  Row(out, "Fresh data", HasFresh(i) ? "yes" : "no");
+  if (!t.input.empty()) Row(out, "Input", t.input);
+  if (!t.tags.empty()) Row(out, "Tags", t.tags);
+  out += "</table>]]></description>";
+}
+
+void Data(std::string& out, const char* name, std::string_view value) {
+  out += "<SimpleData name=\"";
+  out += name;
+  out += "\">";
+  out += value;
+  out += "</SimpleData>";
+}
+
+void SchemaData(std::string& out, const RecordTexts& t, const std::string (&name)[kChannels], int i) {
+  out += "<ExtendedData><SchemaData schemaUrl=\"#record\">";
+  Data(out, column::kRecord, t.number);
+  if (!t.time.empty()) Data(out, column::kTime, t.time);
+  for (int c = 0; c < kChannels; ++c) Data(out, column::kRaw[c], t.raw[c]);
+  for (int c = 0; c < kChannels; ++c) {
+    if (!t.value[c].empty()) Data(out, column::kValue[c], t.value[c]);
+  }
+  for (int c = 0; c < kChannels; ++c) Data(out, column::kName[c], name[c]);
+  // 1 and 0 rather than true and false: both are KML booleans, but GIS tools read only the digits.
+  Data(out, column::kFix, HasFix(i) ? "1" : "0");
+  Data(out, column::kDiff, HasDiff(i) ? "1" : "0");
+  Data(out, column::kFresh, HasFresh(i) ? "1" : "0");
+  if (!t.input.empty()) Data(out, column::kInput, t.input);
+  if (!t.tags.empty()) Data(out, column::kTags, t.tags);
+  out += "</SchemaData></ExtendedData>";
 }
 
 float ColourValue(int32_t channel, int record) {
@@ -100,77 +210,6 @@ float ColourValue(int32_t channel, int record) {
   float value[kChannels];
   for (int c = 0; c < kChannels; ++c) value[c] = CalibratedValue(c, record);
   return BestValue(value);
-}
-
-void Row(std::string& html, std::string_view label, std::string_view value) {
-  html += "<tr><td>";
-  html += label;
-  html += "</td><td>";
-  html += value;
-  html += "</td></tr>";
-}
-
-void Data(std::string& out, const char* name, std::string_view value) {
-  out += "<Data name=\"";
-  out += name;
-  out += "\"><value>";
-  out += value;
-  out += "</value></Data>";
-}
-
-const char* YesNo(bool on) { return on ? "yes" : "no"; }
-const char* TrueFalse(bool on) { return on ? "true" : "false"; }
-
-// The description's table (with the time stamp) into out and the extended data into data,
-// for one record. Texts are escaped once for HTML here; the description as a whole is
-// escaped again as XML text.
-void RecordValues(const ExportSource& source, const std::string (&name)[kChannels], std::span<const int> tags,
-                  int i, std::string& out, std::string& data) {
-  std::string number, time, joinedTags;
-  AppendInteger(number, i + 1);
-  if (gSurvey.records.time[i] > 0) AppendIsoTime(time, gSurvey.records.time[i]);
-  for (int p : tags) {
-    if (!joinedTags.empty()) joinedTags += "; ";
-    AppendXmlText(joinedTags, source.tagText[p]);
-  }
-  std::string raw[kChannels], value[kChannels];
-  for (int c = 0; c < kChannels; ++c) {
-    AppendInteger(raw[c], gSurvey.records.reading[c][i]);
-    const float v = CalibratedValue(c, i);
-    if (std::isfinite(v)) AppendFloat(value[c], v);
-  }
-  std::string input;
-  if (HasInput(i)) AppendInteger(input, gSurvey.records.inputNumber[i]);
-
-  std::string html = "<table>";
-  Row(html, text::kExportRecordWord, number);
-  if (!time.empty()) Row(html, "Time", time);
-  for (int c = 0; c < kChannels; ++c) Row(html, name[c], value[c] + " (raw " + raw[c] + ")");
-  Row(html, "GPS fix", YesNo(HasFix(i)));
-  Row(html, "Differential", YesNo(HasDiff(i)));
-  Row(html, "Fresh data", YesNo(HasFresh(i)));
-  if (!input.empty()) Row(html, "Input", input);
-  if (!joinedTags.empty()) Row(html, "Tags", joinedTags);
-  html += "</table>";
-  out += "<description>";
-  AppendXmlText(out, html);
-  out += "</description>";
-  TimeStamp(out, i);
-
-  data = "<ExtendedData>";
-  Data(data, column::kRecord, number);
-  if (!time.empty()) Data(data, column::kTime, time);
-  for (int c = 0; c < kChannels; ++c) Data(data, column::kRaw[c], raw[c]);
-  for (int c = 0; c < kChannels; ++c) {
-    if (!value[c].empty()) Data(data, column::kValue[c], value[c]);
-  }
-  for (int c = 0; c < kChannels; ++c) Data(data, column::kName[c], name[c]);
-  Data(data, column::kFix, TrueFalse(HasFix(i)));
-  Data(data, column::kDiff, TrueFalse(HasDiff(i)));
-  Data(data, column::kFresh, TrueFalse(HasFresh(i)));
-  if (!input.empty()) Data(data, column::kInput, input);
-  if (!joinedTags.empty()) Data(data, column::kTags, joinedTags);
-  data += "</ExtendedData>";
 }
 
 }  // namespace
@@ -190,22 +229,26 @@ void BuildKml(const ExportSource& source, int32_t colourChannel, std::string& ou
   out += "</name>\n";
   Legend(out);
   Styles(out);
+  Schema(out);
   out += "<Folder><name>";
   AppendXmlText(out, oneChannel ? source.channelName[colourChannel] : std::string(text::kExportBestChoice));
   out += "</name>\n";
   TagWalk tags(source);
-  std::string data;
+  RecordTexts texts;
   for (int i = 0; i < gSurvey.records.count; ++i) {
+    texts.Take(source, tags.TagsOf(i), i);
     out += "<Placemark>";
-    RecordValues(source, name, tags.TagsOf(i), i, out, data);
+    Description(out, texts, name, i);
+    TimeStamp(out, texts.time);
     out += "<styleUrl>#";
     out += kStyleId[ColourForValue(ColourValue(colourChannel, i), gViews.plotStyle.powerBreak)];
     out += "</styleUrl>";
-    out += data;
+    SchemaData(out, texts, name, i);
     Coordinates(out, i);
     out += "</Placemark>\n";
   }
   out += "</Folder>\n<Folder><name>Text tags</name>\n";
+  std::string time;
   for (int p : source.tagOrder) {
     const int record = gSurvey.tags.recordIndex[p];
     if (record < 0 || record >= gSurvey.records.count) continue;
@@ -216,7 +259,9 @@ void BuildKml(const ExportSource& source, int32_t colourChannel, std::string& ou
     out += ' ';
     AppendInteger(out, record + 1);
     out += "</description>";
-    TimeStamp(out, record);
+    time.clear();
+    if (gSurvey.records.time[record] > 0) AppendIsoTime(time, gSurvey.records.time[record]);
+    TimeStamp(out, time);
     Coordinates(out, record);
     out += "</Placemark>\n";
   }
