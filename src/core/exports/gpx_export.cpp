@@ -2,13 +2,13 @@
 // waypoint at its record's position; the readings, the channel names and the record's
 // switches in ORVANE's own namespace under each point's extensions.
 
-#include <algorithm>
 #include <cmath>
 
 #include "base/status_line.h"
 #include "exports/export_text.h"
 #include "exports/export_writers.h"
 #include "exports/exports_texts.h"
+#include "exports/survey_summary.h"
 
 namespace orvane {
 namespace {
@@ -59,18 +59,16 @@ void Metadata(std::string& out, const std::string& name) {
   out += name;
   out += "</name>";
   Time(out, gSurvey.header.startTime);
-  const int n = gSurvey.records.count;
-  if (n > 0) {
-    const auto [south, north] = std::minmax_element(gSurvey.records.latitude, gSurvey.records.latitude + n);
-    const auto [west, east] = std::minmax_element(gSurvey.records.longitude, gSurvey.records.longitude + n);
+  const SurveySummary summary = SummariseSurvey();
+  if (summary.records > 0) {
     out += "<bounds minlat=\"";
-    AppendDegrees(out, *south);
+    AppendDegrees(out, summary.south);
     out += "\" minlon=\"";
-    AppendDegrees(out, *west);
+    AppendDegrees(out, summary.west);
     out += "\" maxlat=\"";
-    AppendDegrees(out, *north);
+    AppendDegrees(out, summary.north);
     out += "\" maxlon=\"";
-    AppendDegrees(out, *east);
+    AppendDegrees(out, summary.east);
     out += "\"/>";
   }
   out += "</metadata>\n";

@@ -144,11 +144,17 @@ struct DataFileImage {
 
 enum class ParseResult { Ok, IncorrectFormat, Corrupted };
 
+// The version of the kDataHeaderSize bytes of a header line, or -1.
+int HeaderVersion(const uint8_t* header) {
+  for (int v = 0; v < kVersions; ++v) {
+    if (std::memcmp(header, text::kDataFileHeader[v], kDataHeaderSize) == 0) return v;
+  }
+  return -1;
+}
+
 ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& file) {
   if (size < static_cast<std::size_t>(kDataHeaderSize)) return ParseResult::IncorrectFormat;
-  for (int v = 0; v < kVersions; ++v) {
-    if (std::memcmp(image, text::kDataFileHeader[v], kDataHeaderSize) == 0) file.version = v;
-  }
+  file.version = HeaderVersion(image);
   if (file.version < 0) return ParseResult::IncorrectFormat;
 
   ImageReader in(image + kDataHeaderSize, size - kDataHeaderSize);
@@ -287,6 +293,15 @@ void TakeImage(const DataFileImage& file) {
 }
 
 }  // namespace
+
+int DataFileVersion(const char* path) {
+  FILE* in = std::fopen(path, "rb");
+  if (!in) return -1;
+  uint8_t header[kDataHeaderSize];
+  const bool whole = std::fread(header, 1, sizeof header, in) == sizeof header;
+  std::fclose(in);
+  return whole ? HeaderVersion(header) : -1;
+}
 
 bool WriteDataFile(const char* path) {
   AtomicFile out;

@@ -19,6 +19,10 @@ constexpr std::size_t kDataFileMaxSize = kDataFixedSize + 16000 * kDataRecordSiz
 // Clearing STATE_CHANGED is the caller's.
 bool WriteDataFile(const char* path);
 
+// The version a data file's header line names: 0 for 1.0 up to 4 for 1.4; -1 when the file
+// cannot be read or its first bytes name none.
+int DataFileVersion(const char* path);
+
 enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed
   Corrupted,  // damaged: no records, no tags and no calibration file names are left
