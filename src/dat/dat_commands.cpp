@@ -20,6 +20,7 @@
 #include "files/cal_file.h"
 #include "files/data_file.h"
 #include "files/stored_calibration.h"
+#include "views/plot_dots.h"
 #include "views/plot_style.h"
 
 namespace orvane::dat {
@@ -117,7 +118,7 @@ void LoadCalibration(bool stored, std::FILE* err) {
 
 bool ParseColourChannel(const std::string& text, int32_t& channel) {
   if (Same(text, "best")) {
-    channel = kExportColourBest;
+    channel = kPlotChannelBest;
     return true;
   }
   if (text.size() != 1 || text[0] < '1' || text[0] > '4') return false;

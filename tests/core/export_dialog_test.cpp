@@ -12,6 +12,7 @@
 #include "exports/export_dialog.h"
 #include "sample_survey.h"
 #include "test_environment.h"
+#include "views/plot_dots.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -44,9 +45,9 @@ TEST_F(ExportDialogTest, OpensWithTheChoicesLastConfirmedOrThePlotsChannel) {
   const Case cases[] = {
       {"first use", nullptr, nullptr, 2, "", ExportFormat::GeoJson, 2, "~/Survey.geojson"},
       {"Plot shows all four", nullptr, nullptr, 4, "", ExportFormat::GeoJson, 0, "~/Survey.geojson"},
-      {"Plot shows the best", nullptr, nullptr, 5, "", ExportFormat::GeoJson, kExportColourBest,
+      {"Plot shows the best", nullptr, nullptr, 5, "", ExportFormat::GeoJson, kPlotChannelBest,
        "~/Survey.geojson"},
-      {"stored choices", "3", "6", 0, "/surveys/RUN1.DAT", ExportFormat::Gpx, kExportColourBest,
+      {"stored choices", "3", "6", 0, "/surveys/RUN1.DAT", ExportFormat::Gpx, kPlotChannelBest,
        "/surveys/RUN1.gpx"},
       {"stored channel 4", "2", "4", 1, "", ExportFormat::Kml, 3, "~/Survey.kml"},
       {"stored All is no choice", "4", "5", 1, "", ExportFormat::Csv, 1, "~/Survey.csv"},
@@ -90,7 +91,7 @@ TEST_F(ExportDialogTest, ColourChoicesAreTheFourChannelsThenBest) {
   for (int choice = 0; choice < kColourChoices; ++choice) {
     EXPECT_EQ(ChoiceOfColourChannel(ColourChannelOfChoice(choice)), choice);
   }
-  EXPECT_EQ(ColourChannelOfChoice(4), kExportColourBest);
+  EXPECT_EQ(ColourChannelOfChoice(4), kPlotChannelBest);
   EXPECT_EQ(ChoiceOfColourChannel(4), 0);  // "All" is not offered
 }
 

@@ -15,6 +15,7 @@
 #include "exports/exports_texts.h"
 #include "files/file_dialog.h"
 #include "files/files_texts.h"
+#include "views/plot_dots.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -26,7 +27,7 @@ constexpr const char* kDataExtension = ".DAT";
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 bool CanShowChannel(int32_t channel) {
-  return (channel >= 0 && channel < kChannels) || channel == kExportColourBest;
+  return (channel >= 0 && channel < kChannels) || channel == kPlotChannelBest;
 }
 
 // The position of the name's extension (its last dot after the last folder separator), or
@@ -78,12 +79,12 @@ std::string PathForFormat(const std::string& path, ExportFormat format) {
 }
 
 int32_t ColourChannelOfChoice(int choice) {
-  return choice >= 0 && choice < kChannels ? choice : kExportColourBest;
+  return choice >= 0 && choice < kChannels ? choice : kPlotChannelBest;
 }
 
 int ChoiceOfColourChannel(int32_t channel) {
   if (channel >= 0 && channel < kChannels) return channel;
-  return channel == kExportColourBest ? kChannels : 0;
+  return channel == kPlotChannelBest ? kChannels : 0;
 }
 
 bool ChooseExportFile(ExportForm& form) {

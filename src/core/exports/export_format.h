@@ -19,12 +19,10 @@ struct ExportFormatInfo {
 
 const ExportFormatInfo& FormatInfo(ExportFormat format);
 
-constexpr int32_t kExportColourBest = 5;  // the Plot's "Best" channel choice
-
 struct ExportOptions {
   ExportFormat format = ExportFormat::GeoJson;
   // KML only: the channel whose value picks each placemark's colour, 0 to 3, or the
-  // Plot's "Best" choice (5). "All" has four colours to a record, which a placemark cannot
+  // Plot's "Best" choice (kPlotChannelBest). "All" has four colours to a record, which a placemark cannot
   // show.
   int32_t colourChannel = 0;
 };

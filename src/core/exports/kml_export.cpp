@@ -8,24 +8,11 @@
 #include "exports/export_text.h"
 #include "exports/export_writers.h"
 #include "exports/exports_texts.h"
+#include "views/plot_dots.h"
 #include "views/view_state.h"
 
 namespace orvane {
 namespace {
-
-// The Plot's colour rule: a value equal to a break takes the lower colour.
-PlotColour ColourForValue(float value, const float powerBreak[3]) {
-  if (value > powerBreak[0]) return kColourHigh;
-  if (value > powerBreak[1]) return kColourMid;
-  if (value > powerBreak[2]) return kColourLow;
-  return kColourNone;
-}
-float BestValue(const float value[4]) {
-  float best = value[0];
-  for (int c = 1; c < 4; ++c)
-    if (value[c] > best) best = value[c];
-  return best;
-}
 
 constexpr const char* kStyleId[4] = {"high", "mid", "low", "none"};  // in the order of PlotColour
 constexpr const char* kStyleLabel[4] = {"High", "Mid", "Low", "None"};
