@@ -16,6 +16,7 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "files/cal_file.h"
+#include "map/background_map.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -45,6 +46,7 @@ void InitialiseFrame() {
   LoadPlotColours();
   ResetChannelNames();
   LoadStartupCalibration();
+  LoadBackgroundMap();
   GetShell().PostFrameRequest(REQ_OPEN_PORT);
   StartFrameTimer();
   if (ReadSettingInt(keys::kSetup, keys::kStatus, 2) == kFirstRun) {

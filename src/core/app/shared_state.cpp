@@ -5,6 +5,7 @@
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/survey.h"
+#include "map/background_map.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -20,6 +21,7 @@ void ResetSharedState() {
   gLink.gpsDialogOpen = false;
   gLink.calEditorOpen = false;
   gViews.listing.topIndex = 0;
+  ResetBackgroundMap();
 }
 
 }  // namespace orvane

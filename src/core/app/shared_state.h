@@ -4,7 +4,8 @@
 namespace orvane {
 
 // Record count 0, tag count 0, state word 0, controller state zeroed, link countdowns
-// at their start values, port marked closed, busy count 0, data file name empty.
+// at their start values, port marked closed, busy count 0, data file name empty, no
+// background map.
 void ResetSharedState();
 
 }  // namespace orvane
