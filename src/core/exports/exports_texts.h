@@ -13,6 +13,15 @@ constexpr int kExportColourChannel = 1305;                       // drop-down li
 constexpr int kExportFileEdit = 1306;
 constexpr int kExportSelect = 1307;
 
+// SavePictureBox
+constexpr int kPictureFormatRadio[2] = {1320, 1321};  // PNG, SVG
+constexpr int kPictureWindowSizeRadio = 1322;
+constexpr int kPictureChosenSizeRadio = 1323;
+constexpr int kPictureWidthEdit = 1324;
+constexpr int kPictureHeightEdit = 1325;
+constexpr int kPictureFileEdit = 1326;
+constexpr int kPictureSelect = 1327;
+
 }  // namespace ctl
 
 namespace text {
@@ -30,9 +39,24 @@ constexpr const char* kExportFileDialogTitle = "Export Survey...";
 constexpr const char* kExportStatus = "Export survey";
 constexpr const char* kExporting = "Exporting to '%s'";
 constexpr const char* kExported = "%d records exported to '%s'";
-constexpr const char* kExportNoFilename = "No filename specified";
-constexpr const char* kExportOverwrite = "File %s\nalready exists.\nOverwrite?";
 constexpr const char* kExportWriteError = "Error writing file\n'%s'\nNothing was exported";
+
+// The Plot saved as a picture.
+constexpr const char* kPictureTemplate = "SavePictureBox";
+constexpr const char* kPictureTitle = "ORVANE - Save Plot as Picture";
+constexpr const char* kPictureFormatLabel[2] = {"PNG image", "SVG drawing"};
+constexpr const char* kPictureSizeGroup = "Size";
+constexpr const char* kPictureWindowSize = "As the window (%d x %d)";
+constexpr const char* kPictureChosenSize = "Width and height";
+constexpr const char* kPicturePixels = "pixels";
+constexpr const char* kPictureDialogTitle = "Save Picture...";
+constexpr const char* kPictureFilter[2] = {"PNG Images (*.png)", "SVG Drawings (*.svg)"};
+constexpr const char* kPicturePattern[2] = {"*.png", "*.svg"};
+constexpr const char* kPictureExtension[2] = {".png", ".svg"};
+constexpr const char* kPictureStatus = "Save plot as picture";
+constexpr const char* kPictureSaved = "Plot saved as '%s'";
+constexpr const char* kPictureInvalidSize = "Invalid picture size\n(Range 16 - 8000 pixels)";
+constexpr const char* kPictureWriteError = "Error writing file\n'%s'\nThe picture was not saved";
 
 // Words inside the exported files.
 constexpr const char* kExportSurveyName = "ORVANE survey";

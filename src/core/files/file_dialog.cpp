@@ -1,8 +1,12 @@
 #include "files/file_dialog.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
+#include "base/message_text.h"
+#include "base/status_line.h"
 #include "files/files_texts.h"
 
 namespace orvane {
@@ -86,6 +90,17 @@ bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode 
   if (m.nameFromBuffer && buffer && size > 0)
     SplitInitialName(std::string(buffer, strnlen(buffer, size)), request);
   return ShowFileDialogFor(request, buffer, size);
+}
+
+bool ConfirmOutputFile(const std::string& path, Owner owner) {
+  Shell& shell = GetShell();
+  if (path.find_first_not_of(" \t") == std::string::npos) {
+    shell.ShowMessage(owner, text::kNoFilenameSpecified, Icon::Stop, Buttons::Ok);
+    return false;
+  }
+  if (access(path.c_str(), F_OK) != 0) return true;
+  const std::string question = MessageText(text::kFileExistsOverwrite, DisplayFileName(path).c_str());
+  return shell.ShowMessage(owner, question, Icon::Question, Buttons::YesNo) == Answer::Yes;
 }
 
 bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size_t size) {

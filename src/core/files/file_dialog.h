@@ -29,6 +29,11 @@ bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode 
 // shows it, and takes the chosen path into the buffer under the same rules.
 bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size_t size);
 
+// A file named for writing in a dialog's edit: a name of blanks only is refused ("No
+// filename specified", stop icon) and an existing file is replaced only when the user
+// agrees; the boxes are owned by owner. True when the file may be written.
+bool ConfirmOutputFile(const std::string& path, Owner owner);
+
 // Proposes a name in the request: its folder (with "/" or "\\" as separator) opens, its file
 // name stands in the name field.
 void SplitInitialName(const std::string& name, FileDialogRequest& request);

@@ -65,4 +65,8 @@ constexpr const char* kAllFilesFilter = "All Files (*.*)";
 constexpr const char* kAllFilesPattern = "*.*";
 constexpr const char* kInvalidFileName = "Invalid filename, data not saved";
 
+// A file the user names for writing.
+constexpr const char* kNoFilenameSpecified = "No filename specified";
+constexpr const char* kFileExistsOverwrite = "File %s\nalready exists.\nOverwrite?";
+
 }  // namespace orvane::text

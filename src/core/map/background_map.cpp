@@ -163,7 +163,7 @@ bool OpenBackgroundMap(const std::string& path, Owner owner) {
   return true;
 }
 
-bool ChooseBackgroundMap(Owner owner) {
+bool AskForMapFile(Owner owner, std::string& path) {
   FileDialogRequest request;
   request.owner = owner;
   request.title = text::kMapDialogTitle;
@@ -173,13 +173,40 @@ bool ChooseBackgroundMap(Owner owner) {
   request.filters[1][1] = text::kAllFilesPattern;
   request.fileMustExist = true;
   request.pathMustExist = true;
-  if (gBackground.path[0]) SplitInitialName(gBackground.path, request);
+  if (!path.empty()) SplitInitialName(path, request);
   char chosen[kPathSize] = "";
   if (!ShowFileDialogFor(request, chosen, sizeof chosen)) return false;
-  if (!OpenBackgroundMap(chosen, owner)) return false;
+  path = chosen;
+  return true;
+}
+
+bool ChooseBackgroundMap(Owner owner) {
+  std::string chosen = gBackground.path;
+  if (!AskForMapFile(owner, chosen) || !OpenBackgroundMap(chosen, owner)) return false;
   gBackground.shown = true;
   Remember();
   StatusMessage(text::kMapChosen, DisplayFileName(chosen).c_str());
+  RepaintPlot();
+  return true;
+}
+
+bool SetBackgroundMap(const std::string& path, bool show, Owner owner) {
+  if (path == gBackground.path && show == gBackground.shown) return true;
+  if (show && path.find_first_not_of(" \t") == std::string::npos) {
+    GetShell().ShowMessage(owner, text::kNoFilenameSpecified, Icon::Stop, Buttons::Ok);
+    return false;
+  }
+  if (show && (path != gBackground.path || gBackground.kind == MapKind::None)) {
+    if (!OpenBackgroundMap(path, owner)) return false;
+  } else if (path != gBackground.path) {
+    // Remembered for later: opened when it is to be shown.
+    gBackground.tiles.Close();
+    gBackground.kind = MapKind::None;
+    ++gBackground.generation;
+    std::snprintf(gBackground.path, sizeof gBackground.path, "%s", path.c_str());
+  }
+  gBackground.shown = show;
+  Remember();
   RepaintPlot();
   return true;
 }

@@ -45,6 +45,14 @@ bool OpenBackgroundMap(const std::string& path, Owner owner);
 // shown and remembered. False when nothing changed.
 bool ChooseBackgroundMap(Owner owner);
 
+// The open dialog for maps, proposing the folder of path; true with the chosen map's path.
+bool AskForMapFile(Owner owner, std::string& path);
+
+// Preferences: the map of that path shown or not. A map to be shown is opened first; one
+// that cannot be used is reported and nothing changes (false). An empty name to be shown is
+// refused ("No filename specified").
+bool SetBackgroundMap(const std::string& path, bool show, Owner owner);
+
 // "Show Background Map" and Preferences: shows (opening the remembered map) or hides it and
 // remembers that. False when it was to be shown and no map could be opened.
 bool ShowBackgroundMap(bool show, Owner owner);
