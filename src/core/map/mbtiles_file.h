@@ -39,7 +39,6 @@ class MbTilesFile {
   MbTilesFault Open(const std::string& path);
   void Close();
   void Swap(MbTilesFile& other) noexcept;
-  bool IsOpen() const { return db_ != nullptr; }
   const MbTilesInfo& Info() const { return info_; }
   // The format as the metadata names it (after OtherFormat), or as the first tile shows it.
   const std::string& FormatName() const { return formatName_; }
