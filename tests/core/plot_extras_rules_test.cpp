@@ -13,6 +13,7 @@
 #include "exports/plot_picture.h"
 #include "map/background_map.h"
 #include "test_environment.h"
+#include "views/geo_transform.h"
 #include "views/plot_legend.h"
 #include "views/plot_view.h"
 #include "views/view_state.h"
@@ -96,21 +97,27 @@ TEST_F(PlotExtrasRulesTest, TheLegendGoesToTheCornerWithTheFewestDots) {
   };
   for (const Case& c : cases) {
     PlaceRecords(c.records);
-    const PlotLegendLayout layout = PlotLegendPlace(frame, 5, textWidth, rowHeight);
+    const PlotLegendLayout layout =
+        PlotLegendPlace(frame.area, PlotTransform(frame), 5, textWidth, rowHeight);
     ASSERT_TRUE(layout.shown) << c.legend;
     EXPECT_EQ(layout.box, c.box) << c.legend;
   }
   // Rows and swatches inside the box.
   PlaceRecords({});
-  const PlotLegendLayout layout = PlotLegendPlace(frame, 5, textWidth, rowHeight);
+  const PlotLegendLayout layout = PlotLegendPlace(frame.area, PlotTransform(frame), 5, textWidth, rowHeight);
   EXPECT_EQ(layout.textLeft, topRight.left + 4 + 12 + 5);
   EXPECT_EQ(layout.rowTop[0], topRight.top + 4);
   EXPECT_EQ(layout.rowTop[4], topRight.top + 4 + 4 * rowHeight);
   EXPECT_EQ(layout.swatch[3],
             (PixelRect{topRight.left + 4, layout.rowTop[4] + 2, topRight.left + 16, layout.rowTop[4] + 14}));
   // A map too small for it has none.
-  EXPECT_FALSE(PlotLegendPlace({{0, 0, width + 11, 400}, 0, 0, 1000}, 5, textWidth, rowHeight).shown);
-  EXPECT_FALSE(PlotLegendPlace({{0, 0, 600, height + 11}, 0, 0, 1000}, 5, textWidth, rowHeight).shown);
+  const GeoTransform t = PlotTransform(frame);
+  EXPECT_FALSE(PlotLegendPlace({0, 0, width + 11, 400}, t, 5, textWidth, rowHeight).shown);
+  EXPECT_FALSE(PlotLegendPlace({0, 0, 600, height + 11}, t, 5, textWidth, rowHeight).shown);
+  // On paper, in tenths of a millimetre, the spacing grows with the rows.
+  const PlotLegendLayout paper = PlotLegendPlace({0, 0, 2000, 1500}, t, 10, 300, 40);
+  ASSERT_TRUE(paper.shown);
+  EXPECT_EQ(paper.box, (PixelRect{2000 - 15 - (10 + 36 + 12 + 300 + 10), 15, 2000 - 15, 15 + 10 + 200 + 10}));
 }
 
 TEST_F(PlotExtrasRulesTest, TheLegendIsOffUntilSwitchedOnAndRemembered) {

@@ -110,8 +110,9 @@ class PlotExtrasTest : public QObject {
     int widest = 0;
     for (const char* row : {texts.title, texts.line[0], texts.line[1], texts.line[2], texts.line[3]})
       widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(row)));
+    const PlotFrame frame = PlotBeginPaint().plan.frame;
     const PlotLegendLayout layout =
-        PlotLegendPlace(PlotBeginPaint().plan.frame, gViews.plotStyle.dotSize, widest, metrics.height());
+        PlotLegendPlace(frame.area, PlotTransform(frame), gViews.plotStyle.dotSize, widest, metrics.height());
     QVERIFY(layout.shown);
     QCOMPARE(shown.pixelColor(layout.box.left, layout.box.top), QColor(Qt::black));
     QCOMPARE(shown.pixelColor(layout.box.left + 2, layout.box.top + 2), QColor(Qt::white));
@@ -326,20 +327,30 @@ class PlotExtrasTest : public QObject {
     QImage picture(png);
     QCOMPARE(picture.size(), QSize(1280, 960));
     picture.save(QString(ORVANE_SCREENSHOT_DIR) + "/PlotSavedPicture.png");
-    int mapPixels = 0, white = 0;
+    int mapPixels = 0;
     for (int y = 0; y < 960; y += 7) {
       for (int x = 0; x < 1280; x += 7) {
         const QColor c = picture.pixelColor(x, y);
         mapPixels += IsMapPixel(c) && c != QColor(Qt::white);
-        white += c == QColor(Qt::white);
       }
     }
     QVERIFY(mapPixels > 10000);
-    QVERIFY(white > 50);  // the legend's box at least
-    QVERIFY(picture.pixelColor(1279 - 6 - 1, 6 + 1) == QColor(Qt::white) ||
-            picture.pixelColor(6 + 1, 959 - 6 - 1) == QColor(Qt::white) ||
-            picture.pixelColor(1279 - 6 - 1, 959 - 6 - 1) == QColor(Qt::white) ||
-            picture.pixelColor(6 + 1, 6 + 1) == QColor(Qt::white));
+    const PlotPaintPlan plan = PlotPicturePlan(1280, 960);
+    const QFontMetrics metrics(plot->font());
+    PlotLegendTexts texts{};
+    PlotLegendTextsFor(plan.plan.channel, plan.plan.powerBreak, texts);
+    int widest = 0;
+    for (const char* row : {texts.title, texts.line[0], texts.line[1], texts.line[2], texts.line[3]})
+      widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(row)));
+    const PlotLegendLayout legend = PlotLegendPlace(plan.plan.frame.area, PlotTransform(plan.plan.frame),
+                                                    plan.plan.dotSize, widest, metrics.height());
+    QVERIFY(legend.shown);
+    QCOMPARE(picture.pixelColor(legend.box.left, legend.box.top), QColor(Qt::black));
+    for (int k = 0; k < 4; ++k) {
+      const PixelRect& swatch = legend.swatch[k];
+      QCOMPARE(picture.pixelColor(swatch.left + swatch.Width() / 2, swatch.top + swatch.Height() / 2),
+               Colour(gViews.plotStyle.colour[k]));
+    }
 
     // The SVG: a drawing a reader other than ours draws, at the window's size, its dots as
     // shapes of their own.

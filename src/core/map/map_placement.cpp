@@ -36,12 +36,6 @@ void AddBands(const GeoTransform& t, int z, int x, int y, double n, double y0, d
 
 }  // namespace
 
-GeoTransform PlotTransform(const PlotFrame& frame) {
-  const double s = frame.scale > 0 ? frame.scale : 1;
-  return {1 / s, static_cast<double>(PlotCentreX(frame.area)) - frame.centreLongitude / s, -1 / s,
-          static_cast<double>(PlotCentreY(frame.area)) + frame.centreLatitude / s};
-}
-
 bool PlaceImagePiece(const GeoImage& image, const GeoTransform& t, const PixelRect& clip, MapPiece& out) {
   const double left = t.X(image.west * kMasPerDegree), right = t.X(image.east * kMasPerDegree);
   const double top = t.Y(image.north * kMasPerDegree), bottom = t.Y(image.south * kMasPerDegree);

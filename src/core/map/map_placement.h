@@ -8,23 +8,11 @@
 #include <vector>
 
 #include "map/world_file.h"
+#include "views/geo_transform.h"
 #include "views/pixel_rect.h"
 #include "views/plot_geometry.h"
 
 namespace orvane {
-
-// x = ax * longitude + bx, y = ay * latitude + by, positions in milliseconds of arc.
-struct GeoTransform {
-  double ax;
-  double bx;
-  double ay;
-  double by;
-  double X(double longitude) const { return ax * longitude + bx; }
-  double Y(double latitude) const { return ay * latitude + by; }
-};
-
-// The Plot's projection, continuous (the dots are placed by whole pixels within it).
-GeoTransform PlotTransform(const PlotFrame& frame);
 
 // A piece of a picture drawn into a rectangle of the drawing.
 struct MapPiece {

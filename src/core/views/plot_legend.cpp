@@ -1,5 +1,6 @@
 #include "views/plot_legend.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -16,23 +17,18 @@
 namespace orvane {
 namespace {
 
-constexpr int32_t kMargin = 6;   // from the map's edges
-constexpr int32_t kPadding = 4;  // inside the box
-constexpr int32_t kGap = 5;      // between a swatch and its text
-
 // A break as the shortest text that reads back as the same value, with a point.
 struct BreakText {
   char text[32];
   explicit BreakText(float value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
 };
 
-int32_t CountUnder(const PixelRect& box, const PlotFrame& frame, int32_t dotSize) {
-  const int64_t half = dotSize / 2 + 1;
+int32_t CountUnder(const PixelRect& box, const GeoTransform& t, int32_t dotSize) {
+  const double half = dotSize / 2 + 1;
   int32_t count = 0;
   for (int i = 0; i < gSurvey.records.count; ++i) {
-    const PlotPoint p = PlotProject(frame, gSurvey.records.latitude[i], gSurvey.records.longitude[i]);
-    if (p.x + half > box.left && p.x - half < box.right && p.y + half > box.top && p.y - half < box.bottom)
-      ++count;
+    const double x = t.X(gSurvey.records.longitude[i]), y = t.Y(gSurvey.records.latitude[i]);
+    if (x + half > box.left && x - half < box.right && y + half > box.top && y - half < box.bottom) ++count;
   }
   return count;
 }
@@ -53,18 +49,21 @@ void PlotLegendTextsFor(int32_t channel, const float powerBreak[3], PlotLegendTe
   std::snprintf(out.line[kColourNone], kLegendTextSize, text::kLegendBelow, low.text);
 }
 
-PlotLegendLayout PlotLegendPlace(const PlotFrame& frame, int32_t dotSize, int32_t textWidth,
-                                 int32_t rowHeight) {
+PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, int32_t dotSize,
+                                 int32_t textWidth, int32_t rowHeight) {
   PlotLegendLayout layout{};
-  const PixelRect& area = frame.area;
+  // Spacing in proportion to the rows: 6, 4 and 5 pixels for 16-pixel rows.
+  const int32_t margin = std::max(3, rowHeight * 3 / 8);  // from the map's edges
+  const int32_t padding = std::max(2, rowHeight / 4);     // inside the box
+  const int32_t gap = std::max(2, rowHeight * 5 / 16);    // between a swatch and its text
   const int32_t swatch = rowHeight > 6 ? rowHeight - 4 : rowHeight;
-  const int32_t width = kPadding + swatch + kGap + textWidth + kPadding;
-  const int32_t height = kPadding + kLegendRows * rowHeight + kPadding;
-  if (rowHeight < 1 || width + 2 * kMargin > area.Width() || height + 2 * kMargin > area.Height())
+  const int32_t width = padding + swatch + gap + textWidth + padding;
+  const int32_t height = padding + kLegendRows * rowHeight + padding;
+  if (rowHeight < 1 || width + 2 * margin > area.Width() || height + 2 * margin > area.Height())
     return layout;
 
-  const int32_t left[2] = {area.right - kMargin - width, area.left + kMargin};
-  const int32_t top[2] = {area.top + kMargin, area.bottom - kMargin - height};
+  const int32_t left[2] = {area.right - margin - width, area.left + margin};
+  const int32_t top[2] = {area.top + margin, area.bottom - margin - height};
   // Top right, bottom right, top left, bottom left.
   const PixelRect corners[4] = {
       {left[0], top[0], left[0] + width, top[0] + height},
@@ -73,9 +72,9 @@ PlotLegendLayout PlotLegendPlace(const PlotFrame& frame, int32_t dotSize, int32_
       {left[1], top[1], left[1] + width, top[1] + height},
   };
   int best = 0;
-  int32_t fewest = CountUnder(corners[0], frame, dotSize);
+  int32_t fewest = CountUnder(corners[0], t, dotSize);
   for (int k = 1; k < 4 && fewest > 0; ++k) {
-    const int32_t count = CountUnder(corners[k], frame, dotSize);
+    const int32_t count = CountUnder(corners[k], t, dotSize);
     if (count < fewest) {
       fewest = count;
       best = k;
@@ -84,10 +83,10 @@ PlotLegendLayout PlotLegendPlace(const PlotFrame& frame, int32_t dotSize, int32_
   layout.shown = true;
   layout.box = corners[best];
   layout.rowHeight = rowHeight;
-  layout.textLeft = layout.box.left + kPadding + swatch + kGap;
-  for (int r = 0; r < kLegendRows; ++r) layout.rowTop[r] = layout.box.top + kPadding + r * rowHeight;
+  layout.textLeft = layout.box.left + padding + swatch + gap;
+  for (int r = 0; r < kLegendRows; ++r) layout.rowTop[r] = layout.box.top + padding + r * rowHeight;
   for (int k = 0; k < 4; ++k) {
-    const int32_t x = layout.box.left + kPadding, y = layout.rowTop[k + 1] + (rowHeight - swatch) / 2;
+    const int32_t x = layout.box.left + padding, y = layout.rowTop[k + 1] + (rowHeight - swatch) / 2;
     layout.swatch[k] = {x, y, x + swatch, y + swatch};
   }
   return layout;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "views/geo_transform.h"
 #include "views/pixel_rect.h"
-#include "views/plot_geometry.h"
 
 namespace orvane {
 
@@ -31,11 +31,13 @@ struct PlotLegendLayout {
   int32_t rowHeight;
 };
 
-// Where the legend goes on a map: the box fits the widest text (textWidth) and five rows of
-// rowHeight; of the four corners, the one over the fewest record positions (dots of dotSize
-// counted where they overlap it), top right first when they tie.
-PlotLegendLayout PlotLegendPlace(const PlotFrame& frame, int32_t dotSize, int32_t textWidth,
-                                 int32_t rowHeight);
+// Where the legend goes on a map drawn in area through the transform: the box fits the
+// widest text (textWidth) and five rows of rowHeight, its spacing in proportion to the rows;
+// of the four corners, the one over the fewest record positions (dots of dotSize counted
+// where they overlap it), top right first when they tie. Units are the drawing's: pixels on
+// the Plot, tenths of a millimetre on paper.
+PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, int32_t dotSize,
+                                 int32_t textWidth, int32_t rowHeight);
 
 // The legend switched on or off from the Plot's pop-up menu or Preferences: remembered and
 // the Plot repainted.

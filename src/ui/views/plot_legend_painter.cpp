@@ -18,8 +18,9 @@ QRect DrawPlotLegend(QPainter& painter, const PlotPaintPlan& plan) {
   const QFontMetrics metrics = painter.fontMetrics();
   int widest = 0;
   for (const QString& row : rows) widest = std::max(widest, metrics.horizontalAdvance(row));
+  const PlotFrame& frame = plan.plan.frame;
   const PlotLegendLayout layout =
-      PlotLegendPlace(plan.plan.frame, plan.plan.dotSize, widest, metrics.height());
+      PlotLegendPlace(frame.area, PlotTransform(frame), plan.plan.dotSize, widest, metrics.height());
   if (!layout.shown) return {};
 
   const QRect box = ToQRect(layout.box);
