@@ -237,7 +237,7 @@ TEST_F(MapFilesTest, EveryFileThatCannotBeUsedIsReportedClearly) {
        "and "
        "latitude (WGS84)."},
       {"too large", "huge.png",
-       "The image\n'%s'\nis 20000 x 20000 pixels: too large to draw. Images of up to 100 million pixels can "
+       "The image\n'%s'\nis 20000 x 20000 pixels: too large to draw. Images of up to 50 million pixels can "
        "be "
        "drawn."},
       {"vector tiles", "vector.mbtiles",

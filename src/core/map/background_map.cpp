@@ -16,7 +16,8 @@ BackgroundMap gBackground;
 
 namespace {
 
-constexpr int64_t kMaxImagePixels = 100'000'000;
+// Decoded and washed, 4 bytes a pixel: 200 MB at most.
+constexpr int64_t kMaxImagePixels = 50'000'000;
 // A JPEG's frame header may follow some tens of kilobytes of camera and colour data.
 constexpr std::size_t kHeaderBytes = 256 * 1024;
 constexpr std::size_t kWorldFileBytes = 4096;

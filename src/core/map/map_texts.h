@@ -14,7 +14,7 @@ constexpr const char* kMapWithout = "\n\nThe Plot is drawn without a background 
 constexpr const char* kMapCannotRead = "The background map\n'%s'\ncannot be read.";
 constexpr const char* kMapUnknownKind = "'%s'\nis neither a PNG or JPEG image nor an MBTiles tile set.";
 constexpr const char* kMapTooLarge =
-    "The image\n'%s'\nis %d x %d pixels: too large to draw. Images of up to 100 million pixels can be "
+    "The image\n'%s'\nis %d x %d pixels: too large to draw. Images of up to 50 million pixels can be "
     "drawn.";
 constexpr const char* kMapNoWorldFile =
     "The image\n'%s'\nhas no world file beside it (.pgw, .jgw or .wld) to place it on the map.";

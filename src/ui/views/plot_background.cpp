@@ -15,15 +15,22 @@ namespace {
 
 constexpr double kWash = 0.5;           // how far towards white the map is drawn
 constexpr std::size_t kMaxTiles = 400;  // tiles a view may take; more means the set lacks coarser levels
-constexpr int kReaderLimitMb = 512;
+constexpr int kReaderLimitMb = 256;     // a 50-million-pixel image, decoded
 
 // The decoded picture on white (a transparent one too), washed, in the format the
-// painter draws fastest.
-QImage Washed(const QImage& decoded) {
-  QImage image(decoded.size(), QImage::Format_RGB32);
-  image.fill(Qt::white);
+// painter draws fastest; an opaque picture is washed where it lies, without a copy.
+QImage Washed(QImage decoded) {
+  QImage image;
+  if (decoded.format() == QImage::Format_RGB32) {
+    image = std::move(decoded);
+  } else {
+    image = QImage(decoded.size(), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, decoded);
+  }
   QPainter painter(&image);
-  painter.drawImage(0, 0, decoded);
   painter.setOpacity(kWash);
   painter.fillRect(image.rect(), Qt::white);
   return image;
@@ -33,7 +40,7 @@ QImage Decode(QIODevice* device) {
   QImageReader reader(device);
   reader.setAllocationLimit(kReaderLimitMb);
   QImage image = reader.read();
-  return image.isNull() ? image : Washed(image);
+  return image.isNull() ? image : Washed(std::move(image));
 }
 
 qint64 TileKey(int z, int x, int y) { return (qint64{z} << 58) | (qint64{x} << 29) | y; }
