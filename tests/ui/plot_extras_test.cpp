@@ -25,6 +25,7 @@
 #include "ui/app/pref_box.h"
 #include "ui/exports/save_picture_box.h"
 #include "ui/views/plot_background.h"
+#include "ui/views/plot_legend_painter.h"
 #include "ui/views/plot_window.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
@@ -102,17 +103,14 @@ class PlotExtrasTest : public QObject {
     const QImage shown = Drawn(plot);
     SaveScreenshot(plot, "PlotLegend.png");
 
-    const QFontMetrics metrics(plot->font());
     PlotLegendTexts texts{};
     PlotLegendTextsFor(gViews.plot.channel, gViews.plotStyle.powerBreak, texts);
     QCOMPARE(QString(texts.line[0]), QString("above 80"));
     QCOMPARE(QString(texts.line[3]), QString("40 or below"));
-    int widest = 0;
-    for (const char* row : {texts.title, texts.line[0], texts.line[1], texts.line[2], texts.line[3]})
-      widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(row)));
-    const PlotFrame frame = PlotBeginPaint().plan.frame;
-    const PlotLegendLayout layout =
-        PlotLegendPlace(frame.area, PlotTransform(frame), gViews.plotStyle.dotSize, widest, metrics.height());
+    const PlotPaintPlan plan = PlotBeginPaint();
+    const PlotLegendLayout layout = ui::PlaceLegendFor(
+        QFontMetricsF(plot->font(), plot->viewport()), plan.plan.frame.area, PlotTransform(plan.plan.frame),
+        plan.plan.channel, plan.plan.dotSize, plan.plan.powerBreak, 1, 1);
     QVERIFY(layout.shown);
     QCOMPARE(shown.pixelColor(layout.box.left, layout.box.top), QColor(Qt::black));
     QCOMPARE(shown.pixelColor(layout.box.left + 2, layout.box.top + 2), QColor(Qt::white));
@@ -336,14 +334,10 @@ class PlotExtrasTest : public QObject {
     }
     QVERIFY(mapPixels > 10000);
     const PlotPaintPlan plan = PlotPicturePlan(1280, 960);
-    const QFontMetrics metrics(plot->font());
-    PlotLegendTexts texts{};
-    PlotLegendTextsFor(plan.plan.channel, plan.plan.powerBreak, texts);
-    int widest = 0;
-    for (const char* row : {texts.title, texts.line[0], texts.line[1], texts.line[2], texts.line[3]})
-      widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(row)));
-    const PlotLegendLayout legend = PlotLegendPlace(plan.plan.frame.area, PlotTransform(plan.plan.frame),
-                                                    plan.plan.dotSize, widest, metrics.height());
+    QImage device(1, 1, QImage::Format_RGB32);  // the picture's kind of paint device
+    const PlotLegendLayout legend = ui::PlaceLegendFor(
+        QFontMetricsF(plot->font(), &device), plan.plan.frame.area, PlotTransform(plan.plan.frame),
+        plan.plan.channel, plan.plan.dotSize, plan.plan.powerBreak, 1, 1);
     QVERIFY(legend.shown);
     QCOMPARE(picture.pixelColor(legend.box.left, legend.box.top), QColor(Qt::black));
     for (int k = 0; k < 4; ++k) {
