@@ -404,7 +404,8 @@ TEST_F(DataFileTest, OldFilesThatEndEarlyKeepTheirWholeRecords) {
     shell.Forget();
     const std::string path = Path("short.DAT");
     WriteWholeFile(path, c.bytes);
-    ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read) << c.legend;
+    const bool cutShort = std::string(c.status).find("cut short") != std::string::npos;
+    ASSERT_EQ(ReadDataFile(path.c_str()), cutShort ? DataFileRead::CutShort : DataFileRead::Read) << c.legend;
     EXPECT_TRUE(shell.Messages().empty()) << c.legend;
     EXPECT_EQ(shell.LastStatus(), c.status) << c.legend;
     Survey expected = c.kept > 5 ? many : s;
@@ -438,7 +439,7 @@ TEST_F(DataFileTest, EveryTruncationIsCorruptedButOldFilesKeepTheirWholeRecords)
       const DataFileRead read = ReadDataFile(path.c_str());
       if (version < 2 && size >= records) {
         const int kept = static_cast<int>((size - records) / 14);
-        ASSERT_EQ(read, DataFileRead::Read) << kHeaders[version] << " cut to " << size;
+        ASSERT_EQ(read, DataFileRead::CutShort) << kHeaders[version] << " cut to " << size;
         ASSERT_TRUE(shell.Messages().empty());
         ASSERT_EQ(shell.LastStatus(),
                   "Data read from file 'cut.DAT', file cut short after " + std::to_string(kept) + " records");

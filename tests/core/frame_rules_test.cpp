@@ -129,7 +129,7 @@ TEST_F(FrameRulesTest, EveryMenuCommandHasAUniqueIdAndAcceleratorsNameMenuComman
     EXPECT_TRUE(ids.insert(item.id).second) << item.label;
   }
   EXPECT_EQ(depth, 0);
-  EXPECT_EQ(ids.size(), 42u);
+  EXPECT_EQ(ids.size(), 43u);
   for (int i = 0; i < kAcceleratorCount; ++i) {
     EXPECT_TRUE(ids.count(kAccelerators[i].id)) << kAccelerators[i].key;
   }

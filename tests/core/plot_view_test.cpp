@@ -19,7 +19,7 @@ class PlotViewTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    gViews.plot = PlotView{0, 0, 0, -1, 0, {}, 50, 50, " "};
+    gViews.plot = PlotView{0, 0, 0, -1, 0, {}, 50, 50, " ", false};
     gViews.plotStyle.maxPlotTimeMs = 1000;
     gViews.plotStyle.dotSize = 5;
     gViews.format = {2, 1, 1};
@@ -158,7 +158,7 @@ TEST_F(PlotViewTest, ScrollingMovesTheCentreAndItsBar) {
 TEST_F(PlotViewTest, ResetAndMarkRepaintTheWholeWindow) {
   AddRecord(0, 0);
   AddRecord(0, 0);
-  gViews.plot = {5, 6, 7, -1, 2, gViews.plot.layout, 3, 4, " "};
+  gViews.plot = {5, 6, 7, -1, 2, gViews.plot.layout, 3, 4, " ", false};
   PlotResetView();
   EXPECT_EQ(gViews.plot.centreLatitude, 0);
   EXPECT_EQ(gViews.plot.centreLongitude, 0);

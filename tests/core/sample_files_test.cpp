@@ -184,7 +184,7 @@ TEST_F(SampleFilesTest, EverySampleReadsAsItsExpectedFileSays) {
       EXPECT_EQ(shell.LastStatus(), "Data read from file '" + std::string(name) + ".DAT'");
       CheckHeld(name, lines);
     } else if (outcome == "cut_short") {
-      EXPECT_EQ(result, DataFileRead::Read);
+      EXPECT_EQ(result, DataFileRead::CutShort);
       EXPECT_TRUE(shell.Messages().empty());
       EXPECT_EQ(shell.LastStatus(), "Data read from file '" + std::string(name) +
                                         ".DAT', file cut short after " +
@@ -222,7 +222,7 @@ TEST_F(SampleFilesTest, SavedSamplesReopenUnchanged) {
     if (Outcome(lines) != "ok" && Outcome(lines) != "cut_short") continue;
     const std::string path = SamplePath(name);
     InstallBefore();
-    ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
+    ASSERT_NE(ReadDataFile(path.c_str()), DataFileRead::Failed);
     ASSERT_TRUE(WriteDataFile(saved.c_str()));
     if (RewritesIdentically(lines)) {
       EXPECT_EQ(FirstDifference(test::ReadWholeFile(saved), test::ReadWholeFile(path)), std::string::npos);

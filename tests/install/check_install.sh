@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and uses it as a user would: the installed
 # program starts on DEMO and shows live data, finds its own files under share/orvane, writes
-# nothing under the prefix, and runs without one of them; the simulator tool runs from
-# there; the desktop entry, the metainfo and the survey file type are those a desktop reads.
+# nothing under the prefix, and runs without one of them; the simulator tool and the data
+# file tool run from there; the desktop entry, the metainfo and the survey file type are
+# those a desktop reads.
 #   check_install.sh <build folder> <sample data file> <mime_type_of tool>
 set -u
 build=$1 sample=$2 mime_type_of=$3
@@ -19,11 +20,11 @@ prefix="$work/prefix"
 
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; exit 1; }
 
-for f in bin/orvane bin/orvane-sim share/orvane/Default.cal share/orvane/Colours.txt share/orvane/EULA.rtf \
+for f in bin/orvane bin/orvane-sim bin/orvane-dat share/orvane/Default.cal share/orvane/Colours.txt share/orvane/EULA.rtf \
          share/orvane/ORVANE_v2.pdf share/applications/com.zemtra.orvane.desktop \
          share/metainfo/com.zemtra.orvane.metainfo.xml share/mime/packages/com.zemtra.orvane.xml \
          share/icons/hicolor/48x48/apps/com.zemtra.orvane.png share/icons/hicolor/256x256/apps/com.zemtra.orvane.png \
-         share/man/man1/orvane.1 share/man/man1/orvane-sim.1; do
+         share/man/man1/orvane.1 share/man/man1/orvane-sim.1 share/man/man1/orvane-dat.1; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -e "$prefix/bin/Default.cal" ] && fail "the program's files belong in share/orvane, not bin"
@@ -69,6 +70,16 @@ stop
 grep "cannot open" "$home/stderr" && fail "the installed program missed one of its files"
 find "$prefix" | sort > "$work/after"
 diff "$work/before" "$work/after" || fail "the program wrote under the install prefix"
+
+# The data file tool, from the prefix: it reads a survey with the program's own files.
+datHome="$work/home-dat"
+mkdir -p "$datHome/config"
+XDG_CONFIG_HOME="$datHome/config" XDG_STATE_HOME="$datHome/state" "$prefix/bin/orvane-dat" check "$sample" > "$work/dat.out" 2>&1 ||
+  { cat "$work/dat.out"; fail "orvane-dat check"; }
+XDG_CONFIG_HOME="$datHome/config" XDG_STATE_HOME="$datHome/state" "$prefix/bin/orvane-dat" export --format kml --calibration current "$sample" \
+  -o "$work/survey.kml" 2> "$work/dat.err" || { cat "$work/dat.err"; fail "orvane-dat export"; }
+[ -s "$work/dat.err" ] && { cat "$work/dat.err"; fail "orvane-dat missed one of the program's files"; }
+"$prefix/bin/orvane-dat" --help | grep -q "Usage: orvane-dat" || fail "orvane-dat --help"
 
 # Without its default calibration the program says so (a message box per channel, which
 # nobody answers here) and keeps running on the built-in table.

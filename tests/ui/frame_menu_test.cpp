@@ -42,6 +42,7 @@ const QStringList kExpectedMenu = {
     "&File | &Preferences... | 40079",
     "&File | -",
     "&File | Create Listing &File | 40035",
+    "&File | &Export... | 40201",
     "&File | &Print >",
     "&File > &Print | &Listing... | 40077",
     "&File > &Print | &Plot... | 40084",
@@ -147,6 +148,9 @@ class FrameMenuTest : public QObject {
     QTest::newRow("Close without a file") << false << 3 << true << false << 40024 << false;
     QTest::newRow("Create Listing File with records") << false << 1 << false << false << 40035 << true;
     QTest::newRow("Create Listing File, no records") << false << 0 << false << false << 40035 << false;
+    QTest::newRow("Export with records") << false << 1 << false << false << 40201 << true;
+    QTest::newRow("Export, no records") << false << 0 << false << false << 40201 << false;
+    QTest::newRow("Export while recording") << true << 5 << false << false << 40201 << false;
     QTest::newRow("Print Listing while recording") << true << 5 << false << false << 40077 << false;
     QTest::newRow("Print Plot with records") << false << 5 << false << false << 40084 << true;
     QTest::newRow("Clear with records") << false << 5 << false << false << 40030 << true;

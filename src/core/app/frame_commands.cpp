@@ -21,6 +21,7 @@
 #include "data/text_tags.h"
 #include "files/calibration_report.h"
 #include "files/capture_journal.h"
+#include "exports/exports_texts.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "files/stored_calibration.h"
@@ -110,7 +111,7 @@ void OpenCommand() {
   ClearState(STATE_CHANGED);
   SetDataFileName(name);
   const DataFileRead read = ReadDataFile(gSurvey.dataFileName);
-  if (read != DataFileRead::Read) {
+  if (read != DataFileRead::Read && read != DataFileRead::CutShort) {
     gSurvey.dataFileName[0] = '\0';
     gSurvey.records.count = 0;
   }
@@ -260,6 +261,9 @@ bool CarryOutFrameCommand(int id) {
       return false;  // the window system opens the dialog
     case CMD_CREATE_LISTING_FILE:
       Status(text::kCreatingListFile);
+      return false;  // the window system opens the dialog
+    case CMD_EXPORT:
+      Status(text::kExportStatus);
       return false;  // the window system opens the dialog
     case CMD_PRINT_LISTING:
       Status(text::kPrintListing);

@@ -17,6 +17,7 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "files/cal_file.h"
+#include "map/background_map.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -47,6 +48,7 @@ void InitialiseFrame() {
     LoadPlotColours();
     ResetChannelNames();
     LoadStartupCalibration();
+    LoadBackgroundMap();
     StartFrameTimer();
     if (ReadSettingInt(keys::kSetup, keys::kStatus, 2) == kFirstRun) {
       GetShell().ApplyFirstRunLayout();

@@ -20,6 +20,7 @@ const MenuItem kFrameMenu[] = {
     Item("&Preferences...", CMD_PREFERENCES),
     Separator(),
     Item("Create Listing &File", CMD_CREATE_LISTING_FILE),
+    Item("&Export...", CMD_EXPORT),
     Popup("&Print"),
     Item("&Listing...", CMD_PRINT_LISTING),
     Item("&Plot...", CMD_PRINT_PLOT),

@@ -46,6 +46,9 @@ constexpr int CMD_SHOW_TAGS = 40088;
 constexpr int CMD_ADD_TEXT_TAG = 40089;
 constexpr int CMD_VISIT_WEBSITE = 40090;
 
+// Commands this program adds to the menu, numbered apart from the original ones.
+constexpr int CMD_EXPORT = 40201;
+
 enum class MenuItemKind {
   Popup,  // opens a menu or sub-menu; items up to the matching End belong to it
   End,    // closes the innermost open Popup

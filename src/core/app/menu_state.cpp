@@ -16,6 +16,7 @@ bool MenuEntryEnabled(int id) {
     case CMD_CLOSE:
       return HasDataFileName();
     case CMD_CREATE_LISTING_FILE:
+    case CMD_EXPORT:
     case CMD_PRINT_LISTING:
     case CMD_PRINT_PLOT:
     case CMD_CLEAR:

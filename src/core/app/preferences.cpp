@@ -12,6 +12,9 @@
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
+#include "map/background_map.h"
+#include "views/plot_legend.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -51,6 +54,9 @@ PreferencesForm CurrentPreferences() {
     form.fontSize[v] = std::to_string(ReadSettingInt(kFontSection[v], keys::kFontSize, kDefaultFontSize));
   }
   for (const PreferenceSwitch& s : kSwitches) form.*s.field = TestState(s.bit);
+  form.showLegend = gViews.plot.showLegend;
+  form.showBackgroundMap = gBackground.shown;
+  form.backgroundMap = gBackground.path;
   return form;
 }
 
@@ -81,6 +87,8 @@ bool ApplyPreferences(const PreferencesForm& form) {
       return false;
     }
   }
+  if (!SetBackgroundMap(form.backgroundMap, form.showBackgroundMap, Owner::ActiveDialog)) return false;
+  if (form.showLegend != gViews.plot.showLegend) PlotShowLegend(form.showLegend);
   for (int v = 0; v < kFontViews; ++v) {
     if (!form.fontName[v].empty()) {
       WriteSetting(kFontSection[v], keys::kFontName, CutText(form.fontName[v], kFontNameSize).c_str());

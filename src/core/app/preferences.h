@@ -19,6 +19,9 @@ struct PreferencesForm {
   bool loadStoredData = false;
   bool checkStoredData = false;
   bool plotCurrentPosition = false;
+  bool showLegend = false;         // the Plot's colour legend
+  bool showBackgroundMap = false;  // the Plot's background map, from backgroundMap
+  std::string backgroundMap;
 };
 
 // The stored fonts (default "Arial", 12 points) and the switches in force.
@@ -32,10 +35,11 @@ int FindFontFamily(const std::vector<std::string>& families, const std::string& 
 // arrow stays at most 100 and the lower one at least 1; else the text unchanged.
 std::string StepFontSize(const std::string& typed, int step);
 
-// OK: refuses a size that is not a whole number in 1..100 with a message box owned by the
-// dialog (false); otherwise writes the fonts (a font with nothing chosen keeps its stored
-// name) and the switches, asks the windows to reload their fonts and retitles the frame
-// (true).
+// OK: refuses a size that is not a whole number in 1..100, and a background map that is to
+// be shown and cannot be, with a message box owned by the dialog (false, nothing changed);
+// otherwise writes the fonts (a font with nothing chosen keeps its stored name), the
+// switches and the Plot's legend and map, asks the windows to reload their fonts and
+// retitles the frame (true).
 bool ApplyPreferences(const PreferencesForm& form);
 
 }  // namespace orvane

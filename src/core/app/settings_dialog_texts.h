@@ -31,6 +31,10 @@ constexpr int kShowPathCheck = 1126;
 constexpr int kLoadStoredDataCheck = 1127;
 constexpr int kCheckStoredDataCheck = 1128;
 constexpr int kPlotCurrentPositionCheck = 1129;
+constexpr int kShowLegendCheck = 1310;
+constexpr int kShowBackgroundMapCheck = 1311;
+constexpr int kBackgroundMapEdit = 1312;
+constexpr int kBackgroundMapSelect = 1313;
 
 }  // namespace ctl
 
@@ -78,6 +82,10 @@ constexpr const char* kShowPathLabel = "Show full path in filename";
 constexpr const char* kLoadStoredDataLabel = "Load original calibration files on data file open";
 constexpr const char* kCheckStoredDataLabel = "Check parameters on data file save";
 constexpr const char* kPlotCurrentPositionLabel = "Show current position in plot window";
+constexpr const char* kPlotExtrasGroup = "Plot window";
+constexpr const char* kShowLegendLabel = "Show the colour legend";
+constexpr const char* kShowBackgroundMapLabel = "Show a background map:";
+constexpr const char* kBackgroundMapSelectLabel = "Select";
 
 constexpr const char* kDisplayTemplate = "DisplayBox";
 constexpr const char* kDisplayTitle = "ORVANE - Display settings";

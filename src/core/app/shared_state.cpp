@@ -7,6 +7,7 @@
 #include "data/current_reading.h"
 #include "data/survey.h"
 #include "files/capture_journal.h"
+#include "map/background_map.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -25,6 +26,7 @@ void ResetSharedState() {
   ResetCaptureJournal();
   // The sign-on picture of this start closes only after the initialisation has run.
   gRecovery = RecoveryState{false, false, {JournalFound::Nothing, 0, 0}};
+  ResetBackgroundMap();
 }
 
 }  // namespace orvane

@@ -5,7 +5,7 @@ namespace orvane {
 
 // Record count 0, tag count 0, state word 0, controller state zeroed, link countdowns
 // at their start values, port marked closed, busy count 0, data file name empty, no
-// capture journal open, no question about recovered records pending.
+// capture journal open, no question about recovered records pending, no background map.
 void ResetSharedState();
 
 }  // namespace orvane

@@ -75,6 +75,7 @@ void LoadStartupSettings() {
     gViews.plotStyle.powerBreak[b] = static_cast<float>(std::atof(text.c_str()));
   }
   gViews.plotStyle.dotSize = std::atoi(ReadSettingText(keys::kPlot, keys::kDotSize, "5").c_str());
+  gViews.plot.showLegend = ReadSettingInt(keys::kPlot, keys::kShowLegend, 0) != 0;
   gAccessory.vsxInputChannel = ReadSettingInt(keys::kVsx3300, keys::kInputChannel, 1) - 1;
 }
 

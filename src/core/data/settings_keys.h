@@ -104,4 +104,14 @@ constexpr const char* kFiles = "Files";
 constexpr const char* kListingFile = "Listing File";
 constexpr const char* kSeparator = "Separator";
 
+// "Plot": the colour legend and the background map, off unless the user turns them on.
+constexpr const char* kShowLegend = "Show legend";
+constexpr const char* kBackgroundMap = "Background map";  // the map file's full path
+constexpr const char* kShowBackgroundMap = "Show background map";
+
+// "Export": the choices the export dialog last confirmed.
+constexpr const char* kExport = "Export";
+constexpr const char* kExportFormat = "Format";           // 1 GeoJSON, 2 KML, 3 GPX, 4 CSV
+constexpr const char* kColourChannel = "Colour channel";  // 1..4, or 6 for the best of the four
+
 }  // namespace orvane::keys

@@ -1,7 +1,5 @@
 #include "files/calibration_editor.h"
 
-#include <sys/stat.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +17,7 @@
 #include "files/cal_file.h"
 #include "files/calibration_editor_texts.h"
 #include "files/file_dialog.h"
+#include "files/text_file.h"
 
 namespace orvane {
 
@@ -109,11 +108,6 @@ bool AskToSaveList() {
     return true;
   }
   return CalEditorSaveAs();
-}
-
-bool FileExists(const char* path) {
-  struct stat info;
-  return stat(path, &info) == 0;
 }
 
 enum class Edit { Add, Change };

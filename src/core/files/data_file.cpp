@@ -133,11 +133,17 @@ struct DataFileImage {
 
 enum class ParseResult { Ok, IncorrectFormat, Corrupted };
 
+// The version of the kDataHeaderSize bytes of a header line, or -1.
+int HeaderVersion(const uint8_t* header) {
+  for (int v = 0; v < kVersions; ++v) {
+    if (std::memcmp(header, text::kDataFileHeader[v], kDataHeaderSize) == 0) return v;
+  }
+  return -1;
+}
+
 ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& file) {
   if (size < static_cast<std::size_t>(kDataHeaderSize)) return ParseResult::IncorrectFormat;
-  for (int v = 0; v < kVersions; ++v) {
-    if (std::memcmp(image, text::kDataFileHeader[v], kDataHeaderSize) == 0) file.version = v;
-  }
+  file.version = HeaderVersion(image);
   if (file.version < 0) return ParseResult::IncorrectFormat;
 
   ImageReader in(image + kDataHeaderSize, size - kDataHeaderSize);
@@ -305,6 +311,15 @@ void PutDataRecord(uint8_t* __restrict out, int32_t i) {
 
 void TakeDataRecord(const uint8_t* record, int32_t i) { TakeRecord<kDataRecordSize>(record, i); }
 
+int DataFileVersion(const char* path) {
+  FILE* in = std::fopen(path, "rb");
+  if (!in) return -1;
+  uint8_t header[kDataHeaderSize];
+  const bool whole = std::fread(header, 1, sizeof header, in) == sizeof header;
+  std::fclose(in);
+  return whole ? HeaderVersion(header) : -1;
+}
+
 bool WriteDataFile(const char* path) {
   AtomicFile out;
   if (!BeginReplaceFile(out, path)) {
@@ -359,9 +374,9 @@ DataFileRead ReadDataFile(const char* path) {
   LoadStoredCalibration();
   if (file.cutShort) {
     StatusMessage(text::kDataReadCutShort, DisplayFileName(path).c_str(), file.recordCount);
-  } else {
-    StatusMessage(text::kDataRead, DisplayFileName(path).c_str());
+    return DataFileRead::CutShort;
   }
+  StatusMessage(text::kDataRead, DisplayFileName(path).c_str());
   return DataFileRead::Read;
 }
 

@@ -24,16 +24,21 @@ bool WriteDataFile(const char* path);
 void PutDataRecord(uint8_t* out, int32_t i);
 void TakeDataRecord(const uint8_t* record, int32_t i);
 
+// The version a data file's header line names: 0 for 1.0 up to 4 for 1.4; -1 when the file
+// cannot be read or its first bytes name none.
+int DataFileVersion(const char* path);
+
 enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed
   Corrupted,  // damaged: no records, no tags and no calibration file names are left
   Read,
+  CutShort,   // a 1.0 or 1.1 file, which has no trailer, that ends inside its records:
+              // read as far as its whole records go
 };
 
 // Reads a version 1.0 to 1.4 file into the survey and offers the calibration files it
-// names. Refreshing the views is the caller's. A 1.0 or 1.1 file, which has no trailer,
-// that ends inside its records is read as far as its whole records go, and the status
-// line says it was cut short.
+// names; the status line says when the file was cut short. Refreshing the views is the
+// caller's.
 DataFileRead ReadDataFile(const char* path);
 
 }  // namespace orvane

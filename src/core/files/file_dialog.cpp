@@ -3,7 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/message_text.h"
+#include "base/status_line.h"
 #include "files/files_texts.h"
+#include "files/text_file.h"
 
 namespace orvane {
 namespace {
@@ -50,6 +53,12 @@ void SetFilters(FileDialogRequest& request, Filter filter) {
   request.filters[1][1] = text::kAllFilesPattern;
 }
 
+void Empty(char* buffer, std::size_t size) {
+  if (buffer && size > 0) buffer[0] = '\0';
+}
+
+}  // namespace
+
 // Names written on other systems may separate folders with "\".
 void SplitInitialName(const std::string& name, FileDialogRequest& request) {
   const auto cut = name.find_last_of("/\\");
@@ -60,12 +69,6 @@ void SplitInitialName(const std::string& name, FileDialogRequest& request) {
   request.initialFile = name.substr(cut + 1);
   request.initialFolder = name.substr(0, cut == 0 ? 1 : cut);
 }
-
-void Empty(char* buffer, std::size_t size) {
-  if (buffer && size > 0) buffer[0] = '\0';
-}
-
-}  // namespace
 
 bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode mode) {
   const int index = static_cast<int>(mode) - static_cast<int>(FileDialogMode::OpenData);
@@ -85,7 +88,24 @@ bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode 
   request.overwritePrompt = m.overwritePrompt;
   if (m.nameFromBuffer && buffer && size > 0)
     SplitInitialName(std::string(buffer, strnlen(buffer, size)), request);
+  return ShowFileDialogFor(request, buffer, size);
+}
 
+bool MayReplaceFile(const std::string& path, Owner owner) {
+  if (!FileExists(path)) return true;
+  const std::string question = MessageText(text::kAskOverwrite, DisplayFileName(path).c_str());
+  return GetShell().ShowMessage(owner, question, Icon::Question, Buttons::YesNo) == Answer::Yes;
+}
+
+bool ConfirmOutputFile(const std::string& path, Owner owner) {
+  if (path.find_first_not_of(" \t") == std::string::npos) {
+    GetShell().ShowMessage(owner, text::kNoFileNameSpecified, Icon::Stop, Buttons::Ok);
+    return false;
+  }
+  return MayReplaceFile(path, owner);
+}
+
+bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size_t size) {
   const FileDialogResult result = GetShell().ShowFileDialog(request);
   if (!result.confirmed) {
     Empty(buffer, size);

@@ -3,6 +3,7 @@
 // dialog in one of seven modes.
 
 #include <cstddef>
+#include <string>
 
 #include "base/shell.h"
 
@@ -23,5 +24,22 @@ enum class FileDialogMode {
 // none of the seven (then no dialog is shown). SaveData and SaveCal propose the name the
 // buffer holds.
 bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode mode);
+
+// The same for a dialog of the caller's own making (files the seven modes do not cover):
+// shows it, and takes the chosen path into the buffer under the same rules.
+bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size_t size);
+
+// An existing file is replaced only when the user agrees ("File NAME\nalready exists.\n
+// Overwrite?", Yes and No); the box is owned by owner. True when the file may be written.
+bool MayReplaceFile(const std::string& path, Owner owner);
+
+// A file named for writing in a dialog's edit: a name of blanks only is refused ("No
+// filename specified", stop icon) and an existing file is replaced only when the user
+// agrees; the boxes are owned by owner. True when the file may be written.
+bool ConfirmOutputFile(const std::string& path, Owner owner);
+
+// Proposes a name in the request: its folder (with "/" or "\\" as separator) opens, its file
+// name stands in the name field.
+void SplitInitialName(const std::string& name, FileDialogRequest& request);
 
 }  // namespace orvane

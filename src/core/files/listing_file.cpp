@@ -15,6 +15,7 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "data/value_text.h"
+#include "files/file_dialog.h"
 #include "files/files_texts.h"
 #include "files/text_file.h"
 
@@ -153,10 +154,7 @@ bool WriteListingFile(Owner owner, const std::string& path) {
   }
   const ListingFileFormat format = ReadListingFileFormat();
   const std::string shown = DisplayFileName(path);
-  if (FileExists(path) && GetShell().ShowMessage(owner, MessageText(text::kAskOverwrite, shown.c_str()),
-                                                 Icon::Question, Buttons::YesNo) != Answer::Yes) {
-    return false;
-  }
+  if (!MayReplaceFile(path, owner)) return false;
   AtomicFile out;
   if (!BeginReplaceFile(out, path)) {
     GetShell().ShowMessage(owner, text::kListingOpenError, Icon::Exclamation, Buttons::Ok);

@@ -18,16 +18,14 @@
 namespace orvane {
 namespace {
 
-// Where the key is absent the current file is the bare default name, as data files have
-// always recorded it.
+void StoreName(char* field, const std::string& name) { std::snprintf(field, kPathSize, "%s", name.c_str()); }
+
+}  // namespace
+
 std::string CurrentCalFileName(int channel) {
   return ReadSettingText(keys::kCalibration, keys::kChannelFileName[channel], kDefaultCalibrationName,
                          kPathSize);
 }
-
-void StoreName(char* field, const std::string& name) { std::snprintf(field, kPathSize, "%s", name.c_str()); }
-
-}  // namespace
 
 bool CheckStoredCalibration() {
   if (!TestState(STATE_CHECK_STORED_DATA)) return false;

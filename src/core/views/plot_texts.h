@@ -15,6 +15,15 @@ constexpr const char* kPlotPopUpMenu = "Plot pop up menu";
 constexpr const char* kSetPlotColours = "Set plot colours";
 constexpr const char* kPointerSeparator = ",  ";
 
+// The colour legend: the channel the dots show, and what each colour stands for.
+constexpr const char* kLegendAllChannels = "All channels";
+constexpr const char* kLegendBestChannel = "Best channel";
+constexpr const char* kLegendAbove = "above %s";
+constexpr const char* kLegendBetween = "%s to %s";
+constexpr const char* kLegendBelow = "%s or below";
+constexpr const char* kLegendShown = "Plot legend shown";
+constexpr const char* kLegendHidden = "Plot legend hidden";
+
 constexpr const char* kColoursBoxTitle = "ORVANE - Plot colours/size";
 constexpr const char* kNumberSequenceError = "Error in number sequance";
 constexpr const char* kInvalidDotSize = "Invalid dot size\n(Range 1 - 50)";

@@ -188,21 +188,18 @@ bool PlotShowsCurrentPosition(const CurrentReading& current) {
   return current.freshness != 0 && TestState(STATE_PLOT_CURRENT_POSITION);
 }
 
-PlotPaintPlan PlotBeginPaint() {
-  PlotPaintPlan paint{};
-  const CurrentReading current = SnapshotCurrent();
-  const bool showCurrent = PlotShowsCurrentPosition(current);
-  if (gSurvey.records.count == 0 && !showCurrent) paint.message = PlotMessage::NoData;
-  if (TestState(STATE_PLOT_SUSPENDED)) {
-    paint.message = PlotMessage::Suspended;
-    return paint;
-  }
-  if (gViews.plot.scale < 1) gViews.plot.scale = PlotEffectiveScale();
+namespace {
+
+// The dots, the current position and the mark of a paint of that frame.
+void PlanDots(PlotPaintPlan& paint, const PlotFrame& frame, int32_t dotSize, bool showCurrent,
+              const CurrentReading& current) {
   paint.dots = true;
+  paint.currentPosition = false;
+  paint.mark = false;
   PlotDotPlan& plan = paint.plan;
-  plan.frame = PlotCurrentFrame();
+  plan.frame = frame;
   plan.channel = ClampPlotChannel(gViews.plot.channel);
-  plan.dotSize = gViews.plotStyle.dotSize;
+  plan.dotSize = dotSize;
   std::copy(std::begin(gViews.plotStyle.powerBreak), std::end(gViews.plotStyle.powerBreak), plan.powerBreak);
   for (int c = 0; c < 4; ++c) plan.lookup[c] = gCal[c].lookup;
   std::copy(std::begin(gViews.plotStyle.colour), std::end(gViews.plotStyle.colour), paint.colour);
@@ -220,6 +217,41 @@ PlotPaintPlan PlotBeginPaint() {
     paint.markX = static_cast<int32_t>(std::clamp<int64_t>(p.x, area.left, area.right - 1));
     paint.markY = static_cast<int32_t>(std::clamp<int64_t>(p.y, area.top, area.bottom - 1));
   }
+}
+
+}  // namespace
+
+PlotPaintPlan PlotBeginPaint() {
+  PlotPaintPlan paint{};
+  const CurrentReading current = SnapshotCurrent();
+  const bool showCurrent = PlotShowsCurrentPosition(current);
+  if (gSurvey.records.count == 0 && !showCurrent) paint.message = PlotMessage::NoData;
+  if (TestState(STATE_PLOT_SUSPENDED)) {
+    paint.message = PlotMessage::Suspended;
+    return paint;
+  }
+  if (gViews.plot.scale < 1) gViews.plot.scale = PlotEffectiveScale();
+  PlanDots(paint, PlotCurrentFrame(), gViews.plotStyle.dotSize, showCurrent, current);
+  return paint;
+}
+
+PlotPaintPlan PlotPicturePlan(int32_t width, int32_t height) {
+  PlotPaintPlan paint = PlotBeginPaint();
+  if (!paint.dots) return paint;
+  const PlotFrame shown = paint.plan.frame;
+  PlotFrame frame{{0, 0, width, height}, shown.centreLatitude, shown.centreLongitude, shown.scale};
+  if (width > 0 && height > 0) {
+    // The area shown, fitted into the picture: the coarser of the two axes' scales.
+    const int64_t s = shown.scale;
+    const int64_t across = (int64_t{shown.area.Width()} * s + width - 1) / width;
+    const int64_t down = (int64_t{shown.area.Height()} * s + height - 1) / height;
+    frame.scale = static_cast<int32_t>(std::clamp<int64_t>(std::max(across, down), 1, INT32_MAX));
+  }
+  // Dots keep their size on the ground, so a larger picture is a sharper one, not a sparser one.
+  const int64_t dot = (int64_t{gViews.plotStyle.dotSize} * shown.scale + frame.scale / 2) / frame.scale;
+  const CurrentReading current = SnapshotCurrent();
+  PlanDots(paint, frame, static_cast<int32_t>(std::clamp<int64_t>(dot, 1, 500)),
+           PlotShowsCurrentPosition(current), current);
   return paint;
 }
 

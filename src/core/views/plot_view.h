@@ -15,6 +15,11 @@ constexpr int kPlotZoomInCommand = 4107;
 constexpr int kPlotZoomOutCommand = 4108;
 constexpr int kPlotZoomAutoCommand = 4109;
 constexpr int kPlotColoursCommand = 4110;
+// Pop-up menu commands this program adds, numbered apart from the buttons'.
+constexpr int kPlotLegendCommand = 4121;
+constexpr int kPlotBackgroundMapCommand = 4122;
+constexpr int kPlotShowBackgroundCommand = 4123;
+constexpr int kPlotSavePictureCommand = 4124;
 
 // PlotSetScrollPos: which bars.
 constexpr int kPlotVerticalBar = 1;
@@ -32,6 +37,7 @@ struct PlotView {
   int32_t horizontalPosition;  // scroll bars, 0..100
   int32_t verticalPosition;
   char pointerText[kPlotPointerTextSize];
+  bool showLegend;  // "Show legend" in section "Plot": the colour legend in a corner of the map
 };
 
 // A channel choice as the settings file may hold it, brought into 0..5 (0 otherwise).
@@ -86,6 +92,10 @@ struct PlotPaintPlan {
 
 // What a paint draws; sets the whole-world scale when none is held.
 PlotPaintPlan PlotBeginPaint();
+// The same for a picture of that size of what the plot area shows now: the same centre, the
+// scale that fits the area shown into it, and dots of the same size on the ground.
+PlotPaintPlan PlotPicturePlan(int32_t width, int32_t height);
+
 // The paint-time guard: a paint slower than "Max plot time" while recording suspends the
 // drawing of dots until recording starts or stops.
 void PlotEndPaint(int64_t elapsedMs);

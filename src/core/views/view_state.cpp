@@ -7,7 +7,7 @@ namespace {
 constexpr ViewState kInitialViews{
     {2, 1, 1},
     {0, 0},
-    {0, 0, 0, -1, 0, {}, 50, 50, " "},
+    {0, 0, 0, -1, 0, {}, 50, 50, " ", false},
     {{80.0f, 60.0f, 40.0f},
      5,
      1000,

@@ -27,6 +27,7 @@
 #include "ui/controller/gps_diff_box.h"
 #include "ui/controller/ports_box.h"
 #include "ui/controller/vsx_box.h"
+#include "ui/exports/export_box.h"
 #include "ui/files/calibration_box.h"
 #include "ui/files/make_file_box.h"
 #include "ui/print/print_commands.h"
@@ -157,6 +158,9 @@ void FrameWindow::CarryOutCommand(int id) {
       return;
     case CMD_DISPLAY:
       DisplayBox(this).exec();
+      return;
+    case CMD_EXPORT:
+      ExportBox(this).exec();
       return;
     case CMD_PC_PORT:
       PortsBox(this).exec();

@@ -7,10 +7,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/settings_dialog_texts.h"
+#include "map/background_map.h"
 
 namespace orvane::ui {
 namespace {
@@ -79,10 +81,32 @@ PrefBox::PrefBox(QWidget* parent) : AppDialog(text::kPrefTemplate, text::kPrefTi
   checkStoredData_->setChecked(form.checkStoredData);
   plotCurrentPosition_->setChecked(form.plotCurrentPosition);
 
+  auto* plot = new QGroupBox(Text(text::kPlotExtrasGroup));
+  auto* plotRows = new QGridLayout(plot);
+  showLegend_ = Named(ctl::kShowLegendCheck, new QCheckBox(Text(text::kShowLegendLabel)));
+  showLegend_->setChecked(form.showLegend);
+  showBackgroundMap_ =
+      Named(ctl::kShowBackgroundMapCheck, new QCheckBox(Text(text::kShowBackgroundMapLabel)));
+  showBackgroundMap_->setChecked(form.showBackgroundMap);
+  backgroundMap_ = Named(ctl::kBackgroundMapEdit, new QLineEdit(QString::fromStdString(form.backgroundMap)));
+  backgroundMap_->setMinimumWidth(kFontListWidth);
+  auto* select = Named(ctl::kBackgroundMapSelect, new QPushButton(Text(text::kBackgroundMapSelectLabel)));
+  connect(select, &QPushButton::clicked, this, [this] {
+    std::string path = backgroundMap_->text().toStdString();
+    if (!AskForMapFile(Owner::ActiveDialog, path)) return;
+    backgroundMap_->setText(QString::fromStdString(path));
+    showBackgroundMap_->setChecked(true);
+  });
+  plotRows->addWidget(showLegend_, 0, 0, 1, 3);
+  plotRows->addWidget(showBackgroundMap_, 1, 0);
+  plotRows->addWidget(backgroundMap_, 1, 1);
+  plotRows->addWidget(select, 1, 2);
+
   auto* body = new QVBoxLayout;
   body->addWidget(fonts);
   for (QCheckBox* box : {showPath_, loadStoredData_, checkStoredData_, plotCurrentPosition_})
     body->addWidget(box);
+  body->addWidget(plot);
   SetBody(body);
 }
 
@@ -96,6 +120,9 @@ bool PrefBox::Confirm() {
   form.loadStoredData = loadStoredData_->isChecked();
   form.checkStoredData = checkStoredData_->isChecked();
   form.plotCurrentPosition = plotCurrentPosition_->isChecked();
+  form.showLegend = showLegend_->isChecked();
+  form.showBackgroundMap = showBackgroundMap_->isChecked();
+  form.backgroundMap = backgroundMap_->text().toStdString();
   return ApplyPreferences(form);
 }
 

@@ -27,6 +27,9 @@ class PrefBox final : public AppDialog {
   QCheckBox* loadStoredData_;
   QCheckBox* checkStoredData_;
   QCheckBox* plotCurrentPosition_;
+  QCheckBox* showLegend_;
+  QCheckBox* showBackgroundMap_;
+  QLineEdit* backgroundMap_;
 };
 
 }  // namespace orvane::ui

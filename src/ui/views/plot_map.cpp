@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "data/survey.h"
+#include "map/background_map.h"
+#include "ui/views/plot_background.h"
 #include "ui/views/view_drawing.h"
 #include "views/plot_texts.h"
 #include "views/view_state.h"
@@ -83,7 +85,11 @@ void PlotMap::DrawAll(const PlotPaintPlan& plan, const QFont& font) {
   drawn_ = 0;
   if (image_.size() != area_.size()) image_ = QImage(area_.size(), QImage::Format_RGB32);
   if (image_.isNull()) return;
-  image_.fill(Qt::white);
+  if (plan.dots && BackgroundMapDrawn()) {
+    image_ = SharedBackground().Layer(plan.plan.frame);
+  } else {
+    image_.fill(Qt::white);
+  }
   QPainter painter(&image_);
   painter.translate(-area_.topLeft());
   if (const char* message = MessageText(plan.message)) {

@@ -12,10 +12,15 @@
 #include "data/current_reading.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
+#include "exports/exports_texts.h"
+#include "map/background_map.h"
 #include "ui/app/window_classes.h"
+#include "ui/exports/save_picture_box.h"
 #include "ui/views/colours_box.h"
+#include "ui/views/plot_legend_painter.h"
 #include "ui/views/view_button.h"
 #include "ui/views/view_drawing.h"
+#include "views/plot_legend.h"
 #include "views/plot_texts.h"
 #include "views/view_state.h"
 
@@ -28,12 +33,22 @@ constexpr const char* kButtonTexts[kPlotButtonCount] = {
 struct MenuItem {
   const char* label;  // nullptr: a separator
   int command;
+  bool checkable;
 };
 
 constexpr MenuItem kPopupItems[] = {
-    {"Zoom &In", kPlotZoomInCommand},       {"Zoom &Out", kPlotZoomOutCommand},
-    {"Zoom A&uto", kPlotZoomAutoCommand},   {nullptr, 0},
-    {"&Colours/Size", kPlotColoursCommand},
+    {"Zoom &In", kPlotZoomInCommand, false},
+    {"Zoom &Out", kPlotZoomOutCommand, false},
+    {"Zoom A&uto", kPlotZoomAutoCommand, false},
+    {nullptr, 0, false},
+    {"&Colours/Size", kPlotColoursCommand, false},
+    // Beyond the original menu: the legend, the background map and the picture.
+    {nullptr, 0, false},
+    {"Show &Legend", kPlotLegendCommand, true},
+    {"Background &Map...", kPlotBackgroundMapCommand, false},
+    {"Show Back&ground Map", kPlotShowBackgroundCommand, true},
+    {nullptr, 0, false},
+    {"Save as &Picture...", kPlotSavePictureCommand, false},
 };
 
 bool StoreEmpty() { return gSurvey.records.count == 0; }
@@ -129,9 +144,15 @@ void PlotWindow::BuildPopupMenu() {
     }
     QAction* action = menu_->addAction(QString::fromUtf8(item.label));
     action->setObjectName(QString::number(item.command));
+    action->setCheckable(item.checkable);
     const int command = item.command;
     connect(action, &QAction::triggered, this, [this, command] { ViewCommand(command); });
   }
+  connect(menu_, &QMenu::aboutToShow, this, [this] {
+    MenuAction(kPlotLegendCommand)->setChecked(gViews.plot.showLegend);
+    MenuAction(kPlotShowBackgroundCommand)->setChecked(BackgroundMapDrawn());
+    MenuAction(kPlotShowBackgroundCommand)->setEnabled(gBackground.path[0] != '\0');
+  });
 }
 
 ViewButton* PlotWindow::Button(int id) const {
@@ -188,7 +209,26 @@ void PlotWindow::ReloadFont() {
 
 void PlotWindow::ViewCommand(int command) {
   if (PlotCarryOutCommand(command)) return;
-  if (command == kPlotColoursCommand) RunColoursBox();
+  switch (command) {
+    case kPlotColoursCommand:
+      RunColoursBox();
+      return;
+    case kPlotLegendCommand:
+      PlotShowLegend(!gViews.plot.showLegend);
+      return;
+    case kPlotBackgroundMapCommand:
+      ChooseBackgroundMap(Owner::Frame);
+      return;
+    case kPlotShowBackgroundCommand:
+      ShowBackgroundMap(!BackgroundMapDrawn(), Owner::Frame);
+      return;
+    case kPlotSavePictureCommand:
+      StatusMessage("%s", text::kPictureStatus);
+      SavePictureBox(this, font()).exec();
+      return;
+    default:
+      return;
+  }
 }
 
 void PlotWindow::RunColoursBox() {
@@ -214,11 +254,16 @@ void PlotWindow::paintEvent(QPaintEvent* event) {
     const PlotLayoutRects& layout = gViews.plot.layout;
     DrawButtonStrip(painter, layout.strip);
     DrawTextBox(painter, layout.pointerBox, QString::fromUtf8(PlotPointerBoxText()));
-    map_.Update(PlotBeginPaint(), font());
+    const PlotPaintPlan plan = PlotBeginPaint();
+    map_.Update(plan, font());
     const QRect shown = event->rect() & map_.Area();
     if (!map_.Image().isNull() && !shown.isEmpty()) {
       painter.drawImage(shown.topLeft(), map_.Image(), shown.translated(-map_.Area().topLeft()));
     }
+    const QRect legend = gViews.plot.showLegend ? DrawPlotLegend(painter, plan) : QRect();
+    // A record appended can send the legend to another corner: both places are drawn again.
+    if (legend != legend_) viewport()->update(legend | legend_);
+    legend_ = legend;
   }
   PlotEndPaint(clock.elapsed());
 }

@@ -50,6 +50,7 @@ class PlotWindow final : public ViewWindow {
   void RunColoursBox();
 
   PlotMap map_;
+  QRect legend_;  // where the legend was drawn last
   ViewButton* buttons_[10] = {};
   QMenu* menu_ = nullptr;
 };

@@ -1,0 +1,64 @@
+// Each export of a full store (16000 records, 1000 tags, channel names in every record):
+// building the text alone, and the whole export with its file written and replaced.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "data/calibration.h"
+#include "data/survey.h"
+#include "exports/export_file.h"
+#include "exports/export_format.h"
+#include "sample_survey.h"
+
+namespace {
+
+using orvane::ExportFormat;
+
+void FillFullStore() {
+  orvane::test::FillSurvey(orvane::kStoreCapacity);
+  orvane::gSurvey.tags.count = orvane::kTagCapacity;
+  for (int p = 0; p < orvane::kTagCapacity; ++p) {
+    orvane::gSurvey.tags.recordIndex[p] = p * 16;
+    std::snprintf(orvane::gSurvey.tags.text[p], orvane::kTagTextSize, "tag \"number\" %d, <near> the mast",
+                  p);
+  }
+  orvane::ResetChannelNames();
+  for (int c = 0; c < orvane::kChannels; ++c) {
+    orvane::InstallDefaultCalTable(c);
+    orvane::BuildCalLookup(c);
+  }
+}
+
+void BM_BuildExport(benchmark::State& state) {
+  FillFullStore();
+  const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
+  std::string out;
+  for (auto _ : state) {
+    orvane::BuildExport(options, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetLabel(orvane::FormatInfo(options.format).name);
+  state.counters["MB"] = static_cast<double>(out.size()) / 1e6;
+}
+BENCHMARK(BM_BuildExport)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_WriteExportFile(benchmark::State& state) {
+  FillFullStore();
+  const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
+  const std::string path =
+      "/tmp/orvane-bench-" + std::to_string(getpid()) + orvane::FormatInfo(options.format).extension;
+  for (auto _ : state) {
+    if (!orvane::WriteExportFile(path.c_str(), options, orvane::Owner::Frame))
+      state.SkipWithError("export failed");
+  }
+  std::remove(path.c_str());
+  state.SetLabel(orvane::FormatInfo(options.format).name);
+}
+BENCHMARK(BM_WriteExportFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

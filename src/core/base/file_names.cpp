@@ -1,0 +1,27 @@
+#include "base/file_names.h"
+
+#include <strings.h>
+
+#include <cstdlib>
+
+namespace orvane {
+
+std::string WithExtension(const std::string& path, const char* extension, const char* const* replaceable) {
+  // The extension is after the last dot of the name, not of a folder.
+  const std::size_t dot = path.find_last_of('.');
+  const std::size_t folder = path.find_last_of("/\\");
+  if (dot != std::string::npos && (folder == std::string::npos || dot > folder)) {
+    const std::string current = path.substr(dot);
+    for (const char* const* known = replaceable; *known; ++known) {
+      if (strcasecmp(current.c_str(), *known) == 0) return path.substr(0, dot) + extension;
+    }
+  }
+  return path + extension;
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home && home[0] ? std::string(home) + "/" : std::string();
+}
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+#include "exports/export_file.h"
+
+#include <string>
+
+#include "base/atomic_file.h"
+#include "base/busy.h"
+#include "base/message_text.h"
+#include "base/status_line.h"
+#include "data/survey.h"
+#include "exports/exports_texts.h"
+
+namespace orvane {
+
+bool WriteExportFile(const char* path, const ExportOptions& options, Owner owner) {
+  BusyGuard busy;
+  StatusMessage(text::kExporting, DisplayFileName(path).c_str());
+  std::string contents;
+  BuildExport(options, contents);
+  if (!ReplaceFileWhole(path, contents.data(), contents.size())) {
+    GetShell().ShowMessage(owner, MessageText(text::kExportWriteError, path), Icon::Exclamation, Buttons::Ok);
+    return false;
+  }
+  StatusMessage(text::kExported, gSurvey.records.count, DisplayFileName(path).c_str());
+  return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,14 @@
+#pragma once
+// Writing an export to a file.
+
+#include "base/shell.h"
+#include "exports/export_format.h"
+
+namespace orvane {
+
+// Builds the export and replaces the file whole with it; true on success. The busy pointer
+// is up meanwhile, and the status line says what was written. A failure shows why in an
+// exclamation box owned by owner and leaves an old file of that name as it was.
+bool WriteExportFile(const char* path, const ExportOptions& options, Owner owner);
+
+}  // namespace orvane

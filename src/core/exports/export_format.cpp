@@ -1,0 +1,45 @@
+#include "exports/export_format.h"
+
+#include "exports/export_source.h"
+#include "exports/export_writers.h"
+
+namespace orvane {
+namespace {
+
+// In the order of ExportFormat.
+constexpr ExportFormatInfo kFormats[kExportFormats] = {
+    {"GeoJSON", ".geojson", "GeoJSON Files (*.geojson)", "*.geojson"},
+    {"KML", ".kml", "KML Files (*.kml)", "*.kml"},
+    {"GPX", ".gpx", "GPX Files (*.gpx)", "*.gpx"},
+    {"CSV", ".csv", "CSV Files (*.csv)", "*.csv"},
+};
+
+// A full store's export is some megabytes; reserving it once spares the copies of growth.
+constexpr std::size_t kBytesPerRecord = 640;
+
+}  // namespace
+
+const ExportFormatInfo& FormatInfo(ExportFormat format) { return kFormats[static_cast<int>(format)]; }
+
+void BuildExport(const ExportOptions& options, std::string& out) {
+  ExportSource source;
+  PrepareExportSource(source);
+  out.clear();
+  out.reserve(static_cast<std::size_t>(gSurvey.records.count) * kBytesPerRecord + 4096);
+  switch (options.format) {
+    case ExportFormat::GeoJson:
+      BuildGeoJson(source, out);
+      return;
+    case ExportFormat::Kml:
+      BuildKml(source, options.colourChannel, out);
+      return;
+    case ExportFormat::Gpx:
+      BuildGpx(source, out);
+      return;
+    case ExportFormat::Csv:
+      BuildCsv(source, out);
+      return;
+  }
+}
+
+}  // namespace orvane

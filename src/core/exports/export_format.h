@@ -1,0 +1,33 @@
+#pragma once
+// The survey exported for GIS tools and spreadsheets: GeoJSON, KML for Google Earth, GPX and
+// CSV, each built whole in memory from the record store, the tags and the calibration.
+
+#include <cstdint>
+#include <string>
+
+namespace orvane {
+
+enum class ExportFormat { GeoJson, Kml, Gpx, Csv };
+constexpr int kExportFormats = 4;
+
+struct ExportFormatInfo {
+  const char* name;       // as the dialog and orvane-dat name it
+  const char* extension;  // with its dot
+  const char* filter;     // for the file dialog
+  const char* pattern;
+};
+
+const ExportFormatInfo& FormatInfo(ExportFormat format);
+
+struct ExportOptions {
+  ExportFormat format = ExportFormat::GeoJson;
+  // KML only: the channel whose value picks each placemark's colour, 0 to 3, or the
+  // Plot's "Best" choice (kPlotChannelBest). "All" has four colours to a record, which a placemark cannot
+  // show.
+  int32_t colourChannel = 0;
+};
+
+// The whole file's text, replacing out's contents.
+void BuildExport(const ExportOptions& options, std::string& out);
+
+}  // namespace orvane

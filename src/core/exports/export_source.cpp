@@ -1,0 +1,42 @@
+#include "exports/export_source.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "exports/export_text.h"
+
+namespace orvane {
+namespace {
+
+std::string FieldAsUtf8(const char* field, std::size_t size) {
+  std::string text;
+  AppendUtf8(text, std::string_view(field, strnlen(field, size)));
+  return text;
+}
+
+}  // namespace
+
+void PrepareExportSource(ExportSource& source) {
+  for (int c = 0; c < kChannels; ++c)
+    source.channelName[c] = FieldAsUtf8(gSurvey.channelName[c], kChannelNameSize);
+
+  const int tags = std::clamp(static_cast<int>(gSurvey.tags.count), 0, kTagCapacity);
+  source.tagText.clear();
+  source.tagOrder.clear();
+  for (int p = 0; p < tags; ++p) {
+    source.tagText.push_back(FieldAsUtf8(gSurvey.tags.text[p], kTagTextSize));
+    source.tagOrder.push_back(p);
+  }
+  std::stable_sort(source.tagOrder.begin(), source.tagOrder.end(),
+                   [](int a, int b) { return gSurvey.tags.recordIndex[a] < gSurvey.tags.recordIndex[b]; });
+}
+
+std::span<const int> TagWalk::TagsOf(int record) {
+  const std::vector<int>& order = source_.tagOrder;
+  while (at_ < order.size() && gSurvey.tags.recordIndex[order[at_]] < record) ++at_;
+  const std::size_t first = at_;
+  while (at_ < order.size() && gSurvey.tags.recordIndex[order[at_]] == record) ++at_;
+  return std::span<const int>(order.data() + first, at_ - first);
+}
+
+}  // namespace orvane

@@ -1,0 +1,222 @@
+#include "dat/dat_commands.h"
+
+#include <strings.h>
+
+#include "app/shared_state.h"
+#include "app/startup_settings.h"
+#include "base/message_text.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
+#include "controller/accessory_modes.h"
+#include "dat/dat_arguments.h"
+#include "dat/dat_help.h"
+#include "dat/dat_info.h"
+#include "dat/dat_shell.h"
+#include "data/calibration.h"
+#include "data/settings_file.h"
+#include "data/survey.h"
+#include "exports/export_dialog.h"
+#include "exports/export_file.h"
+#include "files/cal_file.h"
+#include "files/data_file.h"
+#include "files/files_texts.h"
+#include "files/stored_calibration.h"
+#include "views/plot_dots.h"
+#include "views/plot_style.h"
+
+namespace orvane::dat {
+namespace {
+
+struct Command {
+  const char* name;
+  const char* help;
+  int (*run)(const DatArguments&, std::FILE* out, std::FILE* err);
+};
+
+int UsageError(std::FILE* err, const std::string& fault) {
+  PrintError(err, fault);
+  std::fprintf(err, "%s\n", text::kTryHelp);
+  return kStatusUsage;
+}
+
+bool Same(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+// The settings ORVANE reads at start-up, without the two that make a read or a save ask
+// questions: a batch changes neither the data file nor the settings.
+int gInputChannelSetting = 0;
+
+void LoadSettings() {
+  InitialisePaths();
+  ResetSharedState();
+  LoadStartupSettings();
+  ClearState(STATE_LOAD_STORED_DATA | STATE_CHECK_STORED_DATA);
+  LoadPlotColours();
+  gInputChannelSetting = gAccessory.vsxInputChannel;
+}
+
+// Each file starts from what ORVANE holds before its first Open, so nothing of one file
+// (tags and channel names a version 1.0 file lacks, the input channel a later one set)
+// reaches the next. A file cut short is read as ORVANE reads it, and its status text goes
+// to standard error: the records after the cut are not there.
+DataFileRead ReadSurvey(const std::string& path, std::FILE* err) {
+  gSurvey.records.count = 0;
+  gSurvey.tags.count = 0;
+  ResetChannelNames();
+  SetDataFileName("");
+  gAccessory.vsxInputChannel = gInputChannelSetting;
+  const DataFileRead read = ReadDataFile(path.c_str());
+  if (read == DataFileRead::CutShort) {
+    PrintError(err, MessageText(orvane::text::kDataReadCutShort, DisplayFileName(path).c_str(),
+                                gSurvey.records.count));
+  }
+  if (read == DataFileRead::Read || read == DataFileRead::CutShort) SetDataFileName(path.c_str());
+  return read;
+}
+
+bool Readable(DataFileRead read) { return read == DataFileRead::Read || read == DataFileRead::CutShort; }
+
+int Info(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
+  int status = kStatusOk;
+  bool first = true;
+  for (const std::string& path : arguments.files) {
+    if (!Readable(ReadSurvey(path, err))) {
+      status = kStatusFileFailed;
+      continue;
+    }
+    if (!first) std::fputc('\n', out);
+    first = false;
+    std::fputs(SurveyInfoText(path, DataFileVersion(path.c_str())).c_str(), out);
+  }
+  return status;
+}
+
+// Only a file read whole passes.
+int Check(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
+  int status = kStatusOk;
+  for (const std::string& path : arguments.files) {
+    if (ReadSurvey(path, err) != DataFileRead::Read) {
+      status = kStatusFileFailed;
+      continue;
+    }
+    std::fprintf(out, "%s: ok, version 1.%d, %d records, %d tags\n", path.c_str(),
+                 DataFileVersion(path.c_str()), gSurvey.records.count, gSurvey.tags.count);
+  }
+  return status;
+}
+
+int Upgrade(const DatArguments& arguments, std::FILE*, std::FILE* err) {
+  if (!Readable(ReadSurvey(arguments.files[0], err))) return kStatusFileFailed;
+  return WriteDataFile(arguments.output.c_str()) ? kStatusOk : kStatusFileFailed;
+}
+
+// The calibration as ORVANE has it at start-up; then, unless the current one is asked for,
+// each channel takes the file the data file names where that differs and can be read.
+void LoadCalibration(bool stored, std::FILE* err) {
+  LoadStartupCalibration();
+  if (!stored) return;
+  for (int c = 0; c < kCalChannels; ++c) {
+    const char* name = gSurvey.header.calFile[c];
+    if (name[0] == '\0' || CurrentCalFileName(c) == name) continue;
+    if (ReadCalFile(name, c)) {
+      BuildCalLookup(c);
+    } else {
+      PrintError(err, MessageText("channel %d keeps the calibration file the settings name", c + 1));
+    }
+  }
+}
+
+bool ParseColourChannel(const std::string& text, int32_t& channel) {
+  if (Same(text, "best")) {
+    channel = kPlotChannelBest;
+    return true;
+  }
+  if (text.size() != 1 || text[0] < '1' || text[0] > '4') return false;
+  channel = text[0] - '1';
+  return true;
+}
+
+int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
+  const std::string format = OptionValue(arguments, "--format", "");
+  const std::string calibration = OptionValue(arguments, "--calibration", "stored");
+  if (!Same(calibration, "stored") && !Same(calibration, "current")) {
+    return UsageError(err, "--calibration is stored or current, not '" + calibration + "'");
+  }
+  ExportOptions options;
+  options.colourChannel = CurrentExportForm().colourChannel;
+  const std::string colour = OptionValue(arguments, "--colour-channel", "");
+  if (!colour.empty() && !ParseColourChannel(colour, options.colourChannel)) {
+    return UsageError(err, "--colour-channel is 1, 2, 3, 4 or best, not '" + colour + "'");
+  }
+  bool known = false;
+  for (int f = 0; f < kExportFormats; ++f) {
+    if (!Same(format, FormatInfo(static_cast<ExportFormat>(f)).name)) continue;
+    options.format = static_cast<ExportFormat>(f);
+    known = true;
+  }
+  if (!known) return UsageError(err, "--format is geojson, kml, gpx, csv or listing, not '" + format + "'");
+
+  if (!Readable(ReadSurvey(arguments.files[0], err))) return kStatusFileFailed;
+  LoadCalibration(Same(calibration, "stored"), err);
+  return WriteExportFile(arguments.output.c_str(), options, Owner::None) ? kStatusOk : kStatusFileFailed;
+}
+
+constexpr Command kCommands[] = {
+    {"info", text::kInfoHelp, Info},
+    {"export", text::kExportHelp, Export},
+    {"upgrade", text::kUpgradeHelp, Upgrade},
+    {"check", text::kCheckHelp, Check},
+};
+
+// What each command needs on its command line: one file and an output, or files and no output.
+std::string ShapeFault(const Command& command, const DatArguments& arguments) {
+  const bool oneFileToOutput = command.run == Export || command.run == Upgrade;
+  if (arguments.files.empty()) return std::string(command.name) + ": no data file given";
+  if (!oneFileToOutput) {
+    if (!arguments.output.empty()) return std::string(command.name) + " writes no file: -o is not for it";
+    if (!arguments.options.empty())
+      return "unknown option '" + arguments.options[0].first + "' for " + command.name;
+    return "";
+  }
+  if (arguments.files.size() > 1) return std::string(command.name) + " takes one data file";
+  if (arguments.output.empty()) return std::string(command.name) + ": no output file given (-o OUT)";
+  if (command.run == Upgrade && !arguments.options.empty()) {
+    return "unknown option '" + arguments.options[0].first + "' for upgrade";
+  }
+  return "";
+}
+
+}  // namespace
+
+int RunDat(const std::vector<std::string>& words, std::FILE* out, std::FILE* err) {
+  DatArguments arguments;
+  const std::string fault = ParseDatArguments(words, arguments);
+  if (!fault.empty()) return UsageError(err, fault);
+  if (arguments.command.empty() || arguments.command == "help") {
+    if (!arguments.files.empty()) {
+      arguments.command = arguments.files[0];
+      arguments.help = true;
+    } else {
+      std::fputs(text::kUsage, arguments.help || !arguments.command.empty() ? out : err);
+      return arguments.help || !arguments.command.empty() ? kStatusOk : kStatusUsage;
+    }
+  }
+  for (const Command& command : kCommands) {
+    if (arguments.command != command.name) continue;
+    if (arguments.help) {
+      std::fputs(command.help, out);
+      return kStatusOk;
+    }
+    const std::string shape = ShapeFault(command, arguments);
+    if (!shape.empty()) return UsageError(err, shape);
+    DatShell shell(err);
+    InstallShell(&shell);
+    LoadSettings();
+    const int status = command.run(arguments, out, err);
+    InstallShell(nullptr);
+    return status;
+  }
+  return UsageError(err, "unknown command '" + arguments.command + "'");
+}
+
+}  // namespace orvane::dat

@@ -1,0 +1,64 @@
+#pragma once
+// What orvane-dat --help and each command's --help print.
+
+namespace orvane::dat::text {
+
+constexpr const char* kUsage =
+    "Usage: orvane-dat COMMAND [OPTIONS] FILE...\n"
+    "Reads ORVANE survey data files (.DAT, versions 1.0 to 1.4) for scripts and batches.\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE...             version, records, time span, bounding box, channels,\n"
+    "                           calibration files and text tags of each file\n"
+    "  export --format FORMAT FILE -o OUT\n"
+    "                           the survey as GeoJSON, KML, GPX, CSV or the listing text file\n"
+    "  upgrade FILE -o OUT      the survey as a version 1.4 data file\n"
+    "  check FILE...            reads each file whole\n"
+    "\n"
+    "\"orvane-dat COMMAND --help\" describes a command and its options. Errors go to standard\n"
+    "error. The status is 0 on success, 1 when a file could not be read or written, 2 when\n"
+    "the command line is wrong. Settings (power breaks, colours, calibration files, the\n"
+    "VSX3300 input channel) come from ORVANE.ini as ORVANE itself reads them; orvane-dat never\n"
+    "writes it.\n";
+
+constexpr const char* kInfoHelp =
+    "Usage: orvane-dat info FILE...\n"
+    "Prints for each data file its version, record count, the span of the record times (UTC),\n"
+    "the box around the positions (degrees), when and how it was recorded, the channel names,\n"
+    "the calibration file of each channel and the text tags.\n";
+
+constexpr const char* kExportHelp =
+    "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT\n"
+    "Writes the survey of FILE to OUT, replacing OUT whole.\n"
+    "\n"
+    "  --format geojson|kml|gpx|csv|listing\n"
+    "      GeoJSON (RFC 7946), KML 2.2 for Google Earth, GPX 1.1, CSV (RFC 4180), or the\n"
+    "      listing text file of ORVANE's Create Listing File\n"
+    "  --calibration stored|current\n"
+    "      stored (the default): each channel's calibrated values from the calibration file\n"
+    "      the data file names, where it can be read; current: from the files the settings name\n"
+    "  --colour-channel 1|2|3|4|best\n"
+    "      KML: the channel whose value colours each placemark, by the Plot's power breaks\n"
+    "      and colours (default: as the Export dialog last chose)\n"
+    "\n"
+    "Listing text file options (defaults: deg, north-south, 0.0, space):\n"
+    "  --lat-long deg|deg-min|deg-min-sec|milliseconds\n"
+    "  --sign north-south|plus-minus\n"
+    "  --reading 0|0.0|0.000|raw\n"
+    "  --separator space|tab|comma\n";
+
+constexpr const char* kUpgradeHelp =
+    "Usage: orvane-dat upgrade FILE -o OUT\n"
+    "Writes the survey of FILE, of any version 1.0 to 1.4, to OUT as a version 1.4 data file:\n"
+    "the bytes ORVANE's Save writes when it changes nothing in the recording header. Fields\n"
+    "an older version lacks take the values ORVANE's Open gives them.\n";
+
+constexpr const char* kCheckHelp =
+    "Usage: orvane-dat check FILE...\n"
+    "Reads each data file whole and prints a line for each one that reads. A file that\n"
+    "cannot be read, or is damaged, gets ORVANE's message on standard error. The status is 0\n"
+    "only when every file reads.\n";
+
+constexpr const char* kTryHelp = "Try 'orvane-dat --help'.";
+
+}  // namespace orvane::dat::text

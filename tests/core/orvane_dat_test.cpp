@@ -1,0 +1,342 @@
+// orvane-dat as a user runs it, on the sample data files of every version: what it prints,
+// the files it writes (byte for byte what the program's own routines give), its status,
+// and that it never touches the settings.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/startup_settings.h"
+#include "base/state_word.h"
+#include "data/calibration.h"
+#include "data/settings_file.h"
+#include "data/survey.h"
+#include "expected_file.h"
+#include "exports/export_format.h"
+#include "exports/export_text.h"
+#include "files/cal_file.h"
+#include "files/data_file.h"
+#include "run_command.h"
+#include "test_environment.h"
+#include "views/plot_style.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kTool = ORVANE_DAT_TOOL;
+
+struct Sample {
+  std::string name;
+  std::string path;
+  std::string outcome;  // ok, cut_short, corrupted or incorrect_format, as its .expected file says
+};
+
+std::vector<Sample> AllSamples() {
+  std::vector<Sample> samples;
+  for (const auto& entry : std::filesystem::directory_iterator(test::SampleDataPath("datafiles"))) {
+    if (entry.path().extension() != ".DAT") continue;
+    const std::string name = entry.path().stem();
+    const auto expected = test::ReadItemLines(test::SampleDataPath("datafiles/" + name + ".expected"));
+    const std::string outcome = test::ItemValue(expected, "outcome");
+    samples.push_back({name, entry.path(), outcome});
+  }
+  std::sort(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) { return a.name < b.name; });
+  return samples;
+}
+
+test::CommandResult Dat(std::vector<std::string> words) {
+  words.insert(words.begin(), kTool);
+  return test::RunCommand(words);
+}
+
+class OrvaneDatTest : public test::CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    // A settings file of the user's own, which no command may change.
+    WriteSetting("VSX3300", "Input channel", "3");
+    WriteSetting("Plot", "Power break 1", "70");
+    settingsBefore = SettingsText();
+  }
+  void TearDown() override {
+    EXPECT_EQ(SettingsText(), settingsBefore);
+    CoreTest::TearDown();
+  }
+
+  // The program's own Open as the tool reads a file: the settings as read at start-up (the
+  // VSX3300 input channel for a file without one), nothing held before.
+  void ReadAsTheProgram(const std::string& path) {
+    LoadStartupSettings();
+    ClearState(STATE_LOAD_STORED_DATA | STATE_CHECK_STORED_DATA);
+    LoadPlotColours();
+    ResetChannelNames();
+    gSurvey.tags.count = 0;
+    const DataFileRead read = ReadDataFile(path.c_str());
+    ASSERT_TRUE(read == DataFileRead::Read || read == DataFileRead::CutShort);
+    SetDataFileName(path.c_str());
+  }
+
+  // What the tool says of a file cut short, once the program has read it.
+  static std::string CutShortWarning(const Sample& sample) {
+    return "orvane-dat: Data read from file '" + sample.name + ".DAT', file cut short after " +
+           std::to_string(gSurvey.records.count) + " records\n";
+  }
+
+  std::string settingsBefore;
+};
+
+TEST_F(OrvaneDatTest, CheckReadsEverySampleWholeOrSaysWhyNot) {
+  const std::vector<Sample> samples = AllSamples();
+  ASSERT_GE(samples.size(), 14u);
+  std::vector<std::string> all;
+  bool anyBad = false;
+  for (const Sample& sample : samples) {
+    SCOPED_TRACE(sample.name);
+    all.push_back(sample.path);
+    anyBad = anyBad || sample.outcome != "ok";
+    const test::CommandResult run = Dat({"check", sample.path});
+    if (sample.outcome == "ok") {
+      EXPECT_EQ(run.status, 0);
+      EXPECT_EQ(run.err, "");
+      ReadAsTheProgram(sample.path);
+      EXPECT_EQ(run.out, sample.path + ": ok, version 1." +
+                             std::to_string(DataFileVersion(sample.path.c_str())) + ", " +
+                             std::to_string(gSurvey.records.count) + " records, " +
+                             std::to_string(gSurvey.tags.count) + " tags\n");
+    } else if (sample.outcome == "cut_short") {
+      EXPECT_EQ(run.status, 1) << "only a whole file passes";
+      EXPECT_EQ(run.out, "");
+      ReadAsTheProgram(sample.path);
+      EXPECT_EQ(run.err, CutShortWarning(sample));
+    } else {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.out, "");
+      const char* words = sample.outcome == "corrupted" ? "File corrupted" : "Incorrect format";
+      EXPECT_EQ(run.err, "orvane-dat: File '" + sample.path + "' " + words + "\n");
+    }
+  }
+  ASSERT_TRUE(anyBad);
+  // All at once: every file is checked, and one bad file makes the status 1.
+  std::vector<std::string> words = {"check"};
+  words.insert(words.end(), all.begin(), all.end());
+  const test::CommandResult run = Dat(words);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'),
+            std::count_if(samples.begin(), samples.end(), [](const Sample& s) { return s.outcome == "ok"; }));
+
+  const test::CommandResult missing = Dat({"check", TempPath("no-such.DAT")});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "orvane-dat: Error opening file '" + TempPath("no-such.DAT") + "'\n");
+}
+
+TEST_F(OrvaneDatTest, UpgradeWritesWhatTheProgramsSaveWrites) {
+  for (const Sample& sample : AllSamples()) {
+    SCOPED_TRACE(sample.name);
+    const std::string upgraded = TempPath(sample.name + "-1.4.DAT");
+    const test::CommandResult run = Dat({"upgrade", sample.path, "-o", upgraded});
+    if (sample.outcome != "ok" && sample.outcome != "cut_short") {
+      EXPECT_EQ(run.status, 1);
+      EXPECT_FALSE(std::filesystem::exists(upgraded));
+      continue;
+    }
+    EXPECT_EQ(run.status, 0) << run.err;
+    ReadAsTheProgram(sample.path);
+    EXPECT_EQ(run.err, sample.outcome == "cut_short" ? CutShortWarning(sample) : "");
+    const std::string saved = TempPath(sample.name + "-saved.DAT");
+    ASSERT_TRUE(WriteDataFile(saved.c_str()));
+    EXPECT_EQ(test::ReadWholeFile(upgraded), test::ReadWholeFile(saved));
+    EXPECT_EQ(DataFileVersion(upgraded.c_str()), 4);
+    if (DataFileVersion(sample.path.c_str()) == 4) {
+      EXPECT_EQ(test::ReadWholeFile(upgraded), test::ReadWholeFile(sample.path));
+    }
+  }
+  const test::CommandResult unwritable =
+      Dat({"upgrade", test::SampleDataPath("datafiles/v1_4_city.DAT"), "-o", TempPath("no-folder/x.DAT")});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err, "orvane-dat: Error opening file, data not saved\n");
+}
+
+TEST_F(OrvaneDatTest, ExportWritesWhatTheProgramsExportWrites) {
+  for (const Sample& sample : AllSamples()) {
+    if (sample.outcome != "ok") continue;
+    for (int f = 0; f < kExportFormats; ++f) {
+      const ExportFormatInfo& info = FormatInfo(static_cast<ExportFormat>(f));
+      SCOPED_TRACE(sample.name + " as " + info.name);
+      const std::string out = TempPath(sample.name + info.extension);
+      const test::CommandResult run =
+          Dat({"export", "--format", info.name, "--calibration", "current", sample.path, "-o", out});
+      EXPECT_EQ(run.status, 0) << run.err;
+      ReadAsTheProgram(sample.path);
+      LoadStartupCalibration();
+      std::string expected;
+      BuildExport({static_cast<ExportFormat>(f), 0}, expected);
+      EXPECT_EQ(test::ReadWholeFile(out), expected);
+    }
+  }
+}
+
+// A data file names the calibration it was recorded with; the export takes it from there
+// unless the current one is asked for, and says so when it cannot.
+TEST_F(OrvaneDatTest, ExportTakesTheStoredCalibrationWhereItCan) {
+  const std::string cal = TempPath("steep.cal");
+  gCal[0].count = 2;
+  gCal[0].points[0] = {0, {}, 0.0f};
+  gCal[0].points[1] = {255, {}, 510.0f};
+  ASSERT_TRUE(WriteCalFile(cal.c_str(), 0));
+  ReadAsTheProgram(test::SampleDataPath("datafiles/v1_4_city.DAT"));
+  std::snprintf(gSurvey.header.calFile[0], kPathSize, "%s", cal.c_str());
+  std::snprintf(gSurvey.header.calFile[1], kPathSize, "%s", TempPath("gone.cal").c_str());
+  const std::string survey = TempPath("city.DAT");
+  ASSERT_TRUE(WriteDataFile(survey.c_str()));
+  const int raw = gSurvey.records.reading[0][1];  // 12: 24 by the stored table
+  ASSERT_EQ(raw, 12);
+  LoadStartupCalibration();
+  std::string current;
+  AppendFloat(current, gCal[0].lookup[raw]);
+
+  struct Case {
+    const char* calibration;
+    std::string value;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"stored", "24",
+       "orvane-dat: Error opening calibration file '" + TempPath("gone.cal") +
+           "'\norvane-dat: channel 2 keeps the calibration file the settings name\n"},
+      {"current", current, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calibration);
+    const std::string out = TempPath("city.csv");
+    const test::CommandResult run =
+        Dat({"export", "--format=csv", "--calibration", c.calibration, survey, "-o", out});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, c.err);
+    const std::string csv = test::ReadWholeFile(out);
+    const std::size_t row = csv.find("\r\n2,");
+    ASSERT_NE(row, std::string::npos);
+    // record, time, latitude, longitude, four raw readings, then channel 1's value.
+    std::size_t at = row + 2;
+    for (int field = 0; field < 8; ++field) at = csv.find(',', at) + 1;
+    EXPECT_EQ(csv.substr(at, csv.find(',', at) - at), c.value);
+  }
+}
+
+TEST_F(OrvaneDatTest, InfoSaysWhatTheFileHolds) {
+  const std::string city = test::SampleDataPath("datafiles/v1_4_city.DAT");
+  const std::string harbour = test::SampleDataPath("datafiles/v1_0_harbour.DAT");
+  const test::CommandResult run = Dat({"info", city, harbour});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::string expected =
+      city +
+      "\n"
+      "  version: 1.4\n"
+      "  records: 21\n"
+      "  time span: 2012-09-27T14:30:00Z to 2106-02-07T06:28:15Z\n"
+      "  bounding box: latitude 0.0000000 to 51.4797700, longitude -0.0011667 to 0.0017083\n"
+      "  recording start: 2012-09-27T14:29:53Z\n"
+      "  interval: 250 m (by distance)\n"
+      "  VSX3300 input channel: 2\n"
+      "  channel 1: North mast 935\n"
+      "    calibration: /home/survey/cal/north-mast-935.cal\n"
+      "  channel 2: Ch 2\n"
+      "    calibration: /media/archive/survey-2012-09-01/survey-2012-09-02/survey-2012-09-03/"
+      "survey-2012-09-04/survey-2012-09-05/survey-2012-09-06/survey-2012-09-07/survey-2012-09-08/"
+      "survey-2012-09-09/survey-2012-09-10/north-mast-935-channel-2____________________________________.cal\n"
+      "  channel 3: Repeater site B - 1800 MHz band\n"
+      "    calibration: none\n"
+      "  channel 4: \n"
+      "    calibration: Default.cal\n"
+      "  tags: 5\n"
+      "    record 1: Depart depot\n"
+      "    record 8: On the meridian line\n"
+      "    record 21: Same spot twice\n"
+      "    record 8: Second tag on the same record\n"
+      "    record 13: \n"
+      "\n" +
+      harbour +
+      "\n"
+      "  version: 1.0\n"
+      "  records: 7\n"
+      "  time span: none\n"
+      "  bounding box: latitude -41.2897700 to 0.0000000, longitude 0.0000000 to 174.7823100\n"
+      "  recording start: 1998-03-02T09:15:00Z\n"
+      "  interval: 5 s (by time)\n"
+      "  VSX3300 input channel: 3\n"  // a 1.0 file has none: the setting's
+      "  channel 1: Ch 1\n"
+      "    calibration: C:\\SURVEY\\CAL\\ANT1.CAL\n"
+      "  channel 2: Ch 2\n"
+      "    calibration: C:\\SURVEY\\CAL\\ANT2.CAL\n"
+      "  channel 3: Ch 3\n"
+      "    calibration: none\n"
+      "  channel 4: Ch 4\n"
+      "    calibration: DEFAULT.CAL\n"
+      "  tags: 0\n";
+  EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(OrvaneDatTest, WrongCommandLinesAreRefusedWithStatusTwo) {
+  const std::string city = test::SampleDataPath("datafiles/v1_4_city.DAT");
+  const std::string out = TempPath("out.geojson");
+  struct Case {
+    std::vector<std::string> words;
+    std::string fault;  // the first line on standard error
+  };
+  const Case cases[] = {
+      {{}, "Usage: orvane-dat COMMAND [OPTIONS] FILE..."},
+      {{"frob", city}, "orvane-dat: unknown command 'frob'"},
+      {{"info"}, "orvane-dat: info: no data file given"},
+      {{"info", city, "-o", out}, "orvane-dat: info writes no file: -o is not for it"},
+      {{"check", "--format", "kml", city}, "orvane-dat: unknown option '--format' for check"},
+      {{"export", city, "-o", out}, "orvane-dat: --format is geojson, kml, gpx, csv or listing, not ''"},
+      {{"export", "--format", "shp", city, "-o", out},
+       "orvane-dat: --format is geojson, kml, gpx, csv or listing, not 'shp'"},
+      {{"export", "--format", "kml", city}, "orvane-dat: export: no output file given (-o OUT)"},
+      {{"export", "--format", "kml", city, city, "-o", out}, "orvane-dat: export takes one data file"},
+      {{"export", "--format", "kml", "--colour-channel", "5", city, "-o", out},
+       "orvane-dat: --colour-channel is 1, 2, 3, 4 or best, not '5'"},
+      {{"export", "--format", "csv", "--calibration", "new", city, "-o", out},
+       "orvane-dat: --calibration is stored or current, not 'new'"},
+      {{"export", "--format"}, "orvane-dat: option '--format' needs a value"},
+      {{"export", "--colour", "1", city, "-o", out}, "orvane-dat: unknown option '--colour'"},
+      {{"upgrade", "--format", "kml", city, "-o", out}, "orvane-dat: unknown option '--format' for upgrade"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const test::CommandResult run = Dat(c.words);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.fault);
+    EXPECT_FALSE(std::filesystem::exists(out));
+  }
+}
+
+TEST_F(OrvaneDatTest, HelpForTheToolAndEachCommand) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"--help"}, "Usage: orvane-dat COMMAND [OPTIONS] FILE..."},
+      {{"help"}, "Usage: orvane-dat COMMAND [OPTIONS] FILE..."},
+      {{"help", "export"}, "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT"},
+      {{"export", "--help"}, "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT"},
+      {{"info", "-h"}, "Usage: orvane-dat info FILE..."},
+      {{"upgrade", "--help"}, "Usage: orvane-dat upgrade FILE -o OUT"},
+      {{"check", "--help", "x.DAT"}, "Usage: orvane-dat check FILE..."},
+  };
+  for (const Case& c : cases) {
+    const test::CommandResult run = Dat(c.words);
+    EXPECT_EQ(run.status, 0) << c.firstLine;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.firstLine);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+}  // namespace
+}  // namespace orvane
