@@ -5,10 +5,11 @@ set(CPACK_PACKAGE_NAME orvane)
 set(CPACK_PACKAGE_VENDOR ZEMTRA)
 set(CPACK_PACKAGE_CONTACT "ZEMTRA <support@zemtra.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "record and map RF field-strength surveys")
-set(CPACK_PACKAGE_DESCRIPTION
-    "ORVANE talks to a survey controller (GPS receiver, four RF power channels, accessory\n"
-    "port) on a serial port, records survey records by time or distance, shows them in a\n"
-    "listing, a coloured map and a histogram, saves them as data files and prints them.")
+# One string: CMake would join several with semicolons.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "ORVANE talks to a survey controller (GPS receiver, four RF power channels, accessory\n"
+       "port) on a serial port, records survey records by time or distance, shows them in a\n"
+       "listing, a coloured map and a histogram, saves them as data files and prints them.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
