@@ -61,20 +61,8 @@ int ChoiceOfColourChannel(int32_t channel) {
 
 bool ChooseExportFile(ExportForm& form) {
   const ExportFormatInfo& info = FormatInfo(form.format);
-  FileDialogRequest request;
-  request.owner = Owner::ActiveDialog;
-  request.save = true;
-  request.title = text::kExportFileDialogTitle;
-  request.filters[0][0] = info.filter;
-  request.filters[0][1] = info.pattern;
-  request.filters[1][0] = text::kAllFilesFilter;
-  request.filters[1][1] = text::kAllFilesPattern;
-  request.pathMustExist = true;
-  SplitInitialName(form.path, request);
-  char chosen[kPathSize] = "";
-  if (!ShowFileDialogFor(request, chosen, sizeof chosen)) return false;
-  form.path = chosen;
-  return true;
+  return ChooseFileFor(Owner::ActiveDialog, {true, text::kExportFileDialogTitle, info.filter, info.pattern},
+                       form.path);
 }
 
 bool ApplyExport(const ExportForm& form) {

@@ -42,20 +42,9 @@ std::string PicturePathForFormat(const std::string& path, PictureFormat format) 
 }
 
 bool ChoosePictureFile(PictureForm& form) {
-  FileDialogRequest request;
-  request.owner = Owner::ActiveDialog;
-  request.save = true;
-  request.title = text::kPictureDialogTitle;
-  request.filters[0][0] = text::kPictureFilter[Index(form.format)];
-  request.filters[0][1] = text::kPicturePattern[Index(form.format)];
-  request.filters[1][0] = text::kAllFilesFilter;
-  request.filters[1][1] = text::kAllFilesPattern;
-  request.pathMustExist = true;
-  SplitInitialName(form.path, request);
-  char chosen[kPathSize] = "";
-  if (!ShowFileDialogFor(request, chosen, sizeof chosen)) return false;
-  form.path = chosen;
-  return true;
+  const FileChoice choice{true, text::kPictureDialogTitle, text::kPictureFilter[Index(form.format)],
+                          text::kPicturePattern[Index(form.format)]};
+  return ChooseFileFor(Owner::ActiveDialog, choice, form.path);
 }
 
 bool CheckPictureForm(const PictureForm& form, int32_t areaWidth, int32_t areaHeight, int32_t& width,

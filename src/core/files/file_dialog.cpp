@@ -5,6 +5,7 @@
 
 #include "base/message_text.h"
 #include "base/status_line.h"
+#include "data/settings_file.h"
 #include "files/files_texts.h"
 #include "files/text_file.h"
 
@@ -89,6 +90,24 @@ bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode 
   if (m.nameFromBuffer && buffer && size > 0)
     SplitInitialName(std::string(buffer, strnlen(buffer, size)), request);
   return ShowFileDialogFor(request, buffer, size);
+}
+
+bool ChooseFileFor(Owner owner, const FileChoice& choice, std::string& path) {
+  FileDialogRequest request;
+  request.owner = owner;
+  request.save = choice.save;
+  request.title = choice.title;
+  request.filters[0][0] = choice.filter;
+  request.filters[0][1] = choice.pattern;
+  request.filters[1][0] = text::kAllFilesFilter;
+  request.filters[1][1] = text::kAllFilesPattern;
+  request.pathMustExist = true;
+  request.fileMustExist = !choice.save;
+  SplitInitialName(path, request);
+  char chosen[kPathSize] = "";
+  if (!ShowFileDialogFor(request, chosen, sizeof chosen)) return false;
+  path = chosen;
+  return true;
 }
 
 bool MayReplaceFile(const std::string& path, Owner owner) {

@@ -29,6 +29,17 @@ bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode 
 // shows it, and takes the chosen path into the buffer under the same rules.
 bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size_t size);
 
+// The file dialog of a Select button: one type of file and "All Files (*.*)", opening at
+// the path the dialog's edit holds (its folder and name); the chosen path replaces it. A
+// save dialog needs an existing folder, an open dialog an existing file.
+struct FileChoice {
+  bool save;
+  const char* title;
+  const char* filter;   // description, e.g. "GeoJSON Files (*.geojson)"
+  const char* pattern;  // e.g. "*.geojson"
+};
+bool ChooseFileFor(Owner owner, const FileChoice& choice, std::string& path);
+
 // An existing file is replaced only when the user agrees ("File NAME\nalready exists.\n
 // Overwrite?", Yes and No); the box is owned by owner. True when the file may be written.
 bool MayReplaceFile(const std::string& path, Owner owner);

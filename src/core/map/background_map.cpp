@@ -165,20 +165,7 @@ bool OpenBackgroundMap(const std::string& path, Owner owner) {
 }
 
 bool AskForMapFile(Owner owner, std::string& path) {
-  FileDialogRequest request;
-  request.owner = owner;
-  request.title = text::kMapDialogTitle;
-  request.filters[0][0] = text::kMapFilter;
-  request.filters[0][1] = text::kMapPattern;
-  request.filters[1][0] = text::kAllFilesFilter;
-  request.filters[1][1] = text::kAllFilesPattern;
-  request.fileMustExist = true;
-  request.pathMustExist = true;
-  if (!path.empty()) SplitInitialName(path, request);
-  char chosen[kPathSize] = "";
-  if (!ShowFileDialogFor(request, chosen, sizeof chosen)) return false;
-  path = chosen;
-  return true;
+  return ChooseFileFor(owner, {false, text::kMapDialogTitle, text::kMapFilter, text::kMapPattern}, path);
 }
 
 bool ChooseBackgroundMap(Owner owner) {

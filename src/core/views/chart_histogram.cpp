@@ -5,20 +5,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "views/button_strip.h"
 #include "views/pixel_run.h"
 #include "views/plot_texts.h"
 
 namespace orvane {
 namespace {
 
-constexpr int32_t kStripHeight = 33;
 constexpr int32_t kTextBoxLeft = 130;
-constexpr int32_t kTextBoxTop = 6;
-constexpr int32_t kTextBoxRightMargin = 20;
-constexpr int32_t kTextBoxBottom = 27;
-constexpr int32_t kButtonTop = 4;
-constexpr int32_t kButtonLeft = 4;
-constexpr int32_t kButtonPitch = 29;
 constexpr int32_t kButtonSize = 25;
 constexpr float kPixelLimit = 1.0e7f;  // far beyond any window, far inside 32 bits
 constexpr Rgb kBlack{0, 0, 0};
@@ -42,9 +36,8 @@ bool CountHits(const uint8_t* readings, int count, Histogram& histogram) {
 ChartLayoutRects ChartLayout(const PixelRect& client, int32_t numberWidth, int32_t numberHeight) {
   const int32_t L = client.left, T = client.top, R = client.right, B = client.bottom;
   ChartLayoutRects layout;
-  layout.strip = {L, T, R, T + kStripHeight};
-  layout.textBox = {L + kTextBoxLeft, T + kTextBoxTop, std::max(R - kTextBoxRightMargin, L + kTextBoxLeft),
-                    T + kTextBoxBottom};
+  layout.strip = StripRect(client);
+  layout.textBox = StripTextBox(client, kTextBoxLeft);
   layout.area = {L, T + kStripHeight, R, B};
   PixelRect graph = {layout.area.left + numberWidth + 5, layout.area.top + 10, layout.area.right - 10,
                      layout.area.bottom - (2 * numberHeight + 5)};
@@ -54,10 +47,7 @@ ChartLayoutRects ChartLayout(const PixelRect& client, int32_t numberWidth, int32
   return layout;
 }
 
-PixelRect ChartButtonRect(int k) {
-  const int32_t left = kButtonLeft + kButtonPitch * k;
-  return {left, kButtonTop, left + kButtonSize, kButtonTop + kButtonSize};
-}
+PixelRect ChartButtonRect(int k) { return StripButtonRect(k, kButtonSize); }
 
 ChartAxis ChartAxisFor(const float lookup[kHistogramBins]) {
   ChartAxis axis{false, 0.0f, 0.0f, -1, -1};

@@ -5,17 +5,12 @@
 #include <limits>
 #include <numbers>
 
+#include "views/button_strip.h"
+
 namespace orvane {
 namespace {
 
-constexpr int32_t kStripHeight = 33;
 constexpr int32_t kPointerBoxLeft = 304;
-constexpr int32_t kPointerBoxTop = 6;
-constexpr int32_t kPointerBoxRightMargin = 20;
-constexpr int32_t kPointerBoxBottom = 27;
-constexpr int32_t kButtonTop = 4;
-constexpr int32_t kButtonLeft = 4;
-constexpr int32_t kButtonPitch = 29;
 
 constexpr int64_t kWorldWidth = 2 * int64_t{kLongitudeLimit};  // 360 degrees
 constexpr int64_t kWorldHeight = 2 * int64_t{kLatitudeLimit};  // 180 degrees
@@ -35,18 +30,14 @@ int64_t AxisLimit(PlotAxis axis) { return axis == PlotAxis::Longitude ? kLongitu
 PlotLayoutRects PlotLayout(const PixelRect& client) {
   const int32_t L = client.left, T = client.top, R = client.right, B = client.bottom;
   PlotLayoutRects layout;
-  layout.strip = {L, T, R, T + kStripHeight};
-  layout.pointerBox = {L + kPointerBoxLeft, T + kPointerBoxTop,
-                       std::max(R - kPointerBoxRightMargin, L + kPointerBoxLeft), T + kPointerBoxBottom};
+  layout.strip = StripRect(client);
+  layout.pointerBox = StripTextBox(client, kPointerBoxLeft);
   const PixelRect area = {L + 1, T + kStripHeight + 1, R - 1, B - 1};
   layout.area = {area.left, area.top, std::max(area.right, area.left), std::max(area.bottom, area.top)};
   return layout;
 }
 
-PixelRect PlotButtonRect(int k) {
-  const int32_t left = kButtonLeft + kButtonPitch * k;
-  return {left, kButtonTop, left + kPlotButtonSize, kButtonTop + kPlotButtonSize};
-}
+PixelRect PlotButtonRect(int k) { return StripButtonRect(k, kPlotButtonSize); }
 
 PlotPosition PlotPointerPosition(const PlotFrame& frame, int32_t x, int32_t y) {
   const int64_t s = frame.scale;

@@ -14,16 +14,7 @@ namespace orvane::ui {
 DisplayBox::DisplayBox(QWidget* parent) : AppDialog(text::kDisplayTemplate, text::kDisplayTitle, parent) {
   const DisplayFormat held = OfferedDisplayFormat(gViews.format);
 
-  auto* position = new QGroupBox(Text(text::kLatLongGroup));
-  auto* columns = new QHBoxLayout(position);
-  auto* formats = new QVBoxLayout;
-  auto* signs = new QVBoxLayout;
-  columns->addLayout(formats);
-  columns->addSpacing(24);
-  columns->addLayout(signs);
-  columns->addStretch();
-  latLong_ = RadioSet(this, kLatLongButtons, formats, held.latLong);
-  sign_ = RadioSet(this, kSignButtons, signs, held.sign);
+  QGroupBox* position = PositionGroup(this, held.latLong, held.sign, latLong_, sign_);
 
   auto* reading = new QGroupBox(Text(text::kReadingGroup));
   auto* row = new QHBoxLayout(reading);

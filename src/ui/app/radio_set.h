@@ -5,9 +5,11 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <cstddef>
 
+#include "app/settings_dialog_texts.h"
 #include "ui/app/app_dialog.h"
 
 namespace orvane::ui {
@@ -32,6 +34,23 @@ template <typename Button, std::size_t N>
 int TickedValue(const QButtonGroup* group, const Button (&buttons)[N]) {
   const int place = group->checkedId();
   return place >= 0 && place < static_cast<int>(N) ? buttons[place].value : buttons[0].value;
+}
+
+// The "Lat/Long" group the three dialogs share: the position formats beside the signs, the
+// held ones ticked. The two button sets go to latLong and sign.
+inline QGroupBox* PositionGroup(QObject* owner, int heldLatLong, int heldSign, QButtonGroup*& latLong,
+                                QButtonGroup*& sign) {
+  auto* position = new QGroupBox(Text(text::kLatLongGroup));
+  auto* columns = new QHBoxLayout(position);
+  auto* formats = new QVBoxLayout;
+  auto* signs = new QVBoxLayout;
+  columns->addLayout(formats);
+  columns->addSpacing(24);
+  columns->addLayout(signs);
+  columns->addStretch();
+  latLong = RadioSet(owner, kLatLongButtons, formats, heldLatLong);
+  sign = RadioSet(owner, kSignButtons, signs, heldSign);
+  return position;
 }
 
 }  // namespace orvane::ui

@@ -39,16 +39,7 @@ PrintListBox::PrintListBox(QWidget* parent, PrintDestination& destination)
     : AppDialog(text::kPrintListTemplate, text::kPrintListTitle, parent), destination_(destination) {
   const PrintListingOptions held = OfferedPrintListingOptions(ReadPrintListingOptions());
 
-  auto* position = new QGroupBox(Text(text::kLatLongGroup));
-  auto* columns = new QHBoxLayout(position);
-  auto* formats = new QVBoxLayout;
-  auto* signs = new QVBoxLayout;
-  columns->addLayout(formats);
-  columns->addSpacing(24);
-  columns->addLayout(signs);
-  columns->addStretch();
-  latLong_ = RadioSet(this, kLatLongButtons, formats, held.latLong);
-  sign_ = RadioSet(this, kSignButtons, signs, held.sign);
+  QGroupBox* position = PositionGroup(this, held.latLong, held.sign, latLong_, sign_);
 
   auto* reading = new QGroupBox(Text(text::kReadingGroup));
   reading_ = RadioSet(this, kReadingButtons, new QVBoxLayout(reading), held.decimalPlaces);
