@@ -81,17 +81,6 @@ std::shared_ptr<SeenBox> AnswerNextBox(QMessageBox::StandardButton button) {
   return seen;
 }
 
-template <typename Cond>
-bool Until(Cond cond, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!cond()) {
-    if (clock.elapsed() > timeoutMs) return false;
-    QTest::qWait(10);
-  }
-  return true;
-}
-
 class CrashRecoveryTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -188,13 +177,14 @@ TEST_F(CrashRecoveryTest, KilledWhileRecordingOnDemoItsRecordsComeBack) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
   }
-  ASSERT_TRUE(Until([&] { return question->answered; }, 10000)) << "no question";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return question->answered; }, 10000)) << "no question";
   const std::string expected =
       "Recover the " + std::to_string(gSurvey.records.count) + " records of the survey recorded until ";
   EXPECT_EQ(question->text.substr(0, expected.size()), expected);
   EXPECT_FALSE(question->signOnShowing);
   EXPECT_FALSE(question->portOpen) << "the port opened before the answer";
-  EXPECT_TRUE(Until([] { return PortIsOpen(); }, 10000)) << "the port did not open after the answer";
+  EXPECT_TRUE(QTest::qWaitFor([] { return PortIsOpen(); }, 10000))
+      << "the port did not open after the answer";
 
   // Every record the killed program stored, and at most the one it had no time to print.
   ASSERT_GE(gSurvey.records.count, static_cast<int>(recorded.size()));
@@ -216,7 +206,7 @@ TEST_F(CrashRecoveryTest, KilledWhileRecordingOnDemoItsRecordsComeBack) {
   // Exit without saving: the records are not offered again.
   auto save = AnswerNextBox(QMessageBox::No);
   frame->CarryOutCommand(CMD_EXIT);
-  EXPECT_TRUE(Until([&] { return frame.isNull(); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }, 10000));
   EXPECT_EQ(save->text, "Current data has changed\nSave data ?");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(gPaths.journalFile)));
 }

@@ -6,7 +6,6 @@
 #include <stdlib.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -48,17 +47,6 @@ class ListingFollowsRecordingTest : public ::testing::Test {
     SetDemoDeviceHook(nullptr);
   }
 
-  template <typename Cond>
-  bool Until(Cond cond, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-      if (clock.elapsed() > timeoutMs) return false;
-      QTest::qWait(10);
-    }
-    return true;
-  }
-
   ui::ListingWindow* Listing() const {
     QMdiSubWindow* child = frame->Child(View::Listing);
     return child ? qobject_cast<ui::ListingWindow*>(child->widget()) : nullptr;
@@ -76,7 +64,7 @@ TEST_F(ListingFollowsRecordingTest, EveryRecordAppearsAndTheNewestStaysInView) {
   ui::ListingWindow* listing = Listing();
   ASSERT_NE(listing, nullptr);
   // The simulator reports once a second: the footer's live values come first.
-  ASSERT_TRUE(Until([] { return SnapshotCurrent().freshness > 0; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return SnapshotCurrent().freshness > 0; }, 10000));
 
   frame->CarryOutCommand(CMD_START);
   ASSERT_TRUE(TestState(STATE_RECORDING));
@@ -85,10 +73,11 @@ TEST_F(ListingFollowsRecordingTest, EveryRecordAppearsAndTheNewestStaysInView) {
   const int target = page + 3;  // past the first page
   int seen = 0;
   while (seen < target) {
-    ASSERT_TRUE(Until([&] { return gSurvey.records.count > seen; }, 5000)) << "after " << seen << " records";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gSurvey.records.count > seen; }, 5000))
+        << "after " << seen << " records";
     seen = gSurvey.records.count;
     // The window shows what the store holds once its repaint has run.
-    ASSERT_TRUE(Until([&] { return listing->Shown().recordCount == gSurvey.records.count; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listing->Shown().recordCount == gSurvey.records.count; }, 2000));
     const ListingShown shown = listing->Shown();
     const int newestRow = shown.recordCount - shown.topIndex;  // 1-based row of the newest record
     EXPECT_GE(newestRow, 1) << seen << " records";

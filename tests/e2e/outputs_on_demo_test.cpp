@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -54,17 +53,6 @@ class OutputsOnDemoTest : public ::testing::Test {
 
   QString Desktop() const { return folder.path() + "/Desktop"; }
 
-  template <typename Cond>
-  bool Until(Cond cond, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-      if (clock.elapsed() > timeoutMs) return false;
-      QTest::qWait(10);
-    }
-    return true;
-  }
-
   // Presses OK in the next dialog of that class.
   static void OkIn(const char* dialog) {
     test::HandleNextModal(
@@ -90,11 +78,11 @@ TEST_F(OutputsOnDemoTest, EveryOutputFromTheMenus) {
     if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
   }
   // The simulated vehicle sets off once its GPS has a fix, a few seconds after start.
-  ASSERT_TRUE(Until([] { return SnapshotCurrent().freshness > 0; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return SnapshotCurrent().freshness > 0; }, 10000));
   const int32_t parked = SnapshotCurrent().longitude;
-  ASSERT_TRUE(Until([parked] { return SnapshotCurrent().longitude != parked; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([parked] { return SnapshotCurrent().longitude != parked; }, 20000));
   frame->CarryOutCommand(CMD_START);
-  ASSERT_TRUE(Until([] { return gSurvey.records.count >= 4; }, 15000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return gSurvey.records.count >= 4; }, 15000));
   frame->CarryOutCommand(CMD_STOP);
   ASSERT_FALSE(TestState(STATE_RECORDING));
   const int records = gSurvey.records.count;

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -41,24 +40,11 @@ class ProgramEndTest : public ::testing::Test {
     controller.UseAsPort();
   }
 
-  // Runs the event loop until cond holds (at most timeoutMs).
-  template <typename Cond>
-  bool Until(Cond cond, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-      if (clock.elapsed() > timeoutMs) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QTest::qWait(5);
-    }
-    return true;
-  }
-
   // Whether the program sends that command within timeoutMs, whatever comes before it
   // (the sign-on text, the accessory set-up, the keep-alive). The program's event loop
   // turns meanwhile, for when it runs in this process.
   bool Sends(const std::string& command, int timeoutMs = 5000) {
-    return Until([&] { return controller.ReadFrame(5) == command; }, timeoutMs);
+    return QTest::qWaitFor([&] { return controller.ReadFrame(5) == command; }, timeoutMs);
   }
 
   // The environment of the built program: this test's settings and capture journal, a single-instance socket
@@ -107,7 +93,7 @@ TEST_F(ProgramEndTest, ATerminationSignalEndsTheProgramThroughItsExitStepsWithou
                        &ui::FrameWindow::EndBySystem);
       raise(signal);
       EXPECT_TRUE(Sends("OP 0"));
-      EXPECT_TRUE(Until([&] { return frame.isNull(); }));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }));
       sigaction(signal, nullptr, &before);
       EXPECT_EQ(before.sa_handler, SIG_DFL) << "a second signal ends the program at once";
     }

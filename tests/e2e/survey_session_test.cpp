@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -50,28 +49,15 @@ class SurveySessionTest : public ::testing::Test {
   }
   void TearDown() override { delete frame.data(); }
 
-  // Runs the program's event loop until cond holds (at most timeoutMs).
-  template <typename Cond>
-  bool Until(Cond cond, int timeoutMs = 5000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-      if (clock.elapsed() > timeoutMs) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QTest::qWait(5);
-    }
-    return true;
-  }
-
   // The next command the program sends, other than the link's own upkeep. The program's
   // event loop turns meanwhile: it runs on this thread.
   std::string NextCommand() {
     std::string body;
-    Until([&] {
+    const bool came = QTest::qWaitFor([&] {
       body = controller.ReadFrame(5);
       return body != "<timeout>" && body != "KA";
     });
-    return body;
+    return came ? body : "<timeout>";
   }
 
   void Report(const char* position, const char* readings) {
@@ -103,7 +89,7 @@ TEST_F(SurveySessionTest, RecordsWhatTheControllerReportsAndSavesExactlyThat) {
   const std::string expectedSignOn =
       "\n\rORVANE (Software)\r\nCopyright (C) ZEMTRA. All rights reserved.\n\r";
   std::string signOn;
-  ASSERT_TRUE(Until([&] {
+  ASSERT_TRUE(QTest::qWaitFor([&] {
     signOn += controller.ReadBytes(expectedSignOn.size() - signOn.size(), 5);
     return signOn.size() >= expectedSignOn.size();
   }));
@@ -112,16 +98,16 @@ TEST_F(SurveySessionTest, RecordsWhatTheControllerReportsAndSavesExactlyThat) {
 
   controller.WriteFrame("ES 16");
   Report("RP 187200000 3600000", "RA 112 97 0 0 3");
-  ASSERT_TRUE(Until([&] { return frame->Status()->Text(0) == "GPS giving position fixes"; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->Status()->Text(0) == "GPS giving position fixes"; }));
 
   // F1 with the Listing focused starts recording; stepping is the controller's at 1 s.
   Press(Qt::Key_F1);
   EXPECT_EQ(frame->Status()->Text(1), "Recording");
   EXPECT_EQ(NextCommand(), "MC 1");
   EXPECT_EQ(NextCommand(), "MI 1");
-  ASSERT_TRUE(Until([] { return gSurvey.records.count >= 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([] { return gSurvey.records.count >= 2; }));
   Report("RP 187216200 3600100", "RA 120 90 5 6 4");
-  ASSERT_TRUE(Until([] {
+  ASSERT_TRUE(QTest::qWaitFor([] {
     return gSurvey.records.count >= 4 && gSurvey.records.reading[0][gSurvey.records.count - 1] == 120;
   }));
   Press(Qt::Key_F2);
@@ -152,7 +138,7 @@ TEST_F(SurveySessionTest, RecordsWhatTheControllerReportsAndSavesExactlyThat) {
   EXPECT_EQ(NextCommand(), "MC 1");
   EXPECT_EQ(NextCommand(), "MI 1");
   const int before = gSurvey.records.count;
-  ASSERT_TRUE(Until([before] { return gSurvey.records.count > before; }));
+  ASSERT_TRUE(QTest::qWaitFor([before] { return gSurvey.records.count > before; }));
   Press(Qt::Key_F2);
   EXPECT_EQ(NextCommand(), "MI 0");
   Press(Qt::Key_S, Qt::ControlModifier);
@@ -190,7 +176,7 @@ TEST_F(SurveySessionTest, RecordsWhatTheControllerReportsAndSavesExactlyThat) {
   // Exit: the controller is told to stop, and nothing is left to save.
   frame->CarryOutCommand(CMD_EXIT);
   EXPECT_EQ(NextCommand(), "OP 0");
-  EXPECT_TRUE(Until([&] { return frame.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }));
 }
 
 }  // namespace

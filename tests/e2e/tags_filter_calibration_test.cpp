@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -97,17 +96,6 @@ class SurveyToolsOnDemoTest : public ::testing::Test {
     SetDemoDeviceHook(nullptr);
   }
 
-  template <typename Cond>
-  bool Until(Cond cond, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!cond()) {
-      if (clock.elapsed() > timeoutMs) return false;
-      QTest::qWait(10);
-    }
-    return true;
-  }
-
   // Runs handle on the next modal window of that type, as a user answers it; one left
   // open is closed, so a failing test never hangs.
   template <typename Window>
@@ -153,7 +141,7 @@ TEST_F(SurveyToolsOnDemoTest, RecordedTaggedFilteredSavedAndOpenedAgain) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
   }
-  ASSERT_TRUE(Until([] { return SnapshotCurrent().freshness > 0; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return SnapshotCurrent().freshness > 0; }, 10000));
   // The simulated receiver takes a few seconds to fix: the first records have no fix.
   frame->CarryOutCommand(CMD_START);
   auto fixes = [] {
@@ -161,7 +149,7 @@ TEST_F(SurveyToolsOnDemoTest, RecordedTaggedFilteredSavedAndOpenedAgain) {
     for (int i = 0; i < gSurvey.records.count; ++i) n += (gSurvey.records.flags[i] & REC_GPS_FIX) != 0;
     return n;
   };
-  ASSERT_TRUE(Until([&] { return fixes() >= 3; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fixes() >= 3; }, 30000));
   frame->CarryOutCommand(CMD_STOP);
   ASSERT_FALSE(TestState(STATE_RECORDING));
   const int count = gSurvey.records.count;
@@ -215,7 +203,7 @@ TEST_F(SurveyToolsOnDemoTest, TheCalibrationEditorMarksTheLiveReading) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
   }
-  ASSERT_TRUE(Until([] { return SnapshotCurrent().freshness > 0; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([] { return SnapshotCurrent().freshness > 0; }, 10000));
   int marked = 0;
   OnNext<ui::CalibrationBox>([this, &marked](ui::CalibrationBox* box) {
     // Three reports of the controller, each drawn where its reading of channel 1 lies:
@@ -225,7 +213,7 @@ TEST_F(SurveyToolsOnDemoTest, TheCalibrationEditorMarksTheLiveReading) {
         std::lock_guard guard(gReading.lock);
         gReading.current.freshness = 0;  // the next report sets it again
       }
-      if (!Until([] { return SnapshotCurrent().freshness > 0; }, 5000)) return;
+      if (!QTest::qWaitFor([] { return SnapshotCurrent().freshness > 0; }, 5000)) return;
       const int reading = SnapshotCurrent().reading[0];
       const QImage image = box->grab().toImage();
       const int x = 10 + 299 * reading / 255;
