@@ -5,17 +5,12 @@
 #include "map/background_map.h"
 #include "print/plot_page.h"
 #include "views/geo_transform.h"
-#include "views/plot_legend.h"
 #include "views/view_state.h"
 
 namespace orvane {
 namespace {
 
-// Page rectangles are a few thousand tenths of a millimetre: well within a pixel's range.
-PixelRect ToPixelRect(const PrintRect& r) {
-  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
-          static_cast<int>(r.bottom)};
-}
+static_assert(kPrintLegendRows == kLegendRows);
 
 PrintRect ToPrintRect(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
@@ -41,6 +36,21 @@ bool PlaceLegend(PrintTarget& target, const PixelRect& area, const MapRect& boun
 
 }  // namespace
 
+PixelRect PrintPixelRect(const PrintRect& r) {
+  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
+          static_cast<int>(r.bottom)};
+}
+
+PlotLegendLayout PrintedLegendLayout(const PrintLegend& legend) {
+  PlotLegendLayout layout{};
+  layout.shown = true;
+  layout.box = PrintPixelRect(legend.box);
+  for (int k = 0; k < 4; ++k) layout.swatch[k] = PrintPixelRect(legend.swatch[k]);
+  layout.textLeft = static_cast<int32_t>(legend.textLeft);
+  for (int r = 0; r < kLegendRows; ++r) layout.rowTop[r] = static_cast<int32_t>(legend.rowTop[r]);
+  return layout;
+}
+
 PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
                                     const DotColouring& colouring) {
   PrintPlotExtras extras;
@@ -58,7 +68,7 @@ PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& pl
   extras.mapArea = area;
   extras.mapBounds = bounds;
   extras.legend =
-      legend && PlaceLegend(target, ToPixelRect(area), bounds, plan.dotSize, colouring, extras.legendBox);
+      legend && PlaceLegend(target, PrintPixelRect(area), bounds, plan.dotSize, colouring, extras.legendBox);
   return extras;
 }
 

@@ -6,6 +6,8 @@
 
 #include "print/print_plot.h"
 #include "print/print_target.h"
+#include "views/pixel_rect.h"
+#include "views/plot_legend.h"
 
 namespace orvane {
 
@@ -13,6 +15,13 @@ namespace orvane {
 // off and no map is shown, or when the map rectangle has no area on the page.
 PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
                                     const DotColouring& colouring);
+
+// A rectangle of the page as the drawings through a GeoTransform count it: page rectangles
+// are a few thousand tenths of a millimetre, well within a pixel's range.
+PixelRect PrintPixelRect(const PrintRect& rect);
+
+// The legend the job placed, as the Plot's legend painter takes it.
+PlotLegendLayout PrintedLegendLayout(const PrintLegend& legend);
 
 // File > Print > Plot once PrintPlotBox is confirmed: the Plot's channel, breaks and extras
 // printed on the target. True when printed to the end.

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "base/debug_log.h"
+#include "map/printed_plot_extras.h"
 #include "ui/print/abort_box.h"
 #include "ui/print/print_destination.h"
 #include "ui/print/print_spooler.h"
@@ -78,14 +79,7 @@ QFont PrintFont() {
 qreal TenthX(const QPaintDevice& device) { return device.logicalDpiX() / 254.0; }
 qreal TenthY(const QPaintDevice& device) { return device.logicalDpiY() / 254.0; }
 
-// Page rectangles are a few thousand tenths of a millimetre: well within a pixel's range.
-PixelRect ToPixelRect(const PrintRect& r) {
-  return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
-          static_cast<int>(r.bottom)};
-}
-
 void LegendRows(const std::string (&row)[kPrintLegendRows], QString (&rows)[kLegendRows]) {
-  static_assert(kPrintLegendRows == kLegendRows);
   for (int r = 0; r < kLegendRows; ++r) rows[r] = SurveyText(row[r].c_str());
 }
 
@@ -233,16 +227,11 @@ void QtPrintTarget::MeasureLegend(const std::string (&row)[kPrintLegendRows], in
 
 void QtPrintTarget::DrawLegend(const PrintLegend& legend) {
   if (!painter_.isActive()) return;
-  PlotLegendLayout layout{};
-  layout.shown = true;
-  layout.box = ToPixelRect(legend.box);
-  for (int k = 0; k < 4; ++k) layout.swatch[k] = ToPixelRect(legend.swatch[k]);
-  layout.textLeft = static_cast<int32_t>(legend.textLeft);
-  for (int r = 0; r < kLegendRows; ++r) layout.rowTop[r] = static_cast<int32_t>(legend.rowTop[r]);
   QString rows[kLegendRows];
   LegendRows(legend.row, rows);
   const QPaintDevice& device = *painter_.device();
-  DrawLegendLayout(painter_, layout, rows, gViews.plotStyle.colour, TenthX(device), TenthY(device));
+  DrawLegendLayout(painter_, PrintedLegendLayout(legend), rows, gViews.plotStyle.colour, TenthX(device),
+                   TenthY(device));
 }
 
 void QtPrintTarget::DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) {
