@@ -60,11 +60,16 @@ QString PdfText(const QString& pdf) {
       .normalized(QString::NormalizationForm_KC);
 }
 
-QImage PdfPage(const QString& pdf, int page, int dotsPerInch) {
+QImage PdfPage(const QString& pdf, int page, int dotsPerInch, bool colour) {
   QTemporaryDir folder;
   const QString base = folder.path() + "/page";
-  Run(QStringLiteral("pdftoppm"), {"-gray", "-png", "-singlefile", "-r", QString::number(dotsPerInch), "-f",
-                                   QString::number(page), "-l", QString::number(page), pdf, base});
+  QStringList arguments{"-png", "-singlefile",
+                        "-r",   QString::number(dotsPerInch),
+                        "-f",   QString::number(page),
+                        "-l",   QString::number(page),
+                        pdf,    base};
+  if (!colour) arguments.prepend("-gray");
+  Run(QStringLiteral("pdftoppm"), arguments);
   return QImage(base + ".png");
 }
 

@@ -21,8 +21,8 @@ int PdfPageCount(const QString& pdf);
 // The text of the pages, laid out as printed; pages end with a form feed.
 QString PdfText(const QString& pdf);
 
-// The page rendered at a resolution, as a grey picture.
-QImage PdfPage(const QString& pdf, int page, int dotsPerInch);
+// The page rendered at a resolution, as a grey picture or in colour.
+QImage PdfPage(const QString& pdf, int page, int dotsPerInch, bool colour = false);
 
 // The middle of the dark pixels within radius pixels of near; (-1, -1) when there are none.
 QPointF InkCentre(const QImage& page, QPointF near, int radius);

@@ -1,6 +1,7 @@
 #pragma once
 // A printer for tests: records every call of a print job in order, and cancels when told.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,17 +22,31 @@ class FakePrintTarget final : public PrintTarget {
     PrintRect rect;
     int colour;
   };
+  // The extras, with how many squares were drawn before them.
+  struct Map {
+    PrintRect area;
+    MapRect bounds;
+    std::size_t squaresBefore;
+  };
+  struct Legend {
+    PrintLegend legend;
+    std::size_t squaresBefore;
+  };
 
   // Script
   bool documentStarts = true;
   bool documentEnds = true;
-  int cancelBeforeRecord = -1;  // KeepGoing answers false from this call on (0 = the first)
-  bool squaresFail = false;     // the printer cannot draw
+  int cancelBeforeRecord = -1;   // KeepGoing answers false from this call on (0 = the first)
+  bool squaresFail = false;      // the printer cannot draw
+  int64_t legendCharWidth = 20;  // the legend's font, in tenths of a millimetre
+  int64_t legendRowHeight = 40;
 
   // What happened: every call by name, in order ("OpenProgress", "Page 1", "Status ...").
   std::vector<std::string> calls;
   std::vector<Text> texts;
   std::vector<Square> squares;
+  std::vector<Legend> legends;
+  std::vector<Map> maps;
   int pages = 0;  // pages started
   int keepGoingCalls = 0;
   bool progressOpen = false;
@@ -72,6 +87,22 @@ class FakePrintTarget final : public PrintTarget {
   bool FillSquare(const PrintRect& rect, int colour) override {
     squares.push_back({rect, colour});
     return !squaresFail;
+  }
+  void MeasureLegend(const std::string (&row)[kPrintLegendRows], int64_t& textWidth,
+                     int64_t& rowHeight) override {
+    calls.push_back("MeasureLegend");
+    textWidth = 0;
+    for (const std::string& text : row)
+      textWidth = std::max<int64_t>(textWidth, legendCharWidth * text.size());
+    rowHeight = legendRowHeight;
+  }
+  void DrawLegend(const PrintLegend& legend) override {
+    calls.push_back("DrawLegend");
+    legends.push_back({legend, squares.size()});
+  }
+  void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) override {
+    calls.push_back("DrawBackgroundMap");
+    maps.push_back({area, bounds, squares.size()});
   }
 
   // The calls without the progress a slow machine may add (a page number and a

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/frame_menu.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "dialog_controls.h"
@@ -356,6 +357,46 @@ class PlotExtrasTest : public QObject {
     const QByteArray text = file.readAll();
     QVERIFY(text.contains("<title>ORVANE plot</title>"));
     QVERIFY(text.count("<rect") + text.count("<path") > 1000);
+  }
+
+  void theDisplayedAreaPrintsWithItsLegendAndMap() {
+    QVERIFY(SetBackgroundMap(WriteTownPlan(TownPlan()).toStdString(), true, Owner::Frame));
+    PlotShowLegend(true);
+    WriteSetting("Plot scale", "Confirm", "0");
+    HandleNextModal(
+        [&](QWidget* box) {
+          CancelOnReturn cancel(static_cast<QDialog*>(box));
+          ControlOf<QAbstractButton>(box, 1156)->click();
+          ControlOf<QAbstractButton>(box, 1)->click();
+        },
+        "orvane::ui::PrintPlotBox");
+    MenuAction(fixture.frame, CMD_PRINT_PLOT)->trigger();
+    const QString pdf = fixture.Desktop() + "/Plot.pdf";
+    QVERIFY(QFileInfo::exists(pdf));
+
+    // Read back by poppler: the legend's texts, and the town plan under the dots.
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* row : {"Ch 1", "above 80", "60 to 80", "40 to 60", "40 or below"})
+      QVERIFY2(printed.contains(QString::fromUtf8(row)), row);
+    const QString picture = QString(ORVANE_SCREENSHOT_DIR) + "/PrintedPlotWithLegendAndMap";
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-singlefile", "-r", "100", pdf, picture});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage page(picture + ".png");
+    QVERIFY(!page.isNull());
+    int mapPixels = 0, dotPixels = 0;
+    for (int y = 0; y < page.height(); y += 3) {
+      for (int x = 0; x < page.width(); x += 3) {
+        const QColor c = page.pixelColor(x, y);
+        mapPixels += IsMapPixel(c) && c != QColor(Qt::white);
+        dotPixels += c == QColor(0, 0, 255);
+      }
+    }
+    QVERIFY2(mapPixels > 20000, qPrintable(QString::number(mapPixels)));
+    QVERIFY(dotPixels > 50);
   }
 
  private:

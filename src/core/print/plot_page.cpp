@@ -49,6 +49,17 @@ bool PagePoint(const PlotPageMapping& m, int32_t latitude, int32_t longitude, in
   return true;
 }
 
+bool PrintedMapArea(const PlotPageMapping& m, PrintRect& area, MapRect& bounds) {
+  // The last whole tenth a position of the map reaches, as PagePoint divides.
+  const int64_t width = std::min((int64_t{m.map.right} - m.map.left) / m.scaleX, m.right - m.left);
+  const int64_t height = std::min((int64_t{m.map.top} - m.map.bottom) / m.scaleY, m.top - m.bottom);
+  if (width < 1 || height < 1) return false;
+  area = {m.left, m.height - m.bottom - height, m.left + width, m.height - m.bottom};
+  bounds = {static_cast<int32_t>(m.map.bottom + height * m.scaleY), m.map.left, m.map.bottom,
+            static_cast<int32_t>(m.map.left + width * m.scaleX)};
+  return true;
+}
+
 int PrintDotSquares(int64_t x, int64_t y, int32_t dotSize, const uint8_t raw[4],
                     const DotColouring& colouring, PrintSquare out[4]) {
   const int64_t d = dotSize;

@@ -12,14 +12,6 @@ namespace orvane {
 constexpr int32_t kLatitudeRange = 324'000'000;   // 90 degrees
 constexpr int32_t kLongitudeRange = 648'000'000;  // 180 degrees
 
-// top > bottom and right > left once validated.
-struct MapRect {
-  int32_t top;
-  int32_t left;
-  int32_t bottom;
-  int32_t right;
-};
-
 // The printer's printable area: its size in whole millimetres, and where it begins on the
 // paper, in tenths of a millimetre.
 struct PrintablePage {
@@ -51,6 +43,12 @@ bool MapPlotToPage(const MapRect& map, const PrintRect& page, int64_t width, int
 // Where a position lands, y downward from the printable area's top; false when it lies
 // outside the map rectangle or the page rectangle (edges included in both).
 bool PagePoint(const PlotPageMapping& mapping, int32_t latitude, int32_t longitude, int64_t& x, int64_t& y);
+
+// The part of the page rectangle the map rectangle covers, where the dots land (y downward
+// from the printable area's top), and the latitudes and longitudes of its edges: exact, for
+// the scales are whole milliseconds of arc a tenth of a millimetre. False when it has no
+// area, as for a survey along one parallel.
+bool PrintedMapArea(const PlotPageMapping& mapping, PrintRect& area, MapRect& bounds);
 
 // What colours a record's dot: the Plot's channel choice (0-3, all four, or the best) and
 // its power breaks, applied to the calibrated readings.

@@ -9,7 +9,7 @@
 namespace orvane {
 
 bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
-               const DotColouring& colouring) {
+               const DotColouring& colouring, const PrintPlotExtras& extras) {
   PlotPageMapping mapping;
   if (!MapPlotToPage(plan.map, plan.page, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10,
                      plan.equalScales, plan.centre, mapping)) {
@@ -19,6 +19,7 @@ bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePa
   BusyGuard busy;
   PrintJob job(target);
   if (!job.Begin(text::kPlotDocument)) return false;
+  if (extras.map) target.DrawBackgroundMap(extras.mapArea, extras.mapBounds);
   const RecordStore& s = gSurvey.records;
   for (int i = 0; i < s.count && job.KeepGoing(); ++i) {
     int64_t x, y;
@@ -33,6 +34,7 @@ bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePa
     }
     job.Progress(1, i, s.count);
   }
+  if (extras.legend && job.KeepGoing()) target.DrawLegend(extras.legendBox);
   return job.Finish(true);
 }
 

@@ -79,9 +79,19 @@ bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,
 bool PrintPlotBoxOk(const PrintPlotBoxState& box, const PrintablePage& page,
                     const DisplayedPlotArea* displayed, PrintPlotPlan& plan);
 
-// Prints the dots of every record that lands on the page rectangle, in the Plot's colours.
-// True when printed to the end.
+// What the printed plot carries beside its dots when the Plot shows them: the background
+// map drawn first, under the dots, and the colour legend last, over them. None by default.
+struct PrintPlotExtras {
+  bool map = false;
+  PrintRect mapArea{};
+  MapRect mapBounds{};
+  bool legend = false;
+  PrintLegend legendBox{};
+};
+
+// Prints the dots of every record that lands on the page rectangle, in the Plot's colours,
+// with the extras. True when printed to the end.
 bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
-               const DotColouring& colouring);
+               const DotColouring& colouring, const PrintPlotExtras& extras = {});
 
 }  // namespace orvane

@@ -21,6 +21,31 @@ struct PrintRect {
   bool operator==(const PrintRect&) const = default;
 };
 
+// A rectangle of the map, in milliseconds of arc; top > bottom and right > left once
+// validated.
+struct MapRect {
+  int32_t top;
+  int32_t left;
+  int32_t bottom;
+  int32_t right;
+  bool operator==(const MapRect&) const = default;
+};
+
+constexpr int kPrintLegendRows = 5;
+
+// The printed plot's colour legend where the job placed it, in tenths of a millimetre: a
+// white box outlined in black, a swatch of each dot colour (0 high .. 3 none) beside its
+// row, and the rows' texts from textLeft, each below its rowTop. Row 0 is the channel's
+// name as the survey keeps it (UTF-8, or a single-byte code page from an older file); the
+// others tell what each colour stands for.
+struct PrintLegend {
+  PrintRect box;
+  PrintRect swatch[4];
+  int64_t textLeft;
+  int64_t rowTop[kPrintLegendRows];
+  std::string row[kPrintLegendRows];
+};
+
 class PrintTarget {
  public:
   virtual ~PrintTarget() = default;
@@ -50,6 +75,16 @@ class PrintTarget {
   // A filled square of one of the Plot's four dot colours (0 high .. 3 none); false when
   // the printer could not draw it.
   virtual bool FillSquare(const PrintRect& rect, int colour) = 0;
+
+  // The printed plot's legend and background map, asked for only when the Plot shows them.
+  // The widest of the legend's rows and the height of a row, in tenths of a millimetre, in
+  // the font the legend is written in.
+  virtual void MeasureLegend(const std::string (&row)[kPrintLegendRows], int64_t& textWidth,
+                             int64_t& rowHeight) = 0;
+  virtual void DrawLegend(const PrintLegend& legend) = 0;
+  // The open background map, washed as the Plot shows it, drawn so that the rectangle area
+  // shows exactly the latitudes and longitudes of bounds, and nothing outside area.
+  virtual void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) = 0;
 };
 
 }  // namespace orvane

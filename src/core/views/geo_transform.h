@@ -24,4 +24,12 @@ inline GeoTransform PlotTransform(const PlotFrame& frame) {
           static_cast<double>(PlotCentreY(frame.area)) + frame.centreLatitude / s};
 }
 
+// The drawing whose rectangle area shows exactly the latitudes south to north and the
+// longitudes west to east: the printed plot's part of the map.
+inline GeoTransform GeoTransformOnto(const PixelRect& area, double north, double west, double south,
+                                     double east) {
+  const double ax = area.Width() / (east - west), ay = -area.Height() / (north - south);
+  return {ax, area.left - ax * west, ay, area.top - ay * north};
+}
+
 }  // namespace orvane

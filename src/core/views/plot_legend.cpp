@@ -23,11 +23,14 @@ struct BreakText {
   explicit BreakText(float value) { *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0'; }
 };
 
-int32_t CountUnder(const PixelRect& box, const GeoTransform& t, int32_t dotSize) {
+// The dots of records in the area, where the drawing puts them; a record beyond the area
+// has no dot there (on paper, not even a large one reaching in), so it hides nothing.
+int32_t CountUnder(const PixelRect& box, const PixelRect& area, const GeoTransform& t, int32_t dotSize) {
   const double half = dotSize / 2 + 1;
   int32_t count = 0;
   for (int i = 0; i < gSurvey.records.count; ++i) {
     const double x = t.X(gSurvey.records.longitude[i]), y = t.Y(gSurvey.records.latitude[i]);
+    if (x < area.left || x > area.right || y < area.top || y > area.bottom) continue;
     if (x + half > box.left && x - half < box.right && y + half > box.top && y - half < box.bottom) ++count;
   }
   return count;
@@ -72,9 +75,9 @@ PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, i
       {left[1], top[1], left[1] + width, top[1] + height},
   };
   int best = 0;
-  int32_t fewest = CountUnder(corners[0], t, dotSize);
+  int32_t fewest = CountUnder(corners[0], area, t, dotSize);
   for (int k = 1; k < 4 && fewest > 0; ++k) {
-    const int32_t count = CountUnder(corners[k], t, dotSize);
+    const int32_t count = CountUnder(corners[k], area, t, dotSize);
     if (count < fewest) {
       fewest = count;
       best = k;

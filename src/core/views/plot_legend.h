@@ -33,9 +33,9 @@ struct PlotLegendLayout {
 
 // Where the legend goes on a map drawn in area through the transform: the box fits the
 // widest text (textWidth) and five rows of rowHeight, its spacing in proportion to the rows;
-// of the four corners, the one over the fewest record positions (dots of dotSize counted
-// where they overlap it), top right first when they tie. Units are the drawing's: pixels on
-// the Plot, tenths of a millimetre on paper.
+// of the four corners, the one over the fewest dots (of the records in the area, dots of
+// dotSize counted where they overlap it), top right first when they tie. Units are the
+// drawing's: pixels on the Plot, tenths of a millimetre on paper.
 PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, int32_t dotSize,
                                  int32_t textWidth, int32_t rowHeight);
 

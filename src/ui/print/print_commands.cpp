@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/shell.h"
+#include "map/printed_plot_extras.h"
 #include "print/print_listing.h"
 #include "print/print_plot.h"
 #include "print/print_texts.h"
@@ -13,7 +14,6 @@
 #include "ui/print/print_plot_box.h"
 #include "ui/print/qt_print_target.h"
 #include "views/plot_view.h"
-#include "views/view_state.h"
 
 namespace orvane::ui {
 namespace {
@@ -49,10 +49,7 @@ void PrintPlotCommand(FrameWindow* frame) {
   if (box.exec() != QDialog::Accepted) return;
   if (!CheckUsable(destination)) return;
   QtPrintTarget target(frame, destination);
-  PrintPlot(
-      target, box.Plan(), PrintableOf(destination),
-      {gViews.plot.channel,
-       {gViews.plotStyle.powerBreak[0], gViews.plotStyle.powerBreak[1], gViews.plotStyle.powerBreak[2]}});
+  PrintShownPlot(target, box.Plan(), PrintableOf(destination));
 }
 
 }  // namespace orvane::ui

@@ -6,21 +6,31 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPrintEngine>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "base/debug_log.h"
+#include "map/printed_plot_extras.h"
 #include "ui/print/abort_box.h"
 #include "ui/print/print_destination.h"
 #include "ui/print/print_spooler.h"
+#include "ui/views/plot_background.h"
+#include "ui/views/plot_legend_painter.h"
+#include "ui/views/survey_text.h"
+#include "views/geo_transform.h"
 #include "views/view_state.h"
 
 namespace orvane::ui {
 namespace {
 
 constexpr int kBreathMs = 25;  // how often a job lets the user interface run
+// The printed plot's background map at most: an A3 page at a pixel a tenth of a
+// millimetre, 64 MB while it is drawn.
+constexpr double kMaxMapPixels = 16'000'000;
 // The print dialog's own options for the spooler, kept by Qt's print engine under this key.
 const auto kSpoolerOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
@@ -63,6 +73,14 @@ QFont PrintFont() {
   QFont font = QApplication::font();
   font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
+}
+
+// Printer units per tenth of a millimetre, across and down.
+qreal TenthX(const QPaintDevice& device) { return device.logicalDpiX() / 254.0; }
+qreal TenthY(const QPaintDevice& device) { return device.logicalDpiY() / 254.0; }
+
+void LegendRows(const std::string (&row)[kPrintLegendRows], QString (&rows)[kLegendRows]) {
+  for (int r = 0; r < kLegendRows; ++r) rows[r] = SurveyText(row[r].c_str());
 }
 
 }  // namespace
@@ -187,14 +205,56 @@ void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text,
 
 bool QtPrintTarget::FillSquare(const PrintRect& rect, int colour) {
   if (!painter_.isActive() || colour < 0 || colour > 3) return false;
-  const QPaintDevice* device = painter_.device();
-  const qreal sx = device->logicalDpiX() / 254.0;  // printer units per tenth of a millimetre
-  const qreal sy = device->logicalDpiY() / 254.0;
+  const qreal sx = TenthX(*painter_.device()), sy = TenthY(*painter_.device());
   const Rgb rgb = gViews.plotStyle.colour[colour];
   painter_.fillRect(
       QRectF(rect.left * sx, rect.top * sy, (rect.right - rect.left) * sx, (rect.bottom - rect.top) * sy),
       QColor(rgb.red, rgb.green, rgb.blue));
   return true;
+}
+
+void QtPrintTarget::MeasureLegend(const std::string (&row)[kPrintLegendRows], int64_t& textWidth,
+                                  int64_t& rowHeight) {
+  QString rows[kLegendRows];
+  LegendRows(row, rows);
+  QPrinter& printer = destination_.Printer();
+  int32_t width = 0, height = 0;
+  MeasureLegendRows(QFontMetricsF(PrintFont(), &printer), rows, TenthX(printer), TenthY(printer), width,
+                    height);
+  textWidth = width;
+  rowHeight = height;
+}
+
+void QtPrintTarget::DrawLegend(const PrintLegend& legend) {
+  if (!painter_.isActive()) return;
+  QString rows[kLegendRows];
+  LegendRows(legend.row, rows);
+  const QPaintDevice& device = *painter_.device();
+  DrawLegendLayout(painter_, PrintedLegendLayout(legend), rows, gViews.plotStyle.colour, TenthX(device),
+                   TenthY(device));
+}
+
+void QtPrintTarget::DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) {
+  if (!painter_.isActive() || area.right <= area.left || area.bottom <= area.top) return;
+  // Drawn into one picture of a pixel a tenth of a millimetre (coarser on a very large
+  // page) and printed as one image: a tile set's zoom level matches the printed scale, tiles
+  // meet without seams, and no more of a large image goes into the document than the page
+  // can show.
+  const double width = static_cast<double>(area.right - area.left),
+               height = static_cast<double>(area.bottom - area.top);
+  const double fraction = std::min(1.0, std::sqrt(kMaxMapPixels / (width * height)));
+  QImage picture(static_cast<int>(std::ceil(width * fraction)),
+                 static_cast<int>(std::ceil(height * fraction)), QImage::Format_RGB32);
+  if (picture.isNull()) return;
+  picture.fill(Qt::white);
+  const PixelRect whole{0, 0, picture.width(), picture.height()};
+  QPainter painter(&picture);
+  const bool drawn = SharedBackground().Draw(
+      painter, GeoTransformOnto(whole, bounds.top, bounds.left, bounds.bottom, bounds.right), whole, true);
+  painter.end();
+  if (!drawn) return;
+  const qreal sx = TenthX(*painter_.device()), sy = TenthY(*painter_.device());
+  painter_.drawImage(QRectF(area.left * sx, area.top * sy, width * sx, height * sy), picture);
 }
 
 }  // namespace orvane::ui

@@ -39,6 +39,10 @@ class QtPrintTarget final : public PrintTarget {
   void AbortDocument() override;
   void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) override;
   bool FillSquare(const PrintRect& rect, int colour) override;
+  void MeasureLegend(const std::string (&row)[kPrintLegendRows], int64_t& textWidth,
+                     int64_t& rowHeight) override;
+  void DrawLegend(const PrintLegend& legend) override;
+  void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) override;
 
  private:
   QWidget* frame_;

@@ -20,27 +20,28 @@ void LegendRows(int32_t channel, const float powerBreak[3], QString (&rows)[kLeg
 
 }  // namespace
 
+void MeasureLegendRows(const QFontMetricsF& metrics, const QString (&rows)[kLegendRows], double unitX,
+                       double unitY, int32_t& textWidth, int32_t& rowHeight) {
+  qreal widest = 0;
+  for (const QString& row : rows) widest = std::max(widest, metrics.horizontalAdvance(row));
+  textWidth = static_cast<int32_t>(std::ceil(widest / unitX));
+  rowHeight = static_cast<int32_t>(std::ceil(metrics.height() / unitY));
+}
+
 PlotLegendLayout PlaceLegendFor(const QFontMetricsF& metrics, const PixelRect& area, const GeoTransform& t,
                                 int32_t channel, int32_t dotSize, const float powerBreak[3], double unitX,
                                 double unitY) {
   QString rows[kLegendRows];
   LegendRows(channel, powerBreak, rows);
-  qreal widest = 0;
-  for (const QString& row : rows) widest = std::max(widest, metrics.horizontalAdvance(row));
-  return PlotLegendPlace(area, t, dotSize, static_cast<int32_t>(std::ceil(widest / unitX)),
-                         static_cast<int32_t>(std::ceil(metrics.height() / unitY)));
+  int32_t textWidth = 0, rowHeight = 0;
+  MeasureLegendRows(metrics, rows, unitX, unitY, textWidth, rowHeight);
+  return PlotLegendPlace(area, t, dotSize, textWidth, rowHeight);
 }
 
-QRect DrawPlotLegendIn(QPainter& painter, const PixelRect& area, const GeoTransform& t, int32_t channel,
-                       int32_t dotSize, const float powerBreak[3], const Rgb colour[4], double unitX,
-                       double unitY) {
-  QString rows[kLegendRows];
-  LegendRows(channel, powerBreak, rows);
-  const QFontMetricsF metrics(painter.font(), painter.device());
-  const PlotLegendLayout layout =
-      PlaceLegendFor(metrics, area, t, channel, dotSize, powerBreak, unitX, unitY);
+QRect DrawLegendLayout(QPainter& painter, const PlotLegendLayout& layout, const QString (&rows)[kLegendRows],
+                       const Rgb colour[4], double unitX, double unitY) {
   if (!layout.shown) return {};
-
+  const QFontMetricsF metrics(painter.font(), painter.device());
   // Whole device pixels, so the outline and the swatches' edges stay sharp on the screen.
   const auto device = [&](const PixelRect& r) {
     return QRect(QPoint(std::lround(r.left * unitX), std::lround(r.top * unitY)),
@@ -49,7 +50,9 @@ QRect DrawPlotLegendIn(QPainter& painter, const PixelRect& area, const GeoTransf
   const QRect box = device(layout.box);
   painter.save();
   painter.fillRect(box, Qt::white);
-  painter.setPen(Qt::black);
+  // A pixel wide on the screen; a unit (a tenth of a millimetre) on paper, where a printer's
+  // pixel is too fine a line to see.
+  painter.setPen(QPen(Qt::black, std::max(1.0, std::round(unitX))));
   painter.drawRect(box.adjusted(0, 0, -1, -1));
   for (int k = 0; k < 4; ++k) {
     const QRect swatch = device(layout.swatch[k]);
@@ -66,8 +69,13 @@ QRect DrawPlotLegendIn(QPainter& painter, const PixelRect& area, const GeoTransf
 QRect DrawPlotLegend(QPainter& painter, const PlotPaintPlan& plan) {
   if (!plan.dots) return {};
   const PlotFrame& frame = plan.plan.frame;
-  return DrawPlotLegendIn(painter, frame.area, PlotTransform(frame), plan.plan.channel, plan.plan.dotSize,
-                          plan.plan.powerBreak, plan.colour, 1.0, 1.0);
+  QString rows[kLegendRows];
+  LegendRows(plan.plan.channel, plan.plan.powerBreak, rows);
+  int32_t textWidth = 0, rowHeight = 0;
+  MeasureLegendRows(QFontMetricsF(painter.font(), painter.device()), rows, 1, 1, textWidth, rowHeight);
+  const PlotLegendLayout layout =
+      PlotLegendPlace(frame.area, PlotTransform(frame), plan.plan.dotSize, textWidth, rowHeight);
+  return DrawLegendLayout(painter, layout, rows, plan.colour, 1, 1);
 }
 
 }  // namespace orvane::ui

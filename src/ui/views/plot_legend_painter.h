@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QRect>
+#include <QString>
 
 #include "views/geo_transform.h"
 #include "views/plot_legend.h"
@@ -21,11 +22,14 @@ PlotLegendLayout PlaceLegendFor(const QFontMetricsF& metrics, const PixelRect& a
 // map has no room for it, or shows no dots).
 QRect DrawPlotLegend(QPainter& painter, const PlotPaintPlan& plan);
 
-// The same on any drawing whose positions the transform places in area, in units of
-// unitX by unitY device pixels (tenths of a millimetre on paper): the box, the swatches and
-// the rows placed in those units, the text in the painter's font.
-QRect DrawPlotLegendIn(QPainter& painter, const PixelRect& area, const GeoTransform& t, int32_t channel,
-                       int32_t dotSize, const float powerBreak[3], const Rgb colour[4], double unitX,
-                       double unitY);
+// The widest of the rows and the height of a row in the font of metrics, in units of unitX
+// by unitY device pixels, rounded up: what the core places a legend by.
+void MeasureLegendRows(const QFontMetricsF& metrics, const QString (&rows)[kLegendRows], double unitX,
+                       double unitY, int32_t& textWidth, int32_t& rowHeight);
+
+// A legend the core placed, in units of unitX by unitY device pixels, its rows in the
+// painter's font; returns its box in device pixels.
+QRect DrawLegendLayout(QPainter& painter, const PlotLegendLayout& layout, const QString (&rows)[kLegendRows],
+                       const Rgb colour[4], double unitX, double unitY);
 
 }  // namespace orvane::ui
