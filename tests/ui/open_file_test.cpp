@@ -71,6 +71,8 @@ class OpenFileTest : public QObject {
     CloseSignOn();
     QTRY_COMPARE(gSurvey.records.count, 10);
     QCOMPARE(fixture.frame->windowTitle(), QStringLiteral("ORVANE [ v1_2_coast.DAT ]"));
+    // The Plot's zoom to the new survey reports itself first.
+    QCOMPARE(fixture.frame->Status()->Text(0), QStringLiteral("Data read from file 'v1_2_coast.DAT'"));
     QTRY_COMPARE(fixture.frame->Status()->Text(2), QStringLiteral("0.06 %"));
     auto* tags = fixture.frame->FindView<ui::TagsWindow>(View::Tags);
     QVERIFY(tags);
@@ -96,7 +98,8 @@ class OpenFileTest : public QObject {
       });
       recover->button(QMessageBox::Yes)->click();
     });
-    fixture.StartFrame();
+    fixture.frame = ui::StartUp();
+    CloseSignOn();
     QTRY_COMPARE(asked.size(), 3);
     QVERIFY2(asked[0].startsWith("Recover the 3 records of the survey recorded until "),
              qPrintable(asked[0]));

@@ -198,8 +198,8 @@ class StartupTest : public QObject {
       ui::SingleInstance plain(name);
       QCOMPARE(plain.Claim(), ui::ClaimResult::Handed);
       ui::SingleInstance withFile(name);
-      QCOMPARE(withFile.Claim("/home/ann/RUN1.DAT"), ui::ClaimResult::NotTaken)
-          << "raised, but it never read the file's name";
+      QVERIFY2(withFile.Claim("/home/ann/RUN1.DAT") == ui::ClaimResult::NotTaken,
+               "raised, but it never read the file's name");
       QTRY_COMPARE(earlier.raised.load(), 2);
     }
     RunningCopy first(name);

@@ -107,19 +107,19 @@ bool OpenDataFile(const char* path) {
   // A name the store cannot hold whole would open some other file, or none.
   if (std::strlen(path) < kPathSize) {
     SetDataFileName(path);
-    read = ReadDataFile(gSurvey.dataFileName);
+    read = ReadDataFile(gSurvey.dataFileName, ShowLoadedSurvey);
   } else {
     ShowFileError(MessageText(text::kDataOpenError, path));
   }
   const bool opened = read == DataFileRead::Read || read == DataFileRead::CutShort;
-  if (opened) DebugLog("data file '%s' opened: %d records", path, static_cast<int>(gSurvey.records.count));
-  if (!opened) {
+  if (opened) {
+    DebugLog("data file '%s' opened: %d records", path, static_cast<int>(gSurvey.records.count));
+  } else {
     gSurvey.dataFileName[0] = '\0';
     gSurvey.records.count = 0;
+    // The views must not go on showing the records the store held.
+    ShowLoadedSurvey();
   }
-  // Also after a failure: the store was emptied, and the views must not go on showing the
-  // records it held.
-  ShowLoadedSurvey();
   UpdateFrameTitle();
   SyncCaptureJournal();
   return opened;

@@ -40,6 +40,8 @@ void SingleInstance::Answer(QLocalSocket* caller) {
   connect(caller, &QLocalSocket::readyRead, this, [this, caller] { ReadRequest(caller); });
   QTimer::singleShot(kRequestMilliseconds, caller, [caller] { caller->disconnectFromServer(); });
   ReadRequest(caller);
+  // Gone before it was seen: no close is reported for it any more.
+  if (caller->state() == QLocalSocket::UnconnectedState) caller->deleteLater();
 }
 
 void SingleInstance::ReadRequest(QLocalSocket* caller) {
