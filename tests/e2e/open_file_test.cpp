@@ -9,11 +9,10 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
-#include <chrono>
+#include <QTest>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "child_process.h"
 #include "data/settings_file.h"
@@ -85,12 +84,8 @@ class OpenFileProgram : public ::testing::Test {
   }
 
   // Waits up to timeoutMs for the log to hold the text.
-  bool LogShows(const std::string& log, const std::string& text, int timeoutMs) const {
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-      if (FileText(log).find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+  static bool LogShows(const std::string& log, const std::string& text, int timeoutMs) {
+    return QTest::qWaitFor([&] { return FileText(log).find(text) != std::string::npos; }, timeoutMs);
   }
 
   QTemporaryDir folder;
