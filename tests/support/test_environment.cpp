@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/requested_file.h"
 #include "app/shared_state.h"
 #include "controller/link.h"
 #include "controller/serial_device.h"
@@ -22,6 +23,7 @@ void CoreTest::SetUp() {
   InitialisePaths();
   SetDemoDeviceHook(sim::DemoControllerDevice);
   ResetSharedState();
+  ResetRequestedFile();
 }
 
 void CoreTest::TearDown() {

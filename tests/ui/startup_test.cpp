@@ -1,4 +1,5 @@
-// Start-up around the frame: the sign-on picture, centring, and one copy per user.
+// Start-up around the frame: the sign-on picture, centring, and one copy per user, to
+// which a later start hands the data file it was given.
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -10,12 +11,15 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <cstring>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "ui/app/centre_window.h"
@@ -41,17 +45,36 @@ QPoint ScreenCentreFor(QSize size) {
 }
 
 // A copy of the program running beside the test, answering later starts from a thread of
-// its own, as another process would.
+// its own, as another process would. An earlier copy is one of the version before files
+// were handed over: it closes each connection at once and reads nothing.
 class RunningCopy {
  public:
-  explicit RunningCopy(const QString& name) {
+  explicit RunningCopy(const QString& name, bool earlier = false) {
     std::promise<bool> started;
-    thread_ = std::thread([this, name, &started] {
+    thread_ = std::thread([this, name, earlier, &started] {
       QEventLoop loop;
+      loop_ = &loop;
+      if (earlier) {
+        QLocalServer server;
+        QObject::connect(&server, &QLocalServer::newConnection, [this, &server] {
+          while (QLocalSocket* caller = server.nextPendingConnection()) {
+            ++raised;
+            caller->disconnectFromServer();
+            caller->deleteLater();
+          }
+        });
+        QLocalServer::removeServer(name);
+        started.set_value(server.listen(name));
+        loop.exec();
+        return;
+      }
       ui::SingleInstance instance(name);
       QObject::connect(&instance, &ui::SingleInstance::RaiseRequested, [this] { ++raised; });
-      loop_ = &loop;
-      started.set_value(instance.Claim());
+      QObject::connect(&instance, &ui::SingleInstance::OpenRequested, [this](const QByteArray& path) {
+        std::lock_guard guard(lock_);
+        opened_.push_back(path);
+      });
+      started.set_value(instance.Claim() == ui::ClaimResult::Claimed);
       loop.exec();
     });
     claimed = started.get_future().get();
@@ -62,13 +85,24 @@ class RunningCopy {
     thread_.join();
   }
 
+  QList<QByteArray> Opened() const {
+    std::lock_guard guard(lock_);
+    return opened_;
+  }
+
   bool claimed = false;
   std::atomic<int> raised{0};
 
  private:
   std::thread thread_;
   QEventLoop* loop_ = nullptr;
+  mutable std::mutex lock_;
+  QList<QByteArray> opened_;
 };
+
+QString InstanceName(const char* what) {
+  return QStringLiteral("ORVANE-test-%1-%2").arg(what).arg(QCoreApplication::applicationPid());
+}
 
 }  // namespace
 
@@ -131,16 +165,92 @@ class StartupTest : public QObject {
   }
 
   void aSecondCopyRaisesTheFirstAndEnds() {
-    const QString name = QStringLiteral("ORVANE-test-%1").arg(QCoreApplication::applicationPid());
+    const QString name = InstanceName("raise");
     auto first = std::make_unique<RunningCopy>(name);
     QVERIFY(first->claimed);
     ui::SingleInstance second(name);
-    QVERIFY(!second.Claim());
+    QCOMPARE(second.Claim(), ui::ClaimResult::Handed);
     QTRY_COMPARE(first->raised.load(), 1);
+    QVERIFY(first->Opened().isEmpty());
     // Once the first copy has gone, the next start runs.
     first.reset();
     ui::SingleInstance third(name);
-    QVERIFY(third.Claim());
+    QCOMPARE(third.Claim(), ui::ClaimResult::Claimed);
+  }
+
+  void aSecondCopyHandsItsFileToTheFirst() {
+    const QString name = InstanceName("file");
+    RunningCopy first(name);
+    QVERIFY(first.claimed);
+    const QByteArray file = "/home/ann/day 2/RUN\n1.DAT";  // any byte but NUL may name a file
+    ui::SingleInstance second(name);
+    QCOMPARE(second.Claim(file), ui::ClaimResult::Handed);
+    QTRY_COMPARE(first.Opened(), QList<QByteArray>{file});
+    QCOMPARE(first.raised.load(), 1);
+  }
+
+  // Either side may be of the version before files were handed over.
+  void aCopyOfTheEarlierVersionOnEitherSide() {
+    const QString name = InstanceName("earlier");
+    {
+      RunningCopy earlier(name, true);
+      QVERIFY(earlier.claimed);
+      ui::SingleInstance plain(name);
+      QCOMPARE(plain.Claim(), ui::ClaimResult::Handed);
+      ui::SingleInstance withFile(name);
+      QVERIFY2(withFile.Claim("/home/ann/RUN1.DAT") == ui::ClaimResult::NotTaken,
+               "raised, but it never read the file's name");
+      QTRY_COMPARE(earlier.raised.load(), 2);
+    }
+    RunningCopy first(name);
+    QVERIFY(first.claimed);
+    // An earlier start sends nothing and takes a close within three seconds as the answer.
+    QLocalSocket earlierStart;
+    earlierStart.connectToServer(name);
+    QVERIFY(earlierStart.waitForConnected(1000));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(earlierStart.state() == QLocalSocket::UnconnectedState || earlierStart.waitForDisconnected(3000));
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE(first.raised.load(), 1);
+    QVERIFY(first.Opened().isEmpty());
+  }
+
+  // What the running copy answers to each request, byte for byte.
+  void theRunningCopyAnswersTheRequestsItKnows_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QByteArray>("opened");
+    QTest::newRow("raise") << QByteArray("raise", 6) << QByteArray("ok", 3) << QByteArray();
+    QTest::newRow("open a file") << QByteArray("open /x/RUN1.DAT", 17) << QByteArray("ok", 3)
+                                 << QByteArray("/x/RUN1.DAT");
+    QTest::newRow("open without a name") << QByteArray("open ", 6) << QByteArray() << QByteArray();
+    QTest::newRow("a request it does not know") << QByteArray("print", 6) << QByteArray() << QByteArray();
+    QTest::newRow("no end") << QByteArray(5000, 'x') << QByteArray() << QByteArray();
+  }
+  void theRunningCopyAnswersTheRequestsItKnows() {
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    QFETCH(QByteArray, opened);
+    const QString name = InstanceName("requests");
+    RunningCopy first(name);
+    QVERIFY(first.claimed);
+    QLocalSocket start;
+    start.connectToServer(name);
+    QVERIFY(start.waitForConnected(1000));
+    start.write(request);
+    QByteArray got;
+    QElapsedTimer clock;
+    clock.start();
+    while (start.state() != QLocalSocket::UnconnectedState && clock.elapsed() < 3000) {
+      start.waitForReadyRead(100);
+      got += start.readAll();
+    }
+    got += start.readAll();
+    QCOMPARE(start.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(got, answer);
+    QTRY_COMPARE(first.raised.load(), 1);
+    QCOMPARE(first.Opened(), opened.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{opened});
   }
 
   // What a copy that died or hangs leaves behind must not keep the next start from
@@ -173,7 +283,7 @@ class StartupTest : public QObject {
       QVERIFY(next.claimed);
       QVERIFY(clock.elapsed() < 5000);
       ui::SingleInstance after(name);
-      QVERIFY2(!after.Claim(), "the new copy answers later starts");
+      QVERIFY2(after.Claim() == ui::ClaimResult::Handed, "the new copy answers later starts");
     }
     if (listening) close(left);
   }

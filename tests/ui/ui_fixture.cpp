@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/requested_file.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "ui/app/sign_on_window.h"
@@ -42,6 +43,7 @@ void UiFixture::Begin() {
     dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(Desktop()) + "\"\n");
   setenv("XDG_STATE_HOME", QFile::encodeName(folder->path() + QStringLiteral("/state")).constData(), 1);
   InitialisePaths();
+  ResetRequestedFile();
   WriteSetting(keys::kPort, keys::kPcPort, "/nonexistent/orvane-test-port");
 }
 

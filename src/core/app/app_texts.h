@@ -24,6 +24,17 @@ constexpr const char* kViewHelp = "View help";
 constexpr const char* kHelpFileName = "ORVANE_v2.pdf";
 constexpr const char* kHelpOpenFailed = "Failed to open \"ORVANE_v2.pdf\".";
 
+// The command line.
+constexpr const char* kUsage = "Usage: orvane [FILE.DAT]\n";
+constexpr const char* kHelp =
+    "Usage: orvane [FILE.DAT]\n"
+    "Records, maps and prints RF field-strength surveys from a survey controller.\n"
+    "\n"
+    "FILE.DAT, a survey data file, opens once ORVANE has started, as File > Open opens it.\n"
+    "When ORVANE already runs, that copy comes to the front and opens the file.\n"
+    "\n"
+    "  -h, --help   show this help and exit\n";
+
 // Records recovered from the capture journal at start-up.
 constexpr const char* kRecoverQuestion = "Recover the %d records of the survey recorded until %s?";
 constexpr const char* kRecoveryTime = "%02d:%02d:%02d on %d/%d/%d";
@@ -43,6 +54,8 @@ constexpr const char* kTakeManualReading = "Take manual reading";
 constexpr const char* kNothingToClear = "Nothing to clear";
 constexpr const char* kCannotClearWhileRecording = "Can not clear while recording";
 constexpr const char* kDataMemoryCleared = "Data memory cleared";
+// A data file named by a later start while recording is not opened.
+constexpr const char* kCannotOpenWhileRecording = "Can not open a file while recording";
 constexpr const char* kConfigureRecordSettings = "Configure record settings";
 constexpr const char* kCalibration = "Calibration";
 constexpr const char* kCalibrationTextFile[4] = {"Calibration text file (Ch1)", "Calibration text file (Ch2)",

@@ -5,6 +5,7 @@
 
 #include "app/app_texts.h"
 #include "app/frame_commands.h"
+#include "app/requested_file.h"
 #include "base/frame_requests.h"
 #include "base/shell.h"
 #include "base/state_word.h"
@@ -46,6 +47,7 @@ void OfferRecovery() {
     DiscardCaptureJournal();
   }
   GetShell().PostFrameRequest(REQ_OPEN_PORT);
+  StartupOver();
 }
 
 }  // namespace
@@ -72,7 +74,11 @@ void PrepareRecovery() {
 
 void SignOnClosed() {
   gRecovery.signOnClosed = true;
-  if (gRecovery.pending) OfferRecovery();
+  if (gRecovery.pending) {
+    OfferRecovery();
+    return;
+  }
+  StartupOver();
 }
 
 }  // namespace orvane

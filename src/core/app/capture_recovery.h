@@ -20,7 +20,8 @@ extern RecoveryState gRecovery;
 // when the journal holds no records, else once the question is answered.
 void PrepareRecovery();
 
-// The sign-on picture has closed: the question may come now.
+// The sign-on picture has closed: the question may come now. Start-up is over once it is
+// answered, or at once when there is none (a data file named from outside opens then).
 void SignOnClosed();
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "app/menu_state.h"
 #include "app/recording_engine.h"
 #include "app/recording_header.h"
+#include "base/debug_log.h"
 #include "base/shell.h"
 #include "base/state_word.h"
 #include "base/status_line.h"
@@ -19,11 +20,13 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
+#include "exports/exports_texts.h"
 #include "files/calibration_report.h"
 #include "files/capture_journal.h"
-#include "exports/exports_texts.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
+#include "files/file_messages.h"
+#include "files/files_texts.h"
 #include "files/stored_calibration.h"
 #include "views/listing_view.h"
 #include "views/plot_view.h"
@@ -98,6 +101,30 @@ bool AskToSave() {
   return false;
 }
 
+bool OpenDataFile(const char* path) {
+  ClearState(STATE_CHANGED);
+  DataFileRead read = DataFileRead::Failed;
+  // A name the store cannot hold whole would open some other file, or none.
+  if (std::strlen(path) < kPathSize) {
+    SetDataFileName(path);
+    read = ReadDataFile(gSurvey.dataFileName, ShowLoadedSurvey);
+  } else {
+    ShowFileError(MessageText(text::kDataOpenError, path));
+  }
+  const bool opened = read == DataFileRead::Read || read == DataFileRead::CutShort;
+  if (opened) {
+    DebugLog("data file '%s' opened: %d records", path, static_cast<int>(gSurvey.records.count));
+  } else {
+    gSurvey.dataFileName[0] = '\0';
+    gSurvey.records.count = 0;
+    // The views must not go on showing the records the store held.
+    ShowLoadedSurvey();
+  }
+  UpdateFrameTitle();
+  SyncCaptureJournal();
+  return opened;
+}
+
 void OpenCommand() {
   AskToSave();
   Status(text::kSelectFileToOpen);
@@ -108,16 +135,7 @@ void OpenCommand() {
     Status(text::kNoFileSelected);
     return;
   }
-  ClearState(STATE_CHANGED);
-  SetDataFileName(name);
-  const DataFileRead read = ReadDataFile(gSurvey.dataFileName);
-  if (read != DataFileRead::Read && read != DataFileRead::CutShort) {
-    gSurvey.dataFileName[0] = '\0';
-    gSurvey.records.count = 0;
-  }
-  if (read != DataFileRead::Failed) ShowLoadedSurvey();
-  UpdateFrameTitle();
-  SyncCaptureJournal();
+  OpenDataFile(name);
 }
 
 void SaveCommand() {

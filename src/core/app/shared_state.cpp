@@ -1,6 +1,7 @@
 #include "app/shared_state.h"
 
 #include "app/capture_recovery.h"
+#include "app/requested_file.h"
 #include "base/busy.h"
 #include "base/state_word.h"
 #include "controller/link.h"
@@ -26,6 +27,8 @@ void ResetSharedState() {
   ResetCaptureJournal();
   // The sign-on picture of this start closes only after the initialisation has run.
   gRecovery = RecoveryState{false, false, {JournalFound::Nothing, 0, 0}};
+  // A data file named on the command line stays named; it opens once this start-up is over.
+  StartupBegins();
   ResetBackgroundMap();
 }
 

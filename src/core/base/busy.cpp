@@ -24,4 +24,6 @@ int SetBusy(int mode) {
 
 void ResetBusyCount() { gBusyCount = 0; }
 
+bool IsBusy() { return gBusyCount > 0; }
+
 }  // namespace orvane

@@ -8,6 +8,9 @@ namespace orvane {
 // Lowering at 0 stays at 0.
 int SetBusy(int mode);
 void ResetBusyCount();
+// True while a long operation runs (one that may let the user interface turn meanwhile,
+// as printing does).
+bool IsBusy();
 
 // Holds the busy state for its scope, so every return path ends it.
 class BusyGuard {

@@ -337,7 +337,7 @@ bool WriteDataFile(const char* path) {
   return true;
 }
 
-DataFileRead ReadDataFile(const char* path) {
+DataFileRead ReadDataFile(const char* path, void (*refreshViews)()) {
   FILE* in = std::fopen(path, "rb");
   if (!in) {
     DebugFailure("cannot open data file", path, errno);
@@ -372,6 +372,7 @@ DataFileRead ReadDataFile(const char* path) {
 
   TakeImage(file);
   LoadStoredCalibration();
+  if (refreshViews) refreshViews();
   if (file.cutShort) {
     StatusMessage(text::kDataReadCutShort, DisplayFileName(path).c_str(), file.recordCount);
     return DataFileRead::CutShort;

@@ -32,13 +32,14 @@ enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed
   Corrupted,  // damaged: no records, no tags and no calibration file names are left
   Read,
-  CutShort,   // a 1.0 or 1.1 file, which has no trailer, that ends inside its records:
-              // read as far as its whole records go
+  CutShort,  // a 1.0 or 1.1 file, which has no trailer, that ends inside its records:
+             // read as far as its whole records go
 };
 
 // Reads a version 1.0 to 1.4 file into the survey and offers the calibration files it
 // names; the status line says when the file was cut short. Refreshing the views is the
-// caller's.
-DataFileRead ReadDataFile(const char* path);
+// caller's: refreshViews, when given, runs once the survey is read, before the closing
+// status text, which so stays on the status line (the Plot reports its zoom).
+DataFileRead ReadDataFile(const char* path, void (*refreshViews)() = nullptr);
 
 }  // namespace orvane

@@ -9,6 +9,8 @@
 #include "app/frame_geometry.h"
 #include "app/frame_menu.h"
 #include "app/recording_engine.h"
+#include "app/requested_file.h"
+#include "base/busy.h"
 #include "base/frame_requests.h"
 #include "base/status_line.h"
 #include "ui/app/child_window_keys.h"
@@ -38,6 +40,7 @@ namespace orvane::ui {
 namespace {
 
 constexpr int kDismissLimit = 16;  // nested dialogs closed at most; each closes the one in front
+constexpr int kQuietCheckMilliseconds = 250;
 
 }  // namespace
 
@@ -61,6 +64,9 @@ FrameWindow::FrameWindow() {
 
   timer_.setInterval(kFrameTimerMilliseconds);
   connect(&timer_, &QTimer::timeout, this, [] { FrameTimerTick(); });
+  handed_.setSingleShot(true);
+  handed_.setInterval(kQuietCheckMilliseconds);
+  connect(&handed_, &QTimer::timeout, this, &FrameWindow::OpenWhenQuiet);
 
   shell_ = new QtShell(this);
   InstallShell(shell_);
@@ -213,6 +219,27 @@ bool FrameWindow::StartTimer() {
 }
 
 void FrameWindow::StopTimer() { timer_.stop(); }
+
+void FrameWindow::BringToFront() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void FrameWindow::OpenHandedFile(const QByteArray& path) {
+  RequestDataFile(path.constData());
+  OpenWhenQuiet();
+}
+
+void FrameWindow::OpenWhenQuiet() {
+  if (exiting_) return;
+  if (QApplication::activeModalWidget() || IsBusy()) {
+    handed_.start();
+    return;
+  }
+  OpenRequestedFile();
+}
 
 void FrameWindow::ReloadFonts() {
   for (View kind : {View::Listing, View::Plot, View::Chart}) {

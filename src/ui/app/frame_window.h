@@ -47,6 +47,15 @@ class FrameWindow final : public QMainWindow {
   bool StartTimer();
   void StopTimer();
 
+  // A later start asks for the frame: shown, in front and active; a minimised frame comes
+  // back as it was before (maximised or not).
+  void BringToFront();
+
+  // A data file named by a later start: it opens once no dialog is open and no long
+  // operation runs (the dialog or the operation may work on the survey it would replace),
+  // and once start-up is over.
+  void OpenHandedFile(const QByteArray& path);
+
   // Frame request 4: the Listing, Plot and Chart take their fonts from the settings file.
   void ReloadFonts();
 
@@ -70,6 +79,7 @@ class FrameWindow final : public QMainWindow {
   // outer: the frame's screen rectangle, including the window manager's border.
   FrameLayout GatherLayout(const QRect& outer) const;
   void RememberPlace();
+  void OpenWhenQuiet();
 
   static constexpr int kChildKinds = 4;  // Listing, Plot, Chart, Text Tags
   static int ChildSlot(View kind);
@@ -77,6 +87,7 @@ class FrameWindow final : public QMainWindow {
   QMdiArea* area_;
   StatusBar* status_;
   QTimer timer_;
+  QTimer handed_;  // looks again for a quiet moment to open a handed file
   QPointer<QMdiSubWindow> children_[kChildKinds];
   QtShell* shell_;
   QRect outer_;  // the frame's rectangle as last seen while the display was there
