@@ -1,6 +1,7 @@
 // The data file reader on any bytes. Whatever it reads stays within the store's bounds and
-// every tag names a record; a file it reads, written back, reads the same and writes back
-// byte for byte the same.
+// every tag names a record; a file it reads (whole, or cut short as far as its whole
+// records go), written back, reads whole as the same survey and writes back byte for byte
+// the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ResetSurvey();
   const DataFileRead read = ReadDataFile(input.c_str());
   CheckSurveyBounds();
-  if (read != DataFileRead::Read) {
+  if (read != DataFileRead::Read && read != DataFileRead::CutShort) {
     Check(gSurvey.records.count == 0, "a file not read left records");
     return 0;
   }

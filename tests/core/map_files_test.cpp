@@ -122,6 +122,12 @@ TEST(WorldFileTest, PlacesTheImageByTheOuterEdgesOfItsPixels) {
   ASSERT_EQ(ParseWorldFile("1\n0\n0\n-1\n-179.5\n89.5\n", world), WorldFileFault::None);
   EXPECT_EQ(PlaceWorldImage(world, 360, 180, image), WorldFileFault::None);
   EXPECT_EQ(PlaceWorldImage(world, 362, 180, image), WorldFileFault::NotDegrees);
+  // Pixels so small that the image would have no width or no height: it could never be drawn.
+  const char* vanishing[] = {"1e-40\n0\n0\n-4\n-3.899595\n0.48\n", "4\n0\n0\n-1e-40\n-3.899595\n0.48\n"};
+  for (const char* text : vanishing) {
+    ASSERT_EQ(ParseWorldFile(text, world), WorldFileFault::None) << text;
+    EXPECT_EQ(PlaceWorldImage(world, 1, 1, image), WorldFileFault::NotDegrees) << text;
+  }
 }
 
 TEST(WorldFileTest, ImageHeadersGiveKindAndSize) {

@@ -85,6 +85,9 @@ WorldFileFault PlaceWorldImage(const WorldFile& world, int32_t width, int32_t he
   out.north = world.centreY - world.pixelHeight / 2;
   out.east = out.west + world.pixelWidth * width;
   out.south = out.north + world.pixelHeight * height;
+  // Pixels too small to move an edge away from the corner cover no ground: such an image
+  // would be accepted and never drawn.
+  if (!(out.east > out.west) || !(out.north > out.south)) return WorldFileFault::NotDegrees;
   const double slackX = world.pixelWidth, slackY = -world.pixelHeight;
   if (out.west < -180 - slackX || out.east > 180 + slackX) return WorldFileFault::NotDegrees;
   if (out.south < -90 - slackY || out.north > 90 + slackY) return WorldFileFault::NotDegrees;

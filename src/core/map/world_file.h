@@ -41,7 +41,8 @@ struct GeoImage {
 };
 
 // The place of an image of that many pixels; NotDegrees when it reaches past the poles or
-// past 180 degrees east or west (by more than a pixel).
+// past 180 degrees east or west (by more than a pixel), or when its pixels are too small
+// to give it any width or height at all.
 WorldFileFault PlaceWorldImage(const WorldFile& world, int32_t width, int32_t height, GeoImage& out);
 
 // The world file beside an image, as GIS tools name it: the image's extension's first and
