@@ -1,7 +1,9 @@
 // Each export of a full store (16000 records, 1000 tags, channel names in every record):
-// building the text alone, and the whole export with its file written and replaced.
+// building the text alone, the whole export with its file written and replaced, and, for
+// the ratio, the same bytes written to a new file and flushed with nothing else.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -58,6 +60,25 @@ void BM_WriteExportFile(benchmark::State& state) {
   state.SetLabel(orvane::FormatInfo(options.format).name);
 }
 BENCHMARK(BM_WriteExportFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The floor under BM_WriteExportFile: the disk's own time for that many bytes.
+void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
+  FillFullStore();
+  const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
+  std::string bytes;
+  orvane::BuildExport(options, bytes);
+  const std::string path = "/tmp/orvane-bench-plain-" + std::to_string(getpid());
+  for (auto _ : state) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        fsync(fd) != 0)
+      state.SkipWithError("write failed");
+    if (fd >= 0) close(fd);
+  }
+  std::remove(path.c_str());
+  state.SetLabel(orvane::FormatInfo(options.format).name);
+}
+BENCHMARK(BM_PlainWriteOfTheSameBytes)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
