@@ -25,26 +25,6 @@ constexpr uint32_t kNow = 1'700'000'000;  // Tue Nov 14 22:13:20 2023 UTC
 
 class CalibrationReportTest : public test::CoreTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    const char* tz = getenv("TZ");
-    hadTz = tz != nullptr;
-    if (tz) savedTz = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    std::memcpy(savedCal, gCal, sizeof gCal);
-  }
-  void TearDown() override {
-    std::memcpy(gCal, savedCal, sizeof gCal);
-    if (hadTz) {
-      setenv("TZ", savedTz.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-    CoreTest::TearDown();
-  }
-
   // The line of the text after the line that reads `after`, counting from 1.
   static std::string LineAfter(const std::string& text, const std::string& after, int n) {
     std::size_t at = text.find(after + "\r\n");
@@ -62,9 +42,7 @@ class CalibrationReportTest : public test::CoreTest {
     return lines;
   }
 
-  std::string savedTz;
-  bool hadTz = false;
-  CalTable savedCal[kCalChannels];
+  test::LocalTimeZone utc{"UTC"};
 };
 
 TEST_F(CalibrationReportTest, DefaultTableOfAChannelWhoseFileIsMissing) {

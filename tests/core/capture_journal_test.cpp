@@ -77,18 +77,11 @@ class CaptureJournalTest : public test::CoreTest {
     CoreTest::SetUp();
     gNow = kMay3rd2024;
     SetClockHook(TestClock);
-    const char* tz = getenv("TZ");
-    savedTz_ = tz ? tz : "";
-    hadTz_ = tz != nullptr;
-    setenv("TZ", "UTC", 1);
-    tzset();
     ResetChannelNames();
     gSurvey.header = RecordingHeader{};
   }
   void TearDown() override {
     SetClockHook(nullptr);
-    hadTz_ ? setenv("TZ", savedTz_.c_str(), 1) : unsetenv("TZ");
-    tzset();
     ResetCaptureJournal();
     CoreTest::TearDown();
   }
@@ -128,8 +121,7 @@ class CaptureJournalTest : public test::CoreTest {
     ResetChannelNames();
   }
 
-  std::string savedTz_;
-  bool hadTz_ = false;
+  test::LocalTimeZone utc_{"UTC"};
 };
 
 TEST_F(CaptureJournalTest, WhatACrashLeavesBringsTheSurveyBackWhole) {

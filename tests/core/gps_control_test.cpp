@@ -403,28 +403,13 @@ TEST_F(GpsControlTest, WithThePortClosedNothingIsReportedAsSent) {
 
 class GpsBoxOpeningTest : public test::CoreTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    const char* zone = getenv("TZ");
-    savedZone_ = zone ? zone : "";
-    hadZone_ = zone != nullptr;
-    setenv("TZ", "UTC0", 1);
-    tzset();
-  }
   void TearDown() override {
-    if (hadZone_) {
-      setenv("TZ", savedZone_.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
     CloseGpsBox();
     CoreTest::TearDown();
   }
 
  private:
-  std::string savedZone_;
-  bool hadZone_ = false;
+  test::LocalTimeZone utc_{"UTC0"};
 };
 
 TEST_F(GpsBoxOpeningTest, ShowsTheClockAndTheStoredPosition) {

@@ -22,15 +22,8 @@ class ListingCommandsTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    setenv("TZ", "UTC", 1);
-    tzset();
     gViews.plot.markedRecord = -1;
     gViews.chart.markedRecord = -1;
-  }
-  void TearDown() override {
-    unsetenv("TZ");
-    tzset();
-    CoreTest::TearDown();
   }
 
   // Records whose every field tells which one they are.
@@ -52,6 +45,8 @@ class ListingCommandsTest : public test::CoreTest {
     std::strcpy(tags.text[tags.count], text);
     ++tags.count;
   }
+
+  test::LocalTimeZone utc{"UTC"};
 };
 
 TEST_F(ListingCommandsTest, RecordCommandsOnlyForARecordThatExists) {

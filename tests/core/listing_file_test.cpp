@@ -29,23 +29,7 @@ class ListingFileTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    const char* tz = getenv("TZ");
-    savedTz = tz ? tz : "";
-    hadTz = tz != nullptr;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    std::memcpy(savedCal, gCal, sizeof gCal);
     FillStore();
-  }
-  void TearDown() override {
-    std::memcpy(gCal, savedCal, sizeof gCal);
-    if (hadTz) {
-      setenv("TZ", savedTz.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-    CoreTest::TearDown();
   }
 
   // Three records: a full one with an input number and a tag, one from an old data file
@@ -99,9 +83,7 @@ class ListingFileTest : public test::CoreTest {
     }
   }
 
-  std::string savedTz;
-  bool hadTz = false;
-  CalTable savedCal[kCalChannels];
+  test::LocalTimeZone utc{"UTC"};
 };
 
 std::vector<std::string> Lines(const std::string& text) {

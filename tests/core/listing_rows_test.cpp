@@ -23,29 +23,7 @@ namespace {
 // Local time is the time zone's: each test names its zone and puts the old one back.
 class LocalTimeTest : public test::CoreTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    const char* zone = getenv("TZ");
-    hadZone = zone != nullptr;
-    if (hadZone) savedZone = zone;
-    UseZone("UTC");
-  }
-  void TearDown() override {
-    if (hadZone) {
-      setenv("TZ", savedZone.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-    CoreTest::TearDown();
-  }
-  static void UseZone(const char* zone) {
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-
-  bool hadZone = false;
-  std::string savedZone;
+  test::LocalTimeZone zone{"UTC"};
 };
 
 TEST_F(LocalTimeTest, LocalTimeTextIsTheStandardTwentyFourCharacters) {
@@ -62,7 +40,7 @@ TEST_F(LocalTimeTest, LocalTimeTextIsTheStandardTwentyFourCharacters) {
       {"EST5", 50'607, "Thu Jan  1 09:03:27 1970\n"},
   };
   for (const Case& c : cases) {
-    UseZone(c.zone);
+    test::LocalTimeZone::Use(c.zone);
     char text[kLocalTimeTextSize];
     LocalTimeText(c.seconds, text);
     EXPECT_STREQ(text, c.expected) << c.seconds << " in " << c.zone;
@@ -75,7 +53,6 @@ class ListingRowsTest : public LocalTimeTest {
     LocalTimeTest::SetUp();
     savedFormat = gViews.format;
     savedInputChannel = gAccessory.vsxInputChannel;
-    std::memcpy(savedCal, gCal, sizeof savedCal);
     gViews.format = {2, 1, 1};
     gAccessory.vsxInputChannel = 1;
     for (int c = 0; c < kChannels; ++c) {
@@ -86,7 +63,6 @@ class ListingRowsTest : public LocalTimeTest {
   void TearDown() override {
     gViews.format = savedFormat;
     gAccessory.vsxInputChannel = savedInputChannel;
-    std::memcpy(gCal, savedCal, sizeof savedCal);
     LocalTimeTest::TearDown();
   }
   void PutRecord(int i, uint32_t time, uint8_t flags, uint8_t input = 0) {
@@ -101,7 +77,6 @@ class ListingRowsTest : public LocalTimeTest {
 
   DisplayFormat savedFormat{};
   int32_t savedInputChannel = 0;
-  CalTable savedCal[kCalChannels];
 };
 
 TEST_F(ListingRowsTest, EachRecordsTextsAndColours) {

@@ -27,26 +27,7 @@ class PrintListingTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    const char* tz = getenv("TZ");
-    hadTz = tz != nullptr;
-    if (tz) savedTz = tz;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    std::memcpy(savedCal, gCal, sizeof gCal);
-    for (int c = 0; c < kCalChannels; ++c) {
-      gCal[c].count = 0;
-      BuildCalLookup(c);  // the identity: value = raw
-    }
-  }
-  void TearDown() override {
-    std::memcpy(gCal, savedCal, sizeof gCal);
-    if (hadTz) {
-      setenv("TZ", savedTz.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-    CoreTest::TearDown();
+    UseIdentityCalibration();
   }
 
   // n records: record i at latitude -(i % 80 + 1) degrees, longitude i % 170 degrees,
@@ -64,9 +45,7 @@ class PrintListingTest : public test::CoreTest {
     s.count = n;
   }
 
-  std::string savedTz;
-  bool hadTz = false;
-  CalTable savedCal[kCalChannels];
+  test::LocalTimeZone utc{"UTC"};
 };
 
 TEST_F(PrintListingTest, LinesInEveryFormat) {

@@ -38,17 +38,12 @@ class PrintPlotExtrasTest : public test::CoreTest {
     CoreTest::SetUp();
     ResetViewState();
     ResetChannelNames();
-    std::memcpy(savedCal, gCal, sizeof gCal);
-    for (int c = 0; c < kCalChannels; ++c) {
-      gCal[c].count = 0;
-      BuildCalLookup(c);  // the identity: value = raw
-    }
+    UseIdentityCalibration();
     gViews.plot.channel = 0;
     const float breaks[3] = {80, 60, 40};
     std::copy(breaks, breaks + 3, gViews.plotStyle.powerBreak);
   }
   void TearDown() override {
-    std::memcpy(gCal, savedCal, sizeof gCal);
     ResetViewState();
     CoreTest::TearDown();
   }
@@ -68,8 +63,6 @@ class PrintPlotExtrasTest : public test::CoreTest {
   }
 
   static PrintPlotPlan Plan(int32_t dotSize = 20) { return {kMap, kPage, false, true, dotSize}; }
-
-  CalTable savedCal[kCalChannels];
 };
 
 TEST_F(PrintPlotExtrasTest, TheMapsPartOfThePageAndTheLatitudesAndLongitudesItShows) {

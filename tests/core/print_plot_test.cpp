@@ -29,17 +29,8 @@ class PrintPlotTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    std::memcpy(savedCal, gCal, sizeof gCal);
-    for (int c = 0; c < kCalChannels; ++c) {
-      gCal[c].count = 0;
-      BuildCalLookup(c);  // the identity: value = raw
-    }
+    UseIdentityCalibration();
   }
-  void TearDown() override {
-    std::memcpy(gCal, savedCal, sizeof gCal);
-    CoreTest::TearDown();
-  }
-
   static void Put(int i, int32_t latitude, int32_t longitude, uint8_t raw = 50) {
     RecordStore& s = gSurvey.records;
     s.latitude[i] = latitude;
@@ -64,8 +55,6 @@ class PrintPlotTest : public test::CoreTest {
     box.signStyle = 1;
     return box;
   }
-
-  CalTable savedCal[kCalChannels];
 };
 
 TEST_F(PrintPlotTest, TypedPositions) {

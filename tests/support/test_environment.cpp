@@ -2,8 +2,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/requested_file.h"
@@ -24,9 +27,11 @@ void CoreTest::SetUp() {
   SetDemoDeviceHook(sim::DemoControllerDevice);
   ResetSharedState();
   ResetRequestedFile();
+  std::copy(std::begin(gCal), std::end(gCal), calibrationBefore_);
 }
 
 void CoreTest::TearDown() {
+  std::copy(std::begin(calibrationBefore_), std::end(calibrationBefore_), gCal);
   CloseControllerPort();
   std::error_code ignored;
   std::filesystem::remove_all(tempFolder, ignored);
@@ -35,6 +40,34 @@ void CoreTest::TearDown() {
 std::string CoreTest::TempPath(const std::string& name) const { return tempFolder + "/" + name; }
 
 std::string CoreTest::SettingsText() const { return ReadWholeFile(gPaths.settingsFile); }
+
+void CoreTest::UseIdentityCalibration() {
+  for (int c = 0; c < kCalChannels; ++c) {
+    gCal[c].count = 0;
+    BuildCalLookup(c);
+  }
+}
+
+LocalTimeZone::LocalTimeZone(const char* zone) {
+  const char* before = getenv("TZ");
+  hadZone_ = before != nullptr;
+  if (before) zoneBefore_ = before;
+  Use(zone);
+}
+
+LocalTimeZone::~LocalTimeZone() {
+  if (hadZone_) {
+    setenv("TZ", zoneBefore_.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+void LocalTimeZone::Use(const char* zone) {
+  setenv("TZ", zone, 1);
+  tzset();
+}
 
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

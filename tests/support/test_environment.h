@@ -1,11 +1,12 @@
 #pragma once
 // The fixture every core test starts from: a fake shell, a fresh settings folder of its
-// own and a clean shared state.
+// own and a clean shared state; the calibration tables it changes are put back after it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/calibration.h"
 #include "fake_shell.h"
 
 namespace orvane::test {
@@ -19,9 +20,29 @@ class CoreTest : public ::testing::Test {
   std::string TempPath(const std::string& name) const;
   // The settings file's whole text ("" when it does not exist).
   std::string SettingsText() const;
+  // Every channel's table empty, so its lookup is the identity: value = raw.
+  static void UseIdentityCalibration();
 
   FakeShell shell;
   std::string tempFolder;
+
+ private:
+  CalTable calibrationBefore_[kCalChannels];
+};
+
+// The local time zone ($TZ) for as long as the object lives; the one before comes back
+// after it.
+class LocalTimeZone {
+ public:
+  explicit LocalTimeZone(const char* zone);
+  ~LocalTimeZone();
+  LocalTimeZone(const LocalTimeZone&) = delete;
+  LocalTimeZone& operator=(const LocalTimeZone&) = delete;
+  static void Use(const char* zone);
+
+ private:
+  bool hadZone_;
+  std::string zoneBefore_;
 };
 
 // The whole contents of a file as bytes ("" when missing).
