@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "data/calibration.h"
 #include "data/survey.h"
 #include "exports/export_file.h"
 #include "exports/export_format.h"
@@ -19,23 +18,8 @@ namespace {
 
 using orvane::ExportFormat;
 
-void FillFullStore() {
-  orvane::test::FillSurvey(orvane::kStoreCapacity);
-  orvane::gSurvey.tags.count = orvane::kTagCapacity;
-  for (int p = 0; p < orvane::kTagCapacity; ++p) {
-    orvane::gSurvey.tags.recordIndex[p] = p * 16;
-    std::snprintf(orvane::gSurvey.tags.text[p], orvane::kTagTextSize, "tag \"number\" %d, <near> the mast",
-                  p);
-  }
-  orvane::ResetChannelNames();
-  for (int c = 0; c < orvane::kChannels; ++c) {
-    orvane::InstallDefaultCalTable(c);
-    orvane::BuildCalLookup(c);
-  }
-}
-
 void BM_BuildExport(benchmark::State& state) {
-  FillFullStore();
+  orvane::test::FillFullStore();
   const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
   std::string out;
   for (auto _ : state) {
@@ -48,7 +32,7 @@ void BM_BuildExport(benchmark::State& state) {
 BENCHMARK(BM_BuildExport)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_WriteExportFile(benchmark::State& state) {
-  FillFullStore();
+  orvane::test::FillFullStore();
   const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
   const std::string path =
       "/tmp/orvane-bench-" + std::to_string(getpid()) + orvane::FormatInfo(options.format).extension;
@@ -63,7 +47,7 @@ BENCHMARK(BM_WriteExportFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 // The floor under BM_WriteExportFile: the disk's own time for that many bytes.
 void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
-  FillFullStore();
+  orvane::test::FillFullStore();
   const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
   std::string bytes;
   orvane::BuildExport(options, bytes);

@@ -12,36 +12,14 @@
 #include <string>
 
 #include "base/shell.h"
-#include "data/calibration.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "files/listing_file.h"
+#include "sample_survey.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-void FillStore() {
-  orvane::gSurvey.records.count = orvane::kStoreCapacity;
-  for (int i = 0; i < orvane::kStoreCapacity; ++i) {
-    orvane::gSurvey.records.time[i] = 1600000000u + i;
-    orvane::gSurvey.records.latitude[i] = -121927680 + 37 * i;
-    orvane::gSurvey.records.longitude[i] = 545570000 + 52 * i;
-    for (int c = 0; c < orvane::kChannels; ++c)
-      orvane::gSurvey.records.reading[c][i] = static_cast<uint8_t>(i * 7 + c);
-    orvane::gSurvey.records.flags[i] = 0x1c;
-    orvane::gSurvey.records.inputNumber[i] = static_cast<uint8_t>(i % 10 + 1);
-  }
-  orvane::gSurvey.tags.count = orvane::kTagCapacity;
-  for (int p = 0; p < orvane::kTagCapacity; ++p) {
-    orvane::gSurvey.tags.recordIndex[p] = p * 16;
-    std::snprintf(orvane::gSurvey.tags.text[p], orvane::kTagTextSize, "tag number %d", p);
-  }
-  for (int c = 0; c < orvane::kCalChannels; ++c) {
-    orvane::InstallDefaultCalTable(c);
-    orvane::BuildCalLookup(c);
-  }
-}
 
 std::string BenchPath(const char* name) {
   return "/tmp/orvane-bench-" + std::to_string(getpid()) + "-" + name;
@@ -53,7 +31,7 @@ double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 void BM_ExportFullStore(benchmark::State& state) {
   orvane::NullShell shell;
   orvane::InstallShell(&shell);
-  FillStore();
+  orvane::test::FillFullStore();
   const std::string settings = BenchPath("settings");
   setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
   setenv("XDG_STATE_HOME", (settings + "/state").c_str(), 1);
@@ -89,7 +67,7 @@ void BM_ExportFullStore(benchmark::State& state) {
 
 // The text alone, built in memory.
 void BM_ListingTextFullStore(benchmark::State& state) {
-  FillStore();
+  orvane::test::FillFullStore();
   for (auto _ : state) {
     benchmark::DoNotOptimize(orvane::ListingFileText({3, 2, 3, 3}, 1700000000u));
   }

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "data/calibration.h"
 #include "data/survey.h"
 
 namespace orvane::test {
@@ -37,6 +39,22 @@ inline void FillSurvey(int count, uint32_t start = 1'700'000'000u) {
     tags.recordIndex[tags.count] = 7 + 23 * t;
     std::strcpy(tags.text[tags.count], notes[t]);
     ++tags.count;
+  }
+}
+
+// A full store for benchmarks: the drive in all 16000 records, every text tag in use, the
+// default channel names and calibration tables.
+inline void FillFullStore() {
+  FillSurvey(kStoreCapacity);
+  gSurvey.tags.count = kTagCapacity;
+  for (int p = 0; p < kTagCapacity; ++p) {
+    gSurvey.tags.recordIndex[p] = p * 16;
+    std::snprintf(gSurvey.tags.text[p], kTagTextSize, "tag \"number\" %d, <near> the mast", p);
+  }
+  ResetChannelNames();
+  for (int c = 0; c < kCalChannels; ++c) {
+    InstallDefaultCalTable(c);
+    BuildCalLookup(c);
   }
 }
 
