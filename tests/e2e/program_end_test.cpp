@@ -125,9 +125,9 @@ TEST_F(ProgramEndTest, TheProgramEndsOnSigtermThroughItsExitSteps) {
 // The built program on a display that goes away: the window system's library ends the
 // program, which still says goodbye to the controller and writes its layout.
 TEST_F(ProgramEndTest, TheProgramEndsThroughItsExitStepsWhenItsDisplayGoes) {
-  if (const std::string why = test::VirtualDisplay::Unavailable(false); !why.empty()) GTEST_SKIP() << why;
+  if (const std::string why = test::VirtualDisplay::Unavailable(""); !why.empty()) GTEST_SKIP() << why;
   test::VirtualDisplay display;
-  ASSERT_TRUE(display.Start(false));
+  ASSERT_TRUE(display.Start(""));
   test::ChildProcess program;
   ASSERT_TRUE(program.Start(ORVANE_PROGRAM, {}, ProgramEnvironment(display.Name()),
                             folder.filePath("program.log").toStdString()));
@@ -142,12 +142,12 @@ TEST_F(ProgramEndTest, TheProgramEndsThroughItsExitStepsWhenItsDisplayGoes) {
 // a port error from the reader thread just then: the program must not wait for the
 // windows to show it.
 TEST_F(ProgramEndTest, TheProgramOnTheSimulatedControllerEndsWhenItsDisplayGoes) {
-  if (const std::string why = test::VirtualDisplay::Unavailable(false); !why.empty()) GTEST_SKIP() << why;
+  if (const std::string why = test::VirtualDisplay::Unavailable(""); !why.empty()) GTEST_SKIP() << why;
   WriteSetting("Port", "PC Port", "DEMO");
   for (int run = 0; run < 3; ++run) {
     SCOPED_TRACE(run);
     test::VirtualDisplay display;
-    ASSERT_TRUE(display.Start(false));
+    ASSERT_TRUE(display.Start(""));
     test::ChildProcess program;
     ASSERT_TRUE(program.Start(ORVANE_PROGRAM, {}, ProgramEnvironment(display.Name()),
                               folder.filePath("program.log").toStdString()));

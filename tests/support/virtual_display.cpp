@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace orvane::test {
@@ -29,16 +30,29 @@ std::string ReadDisplayNumber(int fd) {
   return number;
 }
 
+// A window manager names its own check window on the root window once it has taken the
+// screen; windows mapped from then on are managed.
+bool WindowManagerServes(const std::string& display) {
+  const std::string command = "xprop -display " + display + " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null";
+  FILE* xprop = popen(command.c_str(), "r");
+  if (!xprop) return false;
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, xprop) != nullptr;
+  pclose(xprop);
+  return read && std::string(line).find("window id") != std::string::npos;
+}
+
 }  // namespace
 
-std::string VirtualDisplay::Unavailable(bool withWindowManager) {
+std::string VirtualDisplay::Unavailable(const std::string& windowManager) {
   if (!ProgramOnPath("Xvfb")) return "Xvfb is not installed (scripts/setup installs it)";
-  if (withWindowManager && !ProgramOnPath("openbox"))
-    return "openbox is not installed (scripts/setup installs it)";
+  if (windowManager.empty()) return "";
+  if (!ProgramOnPath(windowManager)) return windowManager + " is not installed (scripts/setup installs it)";
+  if (!ProgramOnPath("xprop")) return "xprop is not installed (scripts/setup installs it)";
   return "";
 }
 
-bool VirtualDisplay::Start(bool withWindowManager, int width, int height) {
+bool VirtualDisplay::Start(const std::string& windowManager, int width, int height) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return false;
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
@@ -53,24 +67,17 @@ bool VirtualDisplay::Start(bool withWindowManager, int width, int height) {
   close(ready[0]);
   if (number.empty()) return false;
   name_ = ":" + number;
-  if (!withWindowManager) return true;
+  if (windowManager.empty()) return true;
 
-  // openbox runs the program named by --startup once it manages the screen.
-  char marker[] = "/tmp/orvane-wm-XXXXXX";
-  const int markerFd = mkstemp(marker);
-  if (markerFd < 0) return false;
-  close(markerFd);
-  unlink(marker);
-  if (!windowManager_.Start("openbox", {"--sm-disable", "--startup", std::string("touch ") + marker},
-                            {{"DISPLAY", name_}}, "/dev/null")) {
-    return false;
-  }
+  // Without a session manager to talk to: openbox would otherwise look for one.
+  const std::vector<std::string> arguments =
+      windowManager == "openbox" ? std::vector<std::string>{"--sm-disable"} : std::vector<std::string>{};
+  if (!windowManager_.Start(windowManager, arguments, {{"DISPLAY", name_}}, "/dev/null")) return false;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartMilliseconds);
-  while (access(marker, F_OK) != 0) {
+  while (!WindowManagerServes(name_)) {
     if (std::chrono::steady_clock::now() >= deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  unlink(marker);
   return true;
 }
 

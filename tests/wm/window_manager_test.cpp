@@ -13,11 +13,13 @@
 #include <QTest>
 #include <QWindow>
 
+#include "child_process.h"
 #include "data/settings_file.h"
 #include "ui/app/window_arrangement.h"
 #include "ui/app/window_placement.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
+#include "window_manager_name.h"
 
 namespace orvane::test {
 namespace {
@@ -32,12 +34,33 @@ QRect SavedFrame() {
                UiFixture::Setting("Main window", "Height").toInt());
 }
 
-// The whole screen, title bars and borders included.
+// The whole screen, title bars and borders included, as "wm_NAME.png" under openbox and
+// "wm_NAME_icewm.png" under another window manager.
 void SaveScreen(const QString& name) {
   QDir().mkpath(QStringLiteral(ORVANE_SCREENSHOT_DIR));
-  QVERIFY(
-      QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(ORVANE_SCREENSHOT_DIR "/") + name));
+  const std::string manager = WindowManagerName();
+  const QString suffix = manager == "openbox" ? QString() : "_" + QString::fromStdString(manager);
+  QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(ORVANE_SCREENSHOT_DIR "/wm_") +
+                                                               name + suffix + ".png"));
 }
+
+// Notes when the watched window has been minimised.
+class MinimiseWatch final : public QObject {
+ public:
+  explicit MinimiseWatch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+  bool Seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::WindowStateChange && window_->isMinimized())
+      seen_ = true;
+    return false;
+  }
+
+ private:
+  QWidget* const window_;
+  bool seen_ = false;
+};
 
 // One property of a window as the window manager sees it.
 QString WindowProperty(const QWidget* window, const char* property) {
@@ -86,15 +109,15 @@ class WindowManagerTest : public QObject {
     QTRY_VERIFY(Decorated(fixture.frame));
     QTRY_COMPARE(ui::OuterRectangle(fixture.frame),
                  QRect(screen.x() + 10, screen.y(), screen.width() - 10, screen.height()));
-    SaveScreen("wm_frame_on_the_screen.png");
+    SaveScreen("frame_on_the_screen");
   }
 
   void arrangementsFillTheClientArea_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("Tile Horizontal") << 40053 << "wm_windows_tiled_horizontally.png";
-    QTest::newRow("Tile Vertical") << 40078 << "wm_windows_tiled_vertically.png";
-    QTest::newRow("Cascade") << 40061 << "wm_windows_cascaded.png";
+    QTest::newRow("Tile Horizontal") << 40053 << "windows_tiled_horizontally";
+    QTest::newRow("Tile Vertical") << 40078 << "windows_tiled_vertically";
+    QTest::newRow("Cascade") << 40061 << "windows_cascaded";
   }
   void arrangementsFillTheClientArea() {
     QFETCH(int, id);
@@ -127,7 +150,10 @@ class WindowManagerTest : public QObject {
   }
 
   // A message box is a dialog of the frame: modal to it, centred on it, and no window
-  // that could be maximised or resized.
+  // that could be maximised or resized; it asks for a close button alone. openbox gives
+  // every dialog a minimise action whatever the dialog asks (and then keeps the dead
+  // maximise button that lies between the minimise button and the title in its layout);
+  // a window manager that honours the request offers neither.
   void aMessageBoxIsADialogOfTheFrame() {
     fixture.StartFrame();
     QTRY_VERIFY(Decorated(fixture.frame));
@@ -144,7 +170,8 @@ class WindowManagerTest : public QObject {
       transientFor = WindowProperty(box, "WM_TRANSIENT_FOR");
       state = WindowProperty(box, "_NET_WM_STATE");
       actions = WindowProperty(box, "_NET_WM_ALLOWED_ACTIONS");
-      SaveScreen("wm_message_box.png");
+      QTest::qWait(100);  // the windows under the box's first place draw themselves again
+      SaveScreen("message_box");
       box->button(QMessageBox::Ok)->click();
     });
     GetShell().ShowMessage(Owner::Frame,
@@ -157,7 +184,43 @@ class WindowManagerTest : public QObject {
     QVERIFY2(transientFor.endsWith("0x" + QString::number(fixture.frame->winId(), 16)),
              qPrintable(transientFor));
     QVERIFY2(state.contains("_NET_WM_STATE_MODAL"), qPrintable(state));
-    QVERIFY2(!actions.contains("MAXIMIZE") && !actions.contains("RESIZE"), qPrintable(actions));
+    QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions));
+    QVERIFY2(!actions.contains("MAXIMIZE"), qPrintable(actions));
+    if (WindowManagerName() == "openbox") {
+      QVERIFY2(!actions.contains("RESIZE"), qPrintable(actions));
+    } else {
+      QVERIFY2(!actions.contains("MINIMIZE"), qPrintable(actions));
+    }
+  }
+
+  // The user minimises the box from its title bar (xdotool asks the window manager as the
+  // button does). openbox does it, and takes the frame down with its box; the box comes
+  // straight back, and the frame with it, so the program never waits on a box nobody sees.
+  // A window manager that honours the box's request leaves it where it is.
+  void aMinimisedBoxComesStraightBack() {
+    if (!ProgramOnPath("xdotool")) QSKIP("xdotool is not installed (scripts/setup installs it)");
+    fixture.StartFrame();
+    QTRY_VERIFY(Decorated(fixture.frame));
+    bool minimised = false, back = false;
+    HandleNext<QMessageBox>([&](QMessageBox* box) {
+      // Settled: shown, bordered and active, so that no activation still under way brings
+      // it back instead.
+      [[maybe_unused]] const bool settled =
+          QTest::qWaitFor([&] { return Decorated(box) && box->isActiveWindow(); });
+      QTest::qWait(200);
+      MinimiseWatch watch(box);
+      QProcess::execute(QStringLiteral("xdotool"), {"windowminimize", QString::number(box->winId())});
+      minimised = QTest::qWaitFor([&] { return watch.Seen(); }, 2000);
+      back = QTest::qWaitFor([&] {
+        return !box->isMinimized() && !fixture.frame->isMinimized() &&
+               WindowProperty(box, "WM_STATE").contains("Normal") &&
+               WindowProperty(fixture.frame, "WM_STATE").contains("Normal");
+      });
+      box->button(QMessageBox::Ok)->click();
+    });
+    GetShell().ShowMessage(Owner::Frame, "Data file saved", Icon::Information, Buttons::Ok);
+    QCOMPARE(minimised, WindowManagerName() == "openbox");
+    QVERIFY(back);
   }
 
  private:

@@ -1,4 +1,5 @@
-// Runs every registered test class on a private virtual display managed by openbox.
+// Runs every registered test class on a private virtual display managed by the window
+// manager that ORVANE_TEST_WINDOW_MANAGER names (openbox when unset).
 
 #include <stdlib.h>
 
@@ -8,16 +9,18 @@
 
 #include "ui_test_registry.h"
 #include "virtual_display.h"
+#include "window_manager_name.h"
 
 int main(int argc, char** argv) {
   using orvane::test::VirtualDisplay;
-  if (const std::string why = VirtualDisplay::Unavailable(true); !why.empty()) {
+  const std::string windowManager = orvane::test::WindowManagerName();
+  if (const std::string why = VirtualDisplay::Unavailable(windowManager); !why.empty()) {
     std::printf("SKIPPED: %s\n", why.c_str());
     return 77;
   }
   VirtualDisplay display;
-  if (!display.Start(true)) {
-    std::fprintf(stderr, "wm_tests: the virtual display with openbox did not start\n");
+  if (!display.Start(windowManager)) {
+    std::fprintf(stderr, "wm_tests: the virtual display with %s did not start\n", windowManager.c_str());
     return 1;
   }
   setenv("DISPLAY", display.Name().c_str(), 1);

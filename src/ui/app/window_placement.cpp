@@ -90,9 +90,16 @@ QRect OuterRectangle(const QWidget* window) { return window->geometry().marginsA
 
 void CentreOn(QWidget* window, const QWidget* owner) {
   const QRect around = OuterRectangle(owner);
-  const QSize size = OuterRectangle(window).size();
-  window->move(around.x() + (around.width() - size.width()) / 2,
-               around.y() + (around.height() - size.height()) / 2);
+  // Until the window manager has put its border round the window, the owner's border
+  // stands in for it, so that the window does not jump when its own border shows. Without
+  // a border, a window's position is its inside's: the border goes round it from there.
+  const bool bordered = !Border(window).isNull();
+  const QMargins border = bordered ? Border(window) : Border(owner);
+  const QSize size = window->size().grownBy(border);
+  QPoint corner(around.x() + (around.width() - size.width()) / 2,
+                around.y() + (around.height() - size.height()) / 2);
+  if (!bordered) corner += QPoint(border.left(), border.top());
+  window->move(corner);
 }
 
 }  // namespace orvane::ui

@@ -25,7 +25,8 @@ void ShowFramePlaced(QWidget* frame, const QRect& outer, bool maximised);
 // The window's rectangle on the screen with the window manager's border round it.
 QRect OuterRectangle(const QWidget* window);
 
-// Moves the window, border included, to the centre of the owner's outer rectangle.
+// Moves the window, border included, to the centre of the owner's outer rectangle; before
+// the window's own border is known, with the owner's in its place.
 void CentreOn(QWidget* window, const QWidget* owner);
 
 }  // namespace orvane::ui
