@@ -31,6 +31,7 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "sim/sim_pty.h"
+#include "test_environment.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/startup.h"
@@ -85,9 +86,7 @@ class CrashRecoveryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    setenv("XDG_CONFIG_HOME", (folder.path() + "/config").toLocal8Bit().constData(), 1);
-    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
-    InitialisePaths();
+    test::UseOwnHome(folder.path().toStdString());
     SetDemoDeviceHook(sim::DemoControllerDevice);
     WriteSetting(keys::kPort, keys::kPcPort, "DEMO");
     WriteSetting(keys::kGeneral, keys::kRecordIntervalSeconds, "1");

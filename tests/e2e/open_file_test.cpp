@@ -18,6 +18,7 @@
 #include "data/settings_file.h"
 #include "expected_file.h"
 #include "run_command.h"
+#include "test_environment.h"
 
 namespace orvane {
 namespace {
@@ -69,8 +70,7 @@ class OpenFileProgram : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     home = folder.path().toStdString();
-    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    InitialisePaths();
+    test::UseOwnHome(home);
     WriteSetting("Port", "PC Port", "/nonexistent/orvane-test-port");
     // The samples name calibration files of other machines; loading them is not the point.
     WriteSetting("General", "Load stored data", "0");
@@ -78,9 +78,10 @@ class OpenFileProgram : public ::testing::Test {
 
   // The test's settings and journal, a single-instance socket of its own, the debug log.
   std::map<std::string, std::string> Environment() const {
-    return {{"XDG_CONFIG_HOME", home}, {"XDG_STATE_HOME", home + "/state"},
-            {"TMPDIR", home},          {"XDG_RUNTIME_DIR", ""},
-            {"ORVANE_DEBUG", "1"},     {"QT_QPA_PLATFORM", "offscreen"}};
+    std::map<std::string, std::string> environment = test::OwnHomeEnvironment(home);
+    environment["ORVANE_DEBUG"] = "1";
+    environment["QT_QPA_PLATFORM"] = "offscreen";
+    return environment;
   }
 
   // Waits up to timeoutMs for the log to hold the text.

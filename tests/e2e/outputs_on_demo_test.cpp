@@ -33,14 +33,7 @@ class OutputsOnDemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
-    QDir(folder.path()).mkpath("Desktop");
-    QFile dirs(folder.path() + "/user-dirs.dirs");
-    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-    dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(Desktop()) + "\"\n");
-    dirs.close();
-    InitialisePaths();
+    ASSERT_TRUE(test::UseOwnHomeAndDesktop(folder.path()));
     SetDemoDeviceHook(sim::DemoControllerDevice);
     WriteSetting("Port", "PC Port", "DEMO");
     WriteSetting("General", "Record Interval Seconds", "1");

@@ -34,9 +34,7 @@ class ProgramEndTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(controller.Ok());
-    setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
-    InitialisePaths();
+    test::UseOwnHome(folder.path().toStdString());
     controller.UseAsPort();
   }
 
@@ -50,10 +48,10 @@ class ProgramEndTest : public ::testing::Test {
   // The environment of the built program: this test's settings and capture journal, a single-instance socket
   // of its own, so a copy a person runs on this machine meanwhile does not interfere.
   std::map<std::string, std::string> ProgramEnvironment(const std::string& display) const {
-    const std::string home = folder.path().toStdString();
-    return {{"XDG_CONFIG_HOME", home}, {"XDG_STATE_HOME", home + "/state"},
-            {"TMPDIR", home},          {"XDG_RUNTIME_DIR", ""},
-            {"DISPLAY", display},      {"QT_QPA_PLATFORM", display.empty() ? "offscreen" : "xcb"}};
+    std::map<std::string, std::string> environment = test::OwnHomeEnvironment(folder.path().toStdString());
+    environment["DISPLAY"] = display;
+    environment["QT_QPA_PLATFORM"] = display.empty() ? "offscreen" : "xcb";
+    return environment;
   }
 
   // The keys only the exit steps write.

@@ -41,9 +41,7 @@ class SurveySessionTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     ASSERT_TRUE(controller.Ok());
-    setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
-    InitialisePaths();
+    test::UseOwnHome(folder.path().toStdString());
     controller.UseAsPort();
     WriteSetting("General", "Record Interval Seconds", "1");
   }

@@ -29,6 +29,7 @@
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "sim/sim_pty.h"
+#include "test_environment.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/startup.h"
@@ -84,9 +85,7 @@ class SurveyToolsOnDemoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    setenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_STATE_HOME", (folder.path() + "/state").toLocal8Bit().constData(), 1);
-    InitialisePaths();
+    test::UseOwnHome(folder.path().toStdString());
     SetDemoDeviceHook(sim::DemoControllerDevice);
     WriteSetting("Port", "PC Port", "DEMO");
     WriteSetting("General", "Record Interval Seconds", "1");

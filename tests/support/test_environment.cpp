@@ -69,6 +69,19 @@ void LocalTimeZone::Use(const char* zone) {
   tzset();
 }
 
+void UseOwnHome(const std::string& home) {
+  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
+  InitialisePaths();
+}
+
+std::map<std::string, std::string> OwnHomeEnvironment(const std::string& home) {
+  return {{"XDG_CONFIG_HOME", home},
+          {"XDG_STATE_HOME", home + "/state"},
+          {"TMPDIR", home},
+          {"XDG_RUNTIME_DIR", ""}};
+}
+
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;

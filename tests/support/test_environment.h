@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "data/calibration.h"
@@ -44,6 +45,16 @@ class LocalTimeZone {
   bool hadZone_;
   std::string zoneBefore_;
 };
+
+// This process's settings and capture journal inside home: the settings folder is home
+// itself, the journal's folder home/state. A test so never reads or leaves files in the
+// user's own folders. The paths are read afresh.
+void UseOwnHome(const std::string& home);
+
+// The environment of a built program whose settings and journal are inside home as above,
+// with its temporary files and single-instance socket there too, so that a copy a person
+// runs on this machine meanwhile does not interfere.
+std::map<std::string, std::string> OwnHomeEnvironment(const std::string& home);
 
 // The whole contents of a file as bytes ("" when missing).
 std::string ReadWholeFile(const std::string& path);

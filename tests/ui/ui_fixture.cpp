@@ -14,6 +14,7 @@
 #include "app/requested_file.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
+#include "test_environment.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/startup.h"
 
@@ -32,17 +33,19 @@ void CloseSignOn() {
 
 }  // namespace
 
+bool UseOwnHomeAndDesktop(const QString& home) {
+  UseOwnHome(QFile::encodeName(home).toStdString());
+  const QString desktop = home + QStringLiteral("/Desktop");
+  QDir(home).mkpath(desktop);
+  // The desktop folder is named in the settings folder's user-dirs.dirs.
+  QFile dirs(home + QStringLiteral("/user-dirs.dirs"));
+  return dirs.open(QIODevice::WriteOnly) &&
+         dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(desktop) + "\"\n") > 0;
+}
+
 void UiFixture::Begin() {
   folder = std::make_unique<QTemporaryDir>();
-  setenv("XDG_CONFIG_HOME", QFile::encodeName(folder->path()).constData(), 1);
-  // The desktop folder too is the test's own: a file the program proposes there (a listing
-  // file, a printed PDF) never lands on the real desktop.
-  QDir(folder->path()).mkpath(QStringLiteral("Desktop"));
-  QFile dirs(folder->path() + QStringLiteral("/user-dirs.dirs"));
-  if (dirs.open(QIODevice::WriteOnly))
-    dirs.write("XDG_DESKTOP_DIR=\"" + QFile::encodeName(Desktop()) + "\"\n");
-  setenv("XDG_STATE_HOME", QFile::encodeName(folder->path() + QStringLiteral("/state")).constData(), 1);
-  InitialisePaths();
+  UseOwnHomeAndDesktop(folder->path());
   ResetRequestedFile();
   WriteSetting(keys::kPort, keys::kPcPort, "/nonexistent/orvane-test-port");
 }

@@ -16,6 +16,11 @@ class QMenu;
 
 namespace orvane::test {
 
+// This process's settings and capture journal inside home, and its desktop folder
+// home/Desktop: a file the program proposes on the desktop (a listing file, a printed PDF)
+// never lands on the real one. False when the desktop could not be named.
+bool UseOwnHomeAndDesktop(const QString& home);
+
 class UiFixture {
  public:
   // Fresh settings folder; the frame is not started yet.
