@@ -66,7 +66,7 @@ void PrintPlotToPdf(benchmark::State& state) {
   qint64 bytes = 0;
   for (auto _ : state) {
     orvane::ui::PrintDestination destination(QStringLiteral("Plot"));
-    const orvane::PrintablePage page = orvane::ui::PrintableOf(destination);
+    const orvane::PrintablePage page = destination.Printable();
     const orvane::PrintPlotPlan plan{{-121'000'000, 545'000'000, -122'000'000, 546'500'000},
                                      {0, 0, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10},
                                      true,

@@ -205,7 +205,7 @@ class PrintSpoolTest : public QObject {
     // millimetre: a pixel each at 254 dots an inch.
     ui::PrintDestination destination(QStringLiteral("unused"));
     ui::QtPrintTarget measuring(nullptr, destination);
-    const PrintablePage printable = ui::PrintableOf(destination);
+    const PrintablePage printable = destination.Printable();
     const PrintPlotPlan plan{{-33 * 3'600'000, 151 * 3'600'000, -34 * 3'600'000, 152 * 3'600'000},
                              {200 - printable.offsetLeft, 300 - printable.offsetTop,
                               1200 - printable.offsetLeft, 1300 - printable.offsetTop},

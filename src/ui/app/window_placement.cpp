@@ -96,8 +96,8 @@ void CentreOn(QWidget* window, const QWidget* owner) {
   const bool bordered = !Border(window).isNull();
   const QMargins border = bordered ? Border(window) : Border(owner);
   const QSize size = window->size().grownBy(border);
-  QPoint corner(around.x() + (around.width() - size.width()) / 2,
-                around.y() + (around.height() - size.height()) / 2);
+  const Point origin = CentredOrigin(size.width(), size.height(), around.width(), around.height());
+  QPoint corner(around.x() + origin.x, around.y() + origin.y);
   if (!bordered) corner += QPoint(border.left(), border.top());
   window->move(corner);
 }

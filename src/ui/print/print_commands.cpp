@@ -49,7 +49,7 @@ void PrintPlotCommand(FrameWindow* frame) {
   if (box.exec() != QDialog::Accepted) return;
   if (!CheckUsable(destination)) return;
   QtPrintTarget target(frame, destination);
-  PrintShownPlot(target, box.Plan(), PrintableOf(destination));
+  PrintShownPlot(target, box.Plan(), destination.Printable());
 }
 
 }  // namespace orvane::ui

@@ -72,13 +72,11 @@ bool PrintDestination::Select(QWidget* owner) {
   return true;
 }
 
-int PrintDestination::PrintableWidthMm() const { return static_cast<int>(PrintableMm(*printer_).width()); }
-int PrintDestination::PrintableHeightMm() const { return static_cast<int>(PrintableMm(*printer_).height()); }
-int PrintDestination::OffsetLeftTenths() const {
-  return static_cast<int>(std::lround(PrintableMm(*printer_).left() * 10));
-}
-int PrintDestination::OffsetTopTenths() const {
-  return static_cast<int>(std::lround(PrintableMm(*printer_).top() * 10));
+PrintablePage PrintDestination::Printable() const {
+  const QRectF area = PrintableMm(*printer_);
+  return {static_cast<int32_t>(area.width()), static_cast<int32_t>(area.height()),
+          static_cast<int32_t>(std::lround(area.left() * 10)),
+          static_cast<int32_t>(std::lround(area.top() * 10))};
 }
 
 }  // namespace orvane::ui

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "print/plot_page.h"
 #include "print/print_target.h"
 
 class QWidget;
@@ -34,10 +35,9 @@ class PrintDestination {
 
   // The printable area in whole millimetres, and where it begins on the paper in tenths
   // of a millimetre.
-  int PrintableWidthMm() const;
-  int PrintableHeightMm() const;
-  int OffsetLeftTenths() const;
-  int OffsetTopTenths() const;
+  PrintablePage Printable() const;
+  int PrintableWidthMm() const { return Printable().widthMm; }
+  int PrintableHeightMm() const { return Printable().heightMm; }
 
  private:
   std::unique_ptr<QPrinter> printer_;

@@ -3,40 +3,18 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/settings_dialog_texts.h"
 #include "print/print_listing.h"
 #include "print/print_texts.h"
 #include "ui/app/radio_set.h"
-#include "ui/print/print_destination.h"
+#include "ui/print/printer_group.h"
 
 namespace orvane::ui {
 
-QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*& text,
-                      std::function<void()> changed) {
-  auto* group = new QGroupBox(Text(text::kPrinterGroup));
-  auto* row = new QHBoxLayout(group);
-  text = new QLineEdit(destination.Description());
-  text->setObjectName(QString::number(ctl::kPrinterText));
-  text->setReadOnly(true);
-  text->setMinimumWidth(360);
-  auto* select = new QPushButton(Text(text::kPrinterSelectButton));
-  select->setObjectName(QString::number(ctl::kPrinterSelect));
-  QObject::connect(select, &QPushButton::clicked, dialog, [dialog, &destination, edit = text, changed] {
-    if (!destination.Select(dialog)) return;
-    edit->setText(destination.Description());
-    if (changed) changed();
-  });
-  row->addWidget(text);
-  row->addWidget(select);
-  return group;
-}
-
 PrintListBox::PrintListBox(QWidget* parent, PrintDestination& destination)
-    : AppDialog(text::kPrintListTemplate, text::kPrintListTitle, parent), destination_(destination) {
+    : AppDialog(text::kPrintListTemplate, text::kPrintListTitle, parent) {
   const PrintListingOptions held = OfferedPrintListingOptions(ReadPrintListingOptions());
 
   QGroupBox* position = PositionGroup(this, held.latLong, held.sign, latLong_, sign_);
@@ -62,7 +40,7 @@ PrintListBox::PrintListBox(QWidget* parent, PrintDestination& destination)
   choices->addWidget(reading);
   choices->addWidget(header);
   auto* body = new QVBoxLayout;
-  body->addWidget(PrinterGroup(this, destination_, printer_));
+  body->addWidget(PrinterGroup(this, destination));
   body->addLayout(choices);
   SetBody(body);
 }

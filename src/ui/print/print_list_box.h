@@ -2,13 +2,10 @@
 // The printed listing's dialog (template PrintListBox): the printer, the formats of the
 // lines and the parts of the heading.
 
-#include <functional>
-
 #include "ui/app/app_dialog.h"
 
 class QButtonGroup;
 class QCheckBox;
-class QLineEdit;
 
 namespace orvane::ui {
 
@@ -24,8 +21,6 @@ class PrintListBox final : public AppDialog {
   bool Confirm() override;
 
  private:
-  PrintDestination& destination_;
-  QLineEdit* printer_;
   QButtonGroup* latLong_;
   QButtonGroup* sign_;
   QButtonGroup* reading_;
@@ -33,10 +28,5 @@ class PrintListBox final : public AppDialog {
   QCheckBox* files_;
   QCheckBox* stats_;
 };
-
-// The printer line of the print dialogs: the destination and the button that changes it;
-// changed runs after the user chose another.
-QWidget* PrinterGroup(QWidget* dialog, PrintDestination& destination, QLineEdit*& text,
-                      std::function<void()> changed = {});
 
 }  // namespace orvane::ui

@@ -13,7 +13,7 @@
 #include "base/message_text.h"
 #include "print/print_texts.h"
 #include "ui/print/print_destination.h"
-#include "ui/print/print_list_box.h"
+#include "ui/print/printer_group.h"
 #include "ui/views/spin_bar.h"
 #include "views/view_state.h"
 
@@ -32,11 +32,6 @@ QLineEdit* Edit(int id, const std::string& text, int length) {
 }
 
 }  // namespace
-
-PrintablePage PrintableOf(const PrintDestination& destination) {
-  return {destination.PrintableWidthMm(), destination.PrintableHeightMm(), destination.OffsetLeftTenths(),
-          destination.OffsetTopTenths()};
-}
 
 PrintPlotBox::PrintPlotBox(QWidget* parent, PrintDestination& destination,
                            std::optional<DisplayedPlotArea> displayed)
@@ -99,7 +94,7 @@ PrintPlotBox::PrintPlotBox(QWidget* parent, PrintDestination& destination,
   dots->addStretch();
 
   auto* body = new QVBoxLayout;
-  body->addWidget(PrinterGroup(this, destination_, printer_, [this] { ShowPrintableArea(); }));
+  body->addWidget(PrinterGroup(this, destination_, [this] { ShowPrintableArea(); }));
   body->addWidget(printable_);
   body->addLayout(choices);
   body->addWidget(define);
@@ -135,7 +130,7 @@ bool PrintPlotBox::Confirm() {
   box.dotSize = dotSize_->text().toStdString();
   box.latLongFormat = gViews.format.latLong;
   box.signStyle = gViews.format.sign;
-  return PrintPlotBoxOk(box, PrintableOf(destination_), displayed_ ? &*displayed_ : nullptr, plan_);
+  return PrintPlotBoxOk(box, destination_.Printable(), displayed_ ? &*displayed_ : nullptr, plan_);
 }
 
 }  // namespace orvane::ui

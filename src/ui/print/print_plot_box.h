@@ -35,7 +35,6 @@ class PrintPlotBox final : public AppDialog {
 
   PrintDestination& destination_;
   std::optional<DisplayedPlotArea> displayed_;
-  QLineEdit* printer_;
   QLabel* printable_;
   QButtonGroup* area_;
   QLineEdit* map_[4];
@@ -45,8 +44,5 @@ class PrintPlotBox final : public AppDialog {
   QLineEdit* dotSize_;
   PrintPlotPlan plan_{};
 };
-
-// The printable area as the printed plot measures it.
-PrintablePage PrintableOf(const PrintDestination& destination);
 
 }  // namespace orvane::ui

@@ -21,6 +21,7 @@
 #include "ui/views/plot_background.h"
 #include "ui/views/plot_legend_painter.h"
 #include "ui/views/survey_text.h"
+#include "ui/views/view_drawing.h"
 #include "views/geo_transform.h"
 #include "views/view_state.h"
 
@@ -206,10 +207,9 @@ void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text,
 bool QtPrintTarget::FillSquare(const PrintRect& rect, int colour) {
   if (!painter_.isActive() || colour < 0 || colour > 3) return false;
   const qreal sx = TenthX(*painter_.device()), sy = TenthY(*painter_.device());
-  const Rgb rgb = gViews.plotStyle.colour[colour];
   painter_.fillRect(
       QRectF(rect.left * sx, rect.top * sy, (rect.right - rect.left) * sx, (rect.bottom - rect.top) * sy),
-      QColor(rgb.red, rgb.green, rgb.blue));
+      ToQColor(gViews.plotStyle.colour[colour]));
   return true;
 }
 

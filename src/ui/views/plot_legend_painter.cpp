@@ -69,12 +69,11 @@ QRect DrawLegendLayout(QPainter& painter, const PlotLegendLayout& layout, const 
 QRect DrawPlotLegend(QPainter& painter, const PlotPaintPlan& plan) {
   if (!plan.dots) return {};
   const PlotFrame& frame = plan.plan.frame;
+  const PlotLegendLayout layout =
+      PlaceLegendFor(QFontMetricsF(painter.font(), painter.device()), frame.area, PlotTransform(frame),
+                     plan.plan.channel, plan.plan.dotSize, plan.plan.powerBreak, 1, 1);
   QString rows[kLegendRows];
   LegendRows(plan.plan.channel, plan.plan.powerBreak, rows);
-  int32_t textWidth = 0, rowHeight = 0;
-  MeasureLegendRows(QFontMetricsF(painter.font(), painter.device()), rows, 1, 1, textWidth, rowHeight);
-  const PlotLegendLayout layout =
-      PlotLegendPlace(frame.area, PlotTransform(frame), plan.plan.dotSize, textWidth, rowHeight);
   return DrawLegendLayout(painter, layout, rows, plan.colour, 1, 1);
 }
 
