@@ -43,15 +43,6 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The rename is only durable once the folder itself is on the disk: without this a power
-// cut just after a save could bring the old file back.
-void SyncFolder(const std::string& path) {
-  const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 // The file a path names, following symbolic links, also one whose file does not exist yet.
 std::string FileBehindLinks(const std::string& path) {
   std::string target = path;
@@ -155,6 +146,15 @@ bool LinkUnnamed(AtomicFile& file) {
   return false;
 }
 
+}  // namespace
+
+void SyncFolder(const std::string& path) {
+  const int fd = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
 bool WriteAll(int fd, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   std::size_t done = 0;
@@ -166,8 +166,6 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
   }
   return true;
 }
-
-}  // namespace
 
 bool BeginReplaceFile(AtomicFile& file, const std::string& path) {
   file = AtomicFile{};

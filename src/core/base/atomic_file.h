@@ -34,6 +34,14 @@ bool FinishReplaceFile(AtomicFile& file, const void* data, std::size_t size);
 // Both steps at once, for callers that report every failure the same way.
 bool ReplaceFileWhole(const std::string& path, const void* data, std::size_t size);
 
+// Flushes the folder holding path to the disk: a new name, or a removed one, in it lasts
+// only from then on; without it a power cut could bring back what was there before.
+void SyncFolder(const std::string& path);
+
+// Writes every byte, going on after interrupted and short writes. False on a failure
+// (errno says why).
+bool WriteAll(int fd, const void* data, std::size_t size);
+
 // Unnamed temporary files are used where the file system has them (the default). Tests
 // turn them off to take the way of the file systems that do not.
 void UseUnnamedTemporaryFiles(bool use);

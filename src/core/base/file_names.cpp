@@ -1,6 +1,7 @@
 #include "base/file_names.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -22,6 +23,11 @@ std::string WithExtension(const std::string& path, const char* extension, const 
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   return home && home[0] ? std::string(home) + "/" : std::string();
+}
+
+bool FileExists(const std::string& path) {
+  struct stat info;
+  return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace orvane

@@ -1,18 +1,15 @@
 #include "controller/serial_port_list.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+
+#include "base/file_names.h"
+
 namespace orvane {
 namespace {
-
-bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
 
 // A serial driver lists a slot for every UART it might have; "type" 0 is a slot where it
 // found none.
@@ -68,7 +65,7 @@ std::vector<std::string> ListSerialPorts(const std::string& ttyClassFolder, cons
     const std::string name = item->d_name;
     if (name == "." || name == "..") continue;
     const std::string entry = ttyClassFolder + "/" + name;
-    if (!Exists(entry + "/device") || IsEmptyUartSlot(entry)) continue;
+    if (!FileExists(entry + "/device") || IsEmptyUartSlot(entry)) continue;
     ports.push_back(deviceFolder + "/" + name);
   }
   closedir(folder);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/file_names.h"
 #include "base/message_text.h"
 #include "base/shell.h"
 #include "base/status_line.h"

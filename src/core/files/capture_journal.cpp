@@ -33,13 +33,6 @@ uint8_t gEntry[kJournalFraming + kJournalMaxPayload];
 // written whole again.
 constexpr std::size_t kRewriteAbove = 4 * kJournalWholeMaxSize;
 
-void SyncFolder() {
-  const int fd = open(gPaths.stateFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
 void NoteSums() {
   gJournal.headerSum = SumOfHeader();
   gJournal.namesSum = SumOfNames();
@@ -94,15 +87,9 @@ bool Append() {
   if (tagsSum != gJournal.tagsSum) size += PutJournalTags(gJournalImage + size);
   if (size == 0) return true;
 
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = write(gJournal.fd, gJournalImage + done, size - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      DebugFailure("cannot write capture journal", gPaths.journalFile, errno);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+  if (!WriteAll(gJournal.fd, gJournalImage, size)) {
+    DebugFailure("cannot write capture journal", gPaths.journalFile, errno);
+    return false;
   }
   if (fdatasync(gJournal.fd) != 0) {
     DebugFailure("cannot flush capture journal", gPaths.journalFile, errno);
@@ -204,7 +191,7 @@ void DiscardCaptureJournal() {
   gJournal.off = false;
   if (!gJournal.mayExist) return;
   if (unlink(gPaths.journalFile.c_str()) == 0) {
-    SyncFolder();  // else a power cut could bring back records that are saved
+    SyncFolder(gPaths.journalFile);  // else a power cut could bring back records that are saved
   } else if (errno != ENOENT) {
     DebugFailure("cannot remove capture journal", gPaths.journalFile, errno);
     return;
@@ -234,7 +221,7 @@ void SetAsideCaptureJournal() {
     DebugFailure("cannot set aside capture journal", gPaths.journalFile, errno);
     return;
   }
-  SyncFolder();
+  SyncFolder(gPaths.journalFile);
   gJournal.mayExist = false;
   StatusMessage(text::kJournalSetAside, DisplayFileName(aside).c_str());
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/file_names.h"
 #include "base/message_text.h"
 #include "base/status_line.h"
 #include "data/settings_file.h"

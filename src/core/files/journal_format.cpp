@@ -10,14 +10,7 @@
 namespace orvane {
 namespace {
 
-constexpr char kJournalMagic[] = "ORVANE capture journal";  // with its NUL, 23 bytes
 constexpr uint16_t kJournalVersion = 1;
-constexpr std::size_t kHeadSize = sizeof kJournalMagic + 2;
-constexpr std::size_t kHeaderSize = 15 + kChannels * kPathSize;
-constexpr std::size_t kNamesSize = kChannels * kChannelNameSize;
-constexpr std::size_t kFileNameSize = kPathSize;
-constexpr std::size_t kTagSize = 4 + kTagTextSize;
-constexpr std::size_t kRecordSize = 4 + kDataRecordSize;
 
 constexpr std::array<uint32_t, 256> MakeCrcTable() {
   std::array<uint32_t, 256> table{};

@@ -20,6 +20,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "data/settings_file.h"
+#include "data/survey.h"
+#include "files/data_file.h"
+
 namespace orvane {
 
 constexpr uint8_t kJournalHead = 'J';
@@ -29,13 +33,27 @@ constexpr uint8_t kJournalFileName = 'F';
 constexpr uint8_t kJournalTags = 'T';
 constexpr uint8_t kJournalRecord = 'R';
 
+constexpr char kJournalMagic[] = "ORVANE capture journal";  // with its NUL, 23 bytes
+
+// The payload of each kind of entry.
+constexpr std::size_t kHeadSize = sizeof kJournalMagic + 2;
+constexpr std::size_t kHeaderSize = 15 + kChannels * kPathSize;
+constexpr std::size_t kNamesSize = kChannels * kChannelNameSize;
+constexpr std::size_t kFileNameSize = kPathSize;
+constexpr std::size_t kTagSize = 4 + kTagTextSize;
+constexpr std::size_t kRecordSize = 4 + kDataRecordSize;
+
 constexpr std::size_t kJournalFraming = 8;  // kind, 0, length and the CRC
-constexpr std::size_t kJournalRecordEntrySize = kJournalFraming + 4 + 18;
-constexpr std::size_t kJournalMaxPayload = 2 + 1000 * 55;  // a full tag table
+constexpr std::size_t kJournalRecordEntrySize = kJournalFraming + kRecordSize;
+constexpr std::size_t kJournalMaxPayload = 2 + kTagCapacity * kTagSize;  // a full tag table
 // The survey written whole: head, header, names, file name, tags and a full store.
 constexpr std::size_t kJournalWholeMaxSize =
-    (kJournalFraming + 25) + (kJournalFraming + 1055) + (kJournalFraming + 128) + (kJournalFraming + 260) +
-    (kJournalFraming + kJournalMaxPayload) + 16000 * kJournalRecordEntrySize;
+    (kJournalFraming + kHeadSize) + (kJournalFraming + kHeaderSize) + (kJournalFraming + kNamesSize) +
+    (kJournalFraming + kFileNameSize) + (kJournalFraming + kJournalMaxPayload) +
+    kStoreCapacity * kJournalRecordEntrySize;
+// Journals already written hold entries of these sizes.
+static_assert(kHeadSize == 25 && kHeaderSize == 1055 && kNamesSize == 128 && kFileNameSize == 260 &&
+              kTagSize == 55 && kRecordSize == 22);
 
 // CRC-32 as zip files use it; crc continues a sum over earlier bytes.
 uint32_t Crc32(const uint8_t* bytes, std::size_t count, uint32_t crc = 0);

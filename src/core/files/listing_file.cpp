@@ -22,6 +22,9 @@
 namespace orvane {
 namespace {
 
+// The column separator of a setting: a TAB, a comma or else a space.
+char ListingSeparator(int32_t separator) { return separator == 3 ? ',' : separator == 2 ? '\t' : ' '; }
+
 constexpr std::size_t kLineGuess = 128;  // a typical line, for the first reservation
 
 void AppendPosition(std::string& out, int32_t value, int axis, const ListingFileFormat& format) {
@@ -123,8 +126,6 @@ ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held) {
   offered.separator = held.separator == 2 || held.separator == 3 ? held.separator : 1;
   return offered;
 }
-
-char ListingSeparator(int32_t separator) { return separator == 3 ? ',' : separator == 2 ? '\t' : ' '; }
 
 std::string ListingFileText(const ListingFileFormat& format, uint32_t now) {
   const int records = gSurvey.records.count < 0                ? 0

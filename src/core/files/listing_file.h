@@ -35,9 +35,6 @@ ListingFileFormat ReadListingFileFormat();
 // or else 1; Decimal places -1, 1, 3 or else 0; Separator 2, 3 or else 1.
 ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held);
 
-// The column separator of a setting: a TAB, a comma or else a space.
-char ListingSeparator(int32_t separator);
-
 // The whole file, with CR LF line ends: the heading, then a line per record of its date
 // and time (only for a record with a time), latitude, longitude, the four readings, the
 // input number when the record has one and its first text tag when it has one, joined by

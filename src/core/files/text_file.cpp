@@ -1,7 +1,5 @@
 #include "files/text_file.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 #include "base/clock.h"
@@ -30,11 +28,6 @@ std::string LocalTimeLine(uint32_t seconds) {
   char time[kLocalTimeTextSize];
   LocalTimeText(seconds, time);
   return time;
-}
-
-bool FileExists(const std::string& path) {
-  struct stat info;
-  return !path.empty() && stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace orvane

@@ -33,7 +33,4 @@ class TextFileBuilder {
 // The local time text ("Thu Jan  1 00:00:00 1970" and its line end) of the seconds.
 std::string LocalTimeLine(uint32_t seconds);
 
-// True when a file (of any kind) is there under the name.
-bool FileExists(const std::string& path);
-
 }  // namespace orvane

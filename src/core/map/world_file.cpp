@@ -1,11 +1,11 @@
 #include "map/world_file.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+
+#include "base/file_names.h"
 
 namespace orvane {
 namespace {
@@ -50,8 +50,6 @@ ImageKind JpegSize(std::string_view bytes, int32_t& width, int32_t& height) {
   }
   return ImageKind::Unknown;
 }
-
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
 }  // namespace
 
@@ -109,7 +107,7 @@ std::string FindWorldFile(const std::string& imagePath) {
     std::string upper = candidate;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const std::string& name : {candidate, upper}) {
-      if (Exists(base + name)) return base + name;
+      if (FileExists(base + name)) return base + name;
     }
   }
   return "";

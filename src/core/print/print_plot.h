@@ -66,9 +66,6 @@ struct PrintPlotPlan {
   int32_t dotSize;
 };
 
-// True when a record lies in the map rectangle, its edges included.
-bool AnyRecordInMapArea(const MapRect& map);
-
 // The areas of a choice, checked and (with confirm) confirmed by the user; every refusal
 // shows its message in a box owned by the dialog. displayed is null without a Plot window.
 bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,

@@ -66,6 +66,18 @@ std::string PositionText(int32_t value, int axis, const PrintPlotBoxState& box) 
   return FormatLatLongAs(value, axis, box.latLongFormat, box.signStyle, text, sizeof text);
 }
 
+// True when a record lies in the map rectangle, its edges included.
+bool AnyRecordInMapArea(const MapRect& map) {
+  const RecordStore& s = gSurvey.records;
+  for (int i = 0; i < s.count; ++i) {
+    if (s.latitude[i] >= map.bottom && s.latitude[i] <= map.top && s.longitude[i] >= map.left &&
+        s.longitude[i] <= map.right) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 PrintPlotSettings ReadPrintPlotSettings() {
@@ -86,17 +98,6 @@ int32_t StepPrintDotSize(const std::string& edit, bool up) {
   if (up && value < kPrintDotSizeMax) ++value;
   if (!up && value > kPrintDotSizeMin) --value;
   return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-bool AnyRecordInMapArea(const MapRect& map) {
-  const RecordStore& s = gSurvey.records;
-  for (int i = 0; i < s.count; ++i) {
-    if (s.latitude[i] >= map.bottom && s.latitude[i] <= map.top && s.longitude[i] >= map.left &&
-        s.longitude[i] <= map.right) {
-      return true;
-    }
-  }
-  return false;
 }
 
 bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,
