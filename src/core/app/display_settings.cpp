@@ -7,20 +7,9 @@
 
 namespace orvane {
 
-DisplayFormat OfferedDisplayFormat(const DisplayFormat& held) {
-  DisplayFormat offered{};
-  offered.latLong = held.latLong >= 2 && held.latLong <= 4 ? held.latLong : 1;
-  offered.sign = held.sign == 2 ? 2 : 1;
-  const int places = held.decimalPlaces;
-  offered.decimalPlaces = places == -1 || places == 1 || places == 3 ? places : 0;
-  return offered;
-}
-
 void ApplyDisplaySettings(const DisplayFormat& chosen) {
   gViews.format = OfferedDisplayFormat(chosen);
-  WriteSettingInt(keys::kListing, keys::kLatLong, gViews.format.latLong);
-  WriteSettingInt(keys::kListing, keys::kSign, gViews.format.sign);
-  WriteSettingInt(keys::kListing, keys::kDecimalPlaces, gViews.format.decimalPlaces);
+  WriteDisplayFormat(keys::kListing, gViews.format);
   for (View view : {View::Listing, View::Plot, View::Chart})
     GetShell().RequestRepaint(view, Area::Whole, true);
 }

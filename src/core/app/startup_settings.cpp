@@ -48,12 +48,9 @@ int ReadInterval(const char* key, int fallback, int maximum) {
 }  // namespace
 
 void LoadStartupSettings() {
-  gViews.format.latLong = ReadSettingInt(keys::kListing, keys::kLatLong, 2);
-  gViews.format.sign = ReadSettingInt(keys::kListing, keys::kSign, 1);
-  gViews.format.decimalPlaces = ReadSettingInt(keys::kListing, keys::kDecimalPlaces, 1);
   // A format the display settings do not offer (a "Decimal places" of 2, say) becomes the one
   // the dialog ticks for it, so that every window shows it the same way.
-  gViews.format = OfferedDisplayFormat(gViews.format);
+  gViews.format = OfferedDisplayFormat(ReadDisplayFormat(keys::kListing, {2, 1, 1}));
   // The windows index tables with them: a hand-edited "Channel=0" or "Channel=9" is no
   // channel, and channel 1 stands in.
   gViews.chart.channel = ClampChartChannel(ReadSettingInt(keys::kChart, keys::kChannel, 1) - 1);

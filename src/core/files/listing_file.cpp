@@ -10,11 +10,10 @@
 #include "base/clock.h"
 #include "base/message_text.h"
 #include "base/status_line.h"
-#include "data/calibration.h"
+#include "data/record_text.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
-#include "data/value_text.h"
 #include "files/file_dialog.h"
 #include "files/files_texts.h"
 #include "files/text_file.h"
@@ -26,11 +25,6 @@ namespace {
 char ListingSeparator(int32_t separator) { return separator == 3 ? ',' : separator == 2 ? '\t' : ' '; }
 
 constexpr std::size_t kLineGuess = 128;  // a typical line, for the first reservation
-
-void AppendPosition(std::string& out, int32_t value, int axis, const ListingFileFormat& format) {
-  char text[kValueTextSize];
-  out += FormatSignedLatLongAs(value, axis, format.latLong, format.sign, text, sizeof text);
-}
 
 void AppendNumber(std::string& out, int value) {
   char digits[16];
@@ -74,19 +68,7 @@ void AppendLine(std::string& out, int record, const ListingFileFormat& format, c
   const char separator = ListingSeparator(format.separator);
   // Records from data files older than version 1.3 have no time, and no date columns.
   if (store.time[record] > 0) AppendDateAndTime(out, store.time[record], separator);
-  AppendPosition(out, store.latitude[record], kAxisLatitude, format);
-  out += separator;
-  AppendPosition(out, store.longitude[record], kAxisLongitude, format);
-  for (int c = 0; c < kChannels; ++c) {
-    out += separator;
-    const uint8_t raw = store.reading[c][record];
-    char text[kValueTextSize];
-    out += FormatCalibratedAs(gCal[c].lookup[raw], raw, format.decimalPlaces, text, sizeof text);
-  }
-  if (store.flags[record] & REC_INPUT_NUMBER) {
-    out += separator;
-    AppendNumber(out, store.inputNumber[record]);
-  }
+  AppendRecordValues(out, record, format, std::string_view(&separator, 1));
   if (tag) {
     out += separator;
     AppendTagText(out, tag);
@@ -111,20 +93,12 @@ void ShowStop(Owner owner, const std::string& text) {
 }  // namespace
 
 ListingFileFormat ReadListingFileFormat() {
-  return {ReadSettingInt(keys::kListingFile, keys::kLatLong, 1),
-          ReadSettingInt(keys::kListingFile, keys::kSign, 1),
-          ReadSettingInt(keys::kListingFile, keys::kDecimalPlaces, 1),
+  return {ReadDisplayFormat(keys::kListingFile, {1, 1, 1}),
           ReadSettingInt(keys::kListingFile, keys::kSeparator, 1)};
 }
 
 ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held) {
-  ListingFileFormat offered{};
-  offered.latLong = held.latLong >= 2 && held.latLong <= 4 ? held.latLong : 1;
-  offered.sign = held.sign == 2 ? 2 : 1;
-  const int places = held.decimalPlaces;
-  offered.decimalPlaces = places == -1 || places == 1 || places == 3 ? places : 0;
-  offered.separator = held.separator == 2 || held.separator == 3 ? held.separator : 1;
-  return offered;
+  return {OfferedDisplayFormat(held), held.separator == 2 || held.separator == 3 ? held.separator : 1};
 }
 
 std::string ListingFileText(const ListingFileFormat& format, uint32_t now) {
@@ -184,9 +158,7 @@ bool MakeFileBoxOk(const std::string& path, const ListingFileFormat& chosen) {
     return false;
   }
   const ListingFileFormat stored = OfferedListingFileFormat(chosen);
-  WriteSettingInt(keys::kListingFile, keys::kLatLong, stored.latLong);
-  WriteSettingInt(keys::kListingFile, keys::kSign, stored.sign);
-  WriteSettingInt(keys::kListingFile, keys::kDecimalPlaces, stored.decimalPlaces);
+  WriteDisplayFormat(keys::kListingFile, stored);
   WriteSettingInt(keys::kListingFile, keys::kSeparator, stored.separator);
   return WriteListingFile(Owner::ActiveDialog, path);
 }

@@ -7,14 +7,12 @@
 #include <string>
 
 #include "base/shell.h"
+#include "data/display_format.h"
 
 namespace orvane {
 
-struct ListingFileFormat {
-  int32_t latLong;        // "Lat/Long": 1 Deg, 2 Deg Min, 3 Deg Min Sec, 4 Milliseconds
-  int32_t sign;           // "Sign": 1 North/South, 2 +/-
-  int32_t decimalPlaces;  // "Decimal places": -1 Raw, 0, 1, 3
-  int32_t separator;      // "Separator": 1 space, 2 TAB, 3 comma
+struct ListingFileFormat : DisplayFormat {
+  int32_t separator;  // "Separator": 1 space, 2 TAB, 3 comma
 };
 
 // MakeFileBox: the file name edit, its Select button and the separator buttons. The

@@ -1,15 +1,13 @@
 // The printed listing's settings, lines, heading and page breaks.
 
-#include <charconv>
 
 #include "base/clock.h"
 #include "base/message_text.h"
 #include "base/status_line.h"
-#include "data/calibration.h"
+#include "data/record_text.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
-#include "data/value_text.h"
 #include "print/print_listing.h"
 #include "print/print_texts.h"
 
@@ -28,26 +26,20 @@ std::string TimeText(uint32_t seconds) {
 
 PrintListingOptions ReadPrintListingOptions() {
   const char* section = keys::kPrintListing;
-  return {ReadSettingInt(section, keys::kLatLong, 1),       ReadSettingInt(section, keys::kSign, 1),
-          ReadSettingInt(section, keys::kDecimalPlaces, 1), ReadSettingInt(section, keys::kDate, 1) != 0,
-          ReadSettingInt(section, keys::kFiles, 1) != 0,    ReadSettingInt(section, keys::kStats, 1) != 0};
+  return {ReadDisplayFormat(section, {1, 1, 1}), ReadSettingInt(section, keys::kDate, 1) != 0,
+          ReadSettingInt(section, keys::kFiles, 1) != 0, ReadSettingInt(section, keys::kStats, 1) != 0};
 }
 
 PrintListingOptions OfferedPrintListingOptions(const PrintListingOptions& held) {
   PrintListingOptions offered = held;
-  offered.latLong = held.latLong >= 2 && held.latLong <= 4 ? held.latLong : 1;
-  offered.sign = held.sign == 2 ? 2 : 1;
-  const int places = held.decimalPlaces;
-  offered.decimalPlaces = places == -1 || places == 1 || places == 3 ? places : 0;
+  static_cast<DisplayFormat&>(offered) = OfferedDisplayFormat(held);
   return offered;
 }
 
 void WritePrintListingOptions(const PrintListingOptions& chosen) {
   const PrintListingOptions stored = OfferedPrintListingOptions(chosen);
   const char* section = keys::kPrintListing;
-  WriteSettingInt(section, keys::kLatLong, stored.latLong);
-  WriteSettingInt(section, keys::kSign, stored.sign);
-  WriteSettingInt(section, keys::kDecimalPlaces, stored.decimalPlaces);
+  WriteDisplayFormat(section, stored);
   WriteSettingInt(section, keys::kDate, stored.date ? 1 : 0);
   WriteSettingInt(section, keys::kFiles, stored.files ? 1 : 0);
   WriteSettingInt(section, keys::kStats, stored.stats ? 1 : 0);
@@ -60,22 +52,7 @@ bool PrintListingLine(int index, const PrintListingOptions& options, std::string
     out = text::kNoData;
     return false;
   }
-  char value[kValueTextSize];
-  out += FormatSignedLatLongAs(store.latitude[index], kAxisLatitude, options.latLong, options.sign, value,
-                               sizeof value);
-  out += kColumnGap;
-  out += FormatSignedLatLongAs(store.longitude[index], kAxisLongitude, options.latLong, options.sign, value,
-                               sizeof value);
-  for (int c = 0; c < kChannels; ++c) {
-    out += kColumnGap;
-    const uint8_t raw = store.reading[c][index];
-    out += FormatCalibratedAs(gCal[c].lookup[raw], raw, options.decimalPlaces, value, sizeof value);
-  }
-  if (store.flags[index] & REC_INPUT_NUMBER) {
-    out += kColumnGap;
-    char digits[8];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, store.inputNumber[index]).ptr);
-  }
+  AppendRecordValues(out, index, options, kColumnGap);
   return true;
 }
 

@@ -6,17 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "data/display_format.h"
 #include "print/print_target.h"
 
 namespace orvane {
 
-struct PrintListingOptions {
-  int32_t latLong;        // "Lat/Long": 1 Deg .. 4 Milliseconds
-  int32_t sign;           // "Sign": 1 North/South, 2 +/-
-  int32_t decimalPlaces;  // "Decimal places": -1 Raw, 0, 1, 3
-  bool date;              // "Date": the recording and printing times in the heading
-  bool files;             // "Files": the data and calibration file names
-  bool stats;             // "Stats": the record count
+struct PrintListingOptions : DisplayFormat {
+  bool date;   // "Date": the recording and printing times in the heading
+  bool files;  // "Files": the data and calibration file names
+  bool stats;  // "Stats": the record count
 };
 
 // The six settings, 1 when unset.

@@ -5,7 +5,7 @@
 // what the window system needs.
 
 #include "views/chart_view.h"
-#include "views/display_format.h"
+#include "data/display_format.h"
 #include "views/listing_view.h"
 #include "views/plot_style.h"
 #include "views/plot_view.h"

@@ -1,0 +1,17 @@
+#pragma once
+// A stored record's values as a line of text, as the listing text file and the printed
+// listing both write them: latitude, longitude, the four calibrated readings and the
+// input number when the record has one, each after a gap.
+
+#include <string>
+#include <string_view>
+
+#include "data/display_format.h"
+
+namespace orvane {
+
+// Appends the values of record (an index into the store) in the format, the gap between
+// them.
+void AppendRecordValues(std::string& out, int record, const DisplayFormat& format, std::string_view gap);
+
+}  // namespace orvane
