@@ -1,9 +1,11 @@
 #pragma once
-// Little-endian fields of the calibration and data files, whatever the host's order.
+// Little-endian fields of the calibration and data files and the capture journal, whatever
+// the host's order, and their fixed-size text fields.
 // On a little-endian host each field is one plain load or store, which the record loops
 // of the data file depend on for their speed.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -44,5 +46,16 @@ inline void PutLe16(uint8_t* p, uint16_t v) { PutLe(p, v); }
 inline void PutLe32(uint8_t* p, uint32_t v) { PutLe(p, v); }
 inline void PutLe64(uint8_t* p, uint64_t v) { PutLe(p, v); }
 inline void PutLeFloat(uint8_t* p, float v) { PutLe(p, std::bit_cast<uint32_t>(v)); }
+
+// A text field: the text up to its NUL (cut to fit the field), then zeros to the field's
+// end.
+inline void PutTextField(uint8_t* out, const char* text, std::size_t field) {
+  const std::size_t length = strnlen(text, field - 1);
+  std::memcpy(out, text, length);
+  std::memset(out + length, 0, field - length);
+}
+
+// A text field read back is sound when its NUL lies within it.
+inline bool HasNul(const uint8_t* field, std::size_t size) { return std::memchr(field, 0, size) != nullptr; }
 
 }  // namespace orvane

@@ -41,11 +41,8 @@ class ImageWriter {
     PutLe32(at_, v);
     at_ += 4;
   }
-  // The text up to its NUL (cut to fit the field), then zeros to the field's end.
   void Text(const char* text, std::size_t field) {
-    const std::size_t length = strnlen(text, field - 1);
-    std::memcpy(at_, text, length);
-    std::memset(at_ + length, 0, field - length);
+    PutTextField(at_, text, field);
     at_ += field;
   }
   uint8_t* At() const { return at_; }
@@ -72,9 +69,6 @@ class ImageReader {
   const uint8_t* end_;
 };
 
-// A string field is sound when its NUL lies within the field.
-bool HasNul(const uint8_t* field, std::size_t size) { return std::memchr(field, 0, size) != nullptr; }
-
 void CopyText(char* to, const uint8_t* field, std::size_t size) {
   const std::size_t length = strnlen(reinterpret_cast<const char*>(field), size - 1);
   std::memcpy(to, field, length);
@@ -85,15 +79,26 @@ void PutRecords(uint8_t* __restrict out, int32_t count) {
   for (int32_t i = 0; i < count; ++i, out += kDataRecordSize) PutDataRecord(out, i);
 }
 
+}  // namespace
+
+std::size_t PutDataHeaderFields(uint8_t* out) {
+  const RecordingHeader& header = gSurvey.header;
+  PutLe32(out, header.startTime);
+  PutLe32(out + 4, static_cast<uint32_t>(header.intervalSeconds));
+  PutLe32(out + 8, static_cast<uint32_t>(header.intervalMeters));
+  out[12] = header.distanceMode;
+  PutLe16(out + 13, static_cast<uint16_t>(header.inputChannel));
+  for (int c = 0; c < kChannels; ++c)
+    PutTextField(out + 15 + c * kCalNameSize, header.calFile[c], kCalNameSize);
+  return kDataHeaderFieldsSize;
+}
+
+namespace {
+
 std::size_t BuildImage() {
   ImageWriter out(gImage);
   out.Text(text::kDataFileHeader[kCurrentVersion], kDataHeaderSize);
-  out.U32(gSurvey.header.startTime);
-  out.U32(static_cast<uint32_t>(gSurvey.header.intervalSeconds));
-  out.U32(static_cast<uint32_t>(gSurvey.header.intervalMeters));
-  out.U8(gSurvey.header.distanceMode);
-  out.U16(static_cast<uint16_t>(gSurvey.header.inputChannel));
-  for (const auto& name : gSurvey.header.calFile) out.Text(name, kCalNameSize);
+  out.Skip(PutDataHeaderFields(out.At()));
   for (const auto& name : gSurvey.channelName) out.Text(name, kChannelNameSize);
 
   const int32_t records = std::clamp(gSurvey.records.count, 0, kStoreCapacity);

@@ -20,6 +20,12 @@ constexpr std::size_t kDataFileMaxSize = kDataFixedSize + 16000 * kDataRecordSiz
 // Clearing STATE_CHANGED is the caller's.
 bool WriteDataFile(const char* path);
 
+// The recording header (start time, intervals, distance mode, input channel) and the
+// calibration file names as a version 1.4 file holds them after its header line; returns
+// their size.
+constexpr std::size_t kDataHeaderFieldsSize = 15 + 4 * 260;
+std::size_t PutDataHeaderFields(uint8_t* out);
+
 // Record i of the store as the 18 bytes a version 1.3 or 1.4 file holds, and back.
 void PutDataRecord(uint8_t* out, int32_t i);
 void TakeDataRecord(const uint8_t* record, int32_t i);

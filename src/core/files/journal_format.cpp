@@ -24,16 +24,6 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
 
 constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
-// The text up to its NUL (cut to fit the field), then zeros to the field's end.
-void PutText(uint8_t* out, const char* text, std::size_t field) {
-  const std::size_t length = strnlen(text, field - 1);
-  std::memcpy(out, text, length);
-  std::memset(out + length, 0, field - length);
-}
-
-// A text field is sound when its NUL lies within it.
-bool HasNul(const uint8_t* field, std::size_t size) { return std::memchr(field, 0, size) != nullptr; }
-
 void TakeHeader(const uint8_t* payload) {
   RecordingHeader& header = gSurvey.header;
   header.startTime = GetLe32(payload);
@@ -82,26 +72,19 @@ std::size_t PutJournalHead(uint8_t* out) {
 }
 
 std::size_t PutJournalHeader(uint8_t* out) {
-  const RecordingHeader& header = gSurvey.header;
-  uint8_t* at = out + 4;
-  PutLe32(at, header.startTime);
-  PutLe32(at + 4, static_cast<uint32_t>(header.intervalSeconds));
-  PutLe32(at + 8, static_cast<uint32_t>(header.intervalMeters));
-  at[12] = header.distanceMode;
-  PutLe16(at + 13, static_cast<uint16_t>(header.inputChannel));
-  for (int c = 0; c < kChannels; ++c) PutText(at + 15 + c * kPathSize, header.calFile[c], kPathSize);
+  PutDataHeaderFields(out + 4);
   return Frame(out, kJournalHeader, kHeaderSize);
 }
 
 std::size_t PutJournalNames(uint8_t* out) {
   for (int c = 0; c < kChannels; ++c) {
-    PutText(out + 4 + c * kChannelNameSize, gSurvey.channelName[c], kChannelNameSize);
+    PutTextField(out + 4 + c * kChannelNameSize, gSurvey.channelName[c], kChannelNameSize);
   }
   return Frame(out, kJournalNames, kNamesSize);
 }
 
 std::size_t PutJournalFileName(uint8_t* out) {
-  PutText(out + 4, gSurvey.dataFileName, kFileNameSize);
+  PutTextField(out + 4, gSurvey.dataFileName, kFileNameSize);
   return Frame(out, kJournalFileName, kFileNameSize);
 }
 
@@ -111,7 +94,7 @@ std::size_t PutJournalTags(uint8_t* out) {
   for (int p = 0; p < count; ++p) {
     uint8_t* tag = out + 6 + p * kTagSize;
     PutLe32(tag, static_cast<uint32_t>(gSurvey.tags.recordIndex[p]));
-    PutText(tag + 4, gSurvey.tags.text[p], kTagTextSize);
+    PutTextField(tag + 4, gSurvey.tags.text[p], kTagTextSize);
   }
   return Frame(out, kJournalTags, 2 + count * kTagSize);
 }

@@ -37,7 +37,7 @@ constexpr char kJournalMagic[] = "ORVANE capture journal";  // with its NUL, 23 
 
 // The payload of each kind of entry.
 constexpr std::size_t kHeadSize = sizeof kJournalMagic + 2;
-constexpr std::size_t kHeaderSize = 15 + kChannels * kPathSize;
+constexpr std::size_t kHeaderSize = kDataHeaderFieldsSize;
 constexpr std::size_t kNamesSize = kChannels * kChannelNameSize;
 constexpr std::size_t kFileNameSize = kPathSize;
 constexpr std::size_t kTagSize = 4 + kTagTextSize;
