@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/state_word.h"
 #include "data/calibration.h"
 #include "data/settings_file.h"
@@ -325,10 +326,10 @@ int64_t FakeClock() { return gFakeNow += 400; }  // each look at the clock 0.4 s
 TEST_F(PrintListingTest, ProgressShowsThePageAndThePartDone) {
   Fill(10);
   gFakeNow = 0;
-  SetPrintClock(FakeClock);
+  SetMonotonicHook(FakeClock);
   test::FakePrintTarget printer;
   const bool printed = PrintListing(printer, {100, 1000, 1000}, {1, 1, 1, false, false, true});
-  SetPrintClock(nullptr);
+  SetMonotonicHook(nullptr);
   ASSERT_TRUE(printed);
   std::vector<std::string> progress;
   for (std::size_t k = 2; k < printer.calls.size(); ++k) {

@@ -9,6 +9,7 @@ namespace orvane {
 namespace {
 
 std::atomic<ClockHook> gClockHook{nullptr};
+std::atomic<MonotonicHook> gMonotonicHook{nullptr};
 
 }  // namespace
 
@@ -19,7 +20,10 @@ uint32_t CurrentTime() {
 
 void SetClockHook(ClockHook hook) { gClockHook = hook; }
 
+void SetMonotonicHook(MonotonicHook hook) { gMonotonicHook = hook; }
+
 int64_t MonotonicMilliseconds() {
+  if (const MonotonicHook hook = gMonotonicHook.load()) return hook();
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();

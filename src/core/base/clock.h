@@ -15,6 +15,10 @@ int64_t MonotonicMilliseconds();
 using ClockHook = uint32_t (*)();
 void SetClockHook(ClockHook hook);
 
+// The same for MonotonicMilliseconds(), which a print job measures its progress by.
+using MonotonicHook = int64_t (*)();
+void SetMonotonicHook(MonotonicHook hook);
+
 // The standard 24-character local-time text and its line break, "Thu Jan  1 00:00:00 1970\n",
 // in English whatever the desktop's language; the time of day is characters 11 to 18.
 constexpr int kLocalTimeTextSize = 26;

@@ -59,9 +59,7 @@ PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& pl
   PlotPageMapping mapping;
   PrintRect area;
   MapRect bounds;
-  if (!MapPlotToPage(plan.map, plan.page, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10,
-                     plan.equalScales, plan.centre, mapping) ||
-      !PrintedMapArea(mapping, area, bounds)) {
+  if (!MapPlanToPage(plan, page, mapping) || !PrintedMapArea(mapping, area, bounds)) {
     return extras;
   }
   extras.map = map;

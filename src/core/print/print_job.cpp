@@ -15,13 +15,7 @@ bool ProgressThrottle::Due(int64_t nowMs) {
   return true;
 }
 
-namespace {
-PrintClock gPrintClock = MonotonicMilliseconds;
-}  // namespace
-
-void SetPrintClock(PrintClock clock) { gPrintClock = clock ? clock : MonotonicMilliseconds; }
-
-PrintJob::PrintJob(PrintTarget& target) : target_(target), clock_(gPrintClock), throttle_(clock_()) {}
+PrintJob::PrintJob(PrintTarget& target) : target_(target), throttle_(MonotonicMilliseconds()) {}
 
 bool PrintJob::Begin(const char* document) {
   target_.OpenProgress();
@@ -38,7 +32,7 @@ bool PrintJob::Begin(const char* document) {
     GetShell().ShowMessage(Owner::Frame, text::kInitialiseError, Icon::Stop, Buttons::Ok);
     return false;
   }
-  throttle_ = ProgressThrottle(clock_());
+  throttle_ = ProgressThrottle(MonotonicMilliseconds());
   return true;
 }
 
@@ -48,7 +42,7 @@ bool PrintJob::KeepGoing() {
 }
 
 void PrintJob::Progress(int page, int index, int count) {
-  if (!throttle_.Due(clock_())) return;
+  if (!throttle_.Due(MonotonicMilliseconds())) return;
   target_.SetProgressPage(std::to_string(page));
   const int64_t percent = count > 0 ? int64_t{index} * 100 / count : 0;
   target_.SetProgressStatus(MessageText(text::kPercentDone, static_cast<int>(percent)));

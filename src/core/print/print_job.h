@@ -9,12 +9,6 @@
 
 namespace orvane {
 
-// The milliseconds of a clock that only moves forward.
-using PrintClock = int64_t (*)();
-
-// The clock the jobs measure their progress by; tests set one that runs faster.
-void SetPrintClock(PrintClock clock);
-
 // True at most once a second: when a second has passed since it last was (or since start).
 class ProgressThrottle {
  public:
@@ -47,7 +41,6 @@ class PrintJob {
 
  private:
   PrintTarget& target_;
-  PrintClock clock_;
   ProgressThrottle throttle_;
   bool aborted_ = false;
 };

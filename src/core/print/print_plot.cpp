@@ -8,11 +8,15 @@
 
 namespace orvane {
 
+bool MapPlanToPage(const PrintPlotPlan& plan, const PrintablePage& page, PlotPageMapping& mapping) {
+  return MapPlotToPage(plan.map, plan.page, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10,
+                       plan.equalScales, plan.centre, mapping);
+}
+
 bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
                const DotColouring& colouring, const PrintPlotExtras& extras) {
   PlotPageMapping mapping;
-  if (!MapPlotToPage(plan.map, plan.page, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10,
-                     plan.equalScales, plan.centre, mapping)) {
+  if (!MapPlanToPage(plan, page, mapping)) {
     GetShell().ShowMessage(Owner::Frame, text::kNoPrinter, Icon::Exclamation, Buttons::Ok);
     return false;
   }

@@ -66,6 +66,9 @@ struct PrintPlotPlan {
   int32_t dotSize;
 };
 
+// The plan's map rectangle onto its page rectangle on the printable page (MapPlotToPage).
+bool MapPlanToPage(const PrintPlotPlan& plan, const PrintablePage& page, PlotPageMapping& mapping);
+
 // The areas of a choice, checked and (with confirm) confirmed by the user; every refusal
 // shows its message in a box owned by the dialog. displayed is null without a Plot window.
 bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,
