@@ -13,7 +13,7 @@
 
 namespace orvane {
 
-RecoveryState gRecovery{false, false, {JournalFound::Nothing, 0, 0}};
+RecoveryState gRecovery;
 
 namespace {
 
@@ -57,7 +57,7 @@ void PrepareRecovery() {
   switch (gRecovery.found.found) {
     case JournalFound::Records:
       gRecovery.pending = true;
-      gJournal.held = true;
+      HoldCaptureJournal();
       if (gRecovery.signOnClosed) OfferRecovery();
       return;
     case JournalFound::Unreadable:

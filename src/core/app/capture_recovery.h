@@ -9,9 +9,9 @@ namespace orvane {
 
 // Where start-up stands with the question; owned by this module, user-interface thread only.
 struct RecoveryState {
-  bool signOnClosed;
-  bool pending;  // records wait for the question
-  JournalScan found;
+  bool signOnClosed = false;
+  bool pending = false;  // records wait for the question
+  JournalScan found{JournalFound::Nothing, 0, 0};
 };
 
 extern RecoveryState gRecovery;

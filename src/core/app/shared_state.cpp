@@ -26,7 +26,7 @@ void ResetSharedState() {
   gViews.listing.topIndex = 0;
   ResetCaptureJournal();
   // The sign-on picture of this start closes only after the initialisation has run.
-  gRecovery = RecoveryState{false, false, {JournalFound::Nothing, 0, 0}};
+  gRecovery = RecoveryState{};
   // A data file named on the command line stays named; it opens once this start-up is over.
   StartupBegins();
   ResetBackgroundMap();

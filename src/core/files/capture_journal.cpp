@@ -209,6 +209,8 @@ JournalScan ScanCaptureJournal() {
   return ReadJournal(JournalUse::Check);
 }
 
+void HoldCaptureJournal() { gJournal.held = true; }
+
 int32_t LoadCaptureJournal() {
   gJournal.mayExist = true;
   gJournal.held = false;

@@ -58,6 +58,10 @@ struct JournalScan {
 // Reads the journal without changing the survey or the journal.
 JournalScan ScanCaptureJournal();
 
+// Leaves the journal as it is until it is loaded or discarded: an earlier run's records
+// wait for the user's answer.
+void HoldCaptureJournal();
+
 // Takes the journal's survey into the store: records, tags, header, channel names, data
 // file name. Reads as far as ScanCaptureJournal counts; returns the record count.
 int32_t LoadCaptureJournal();
