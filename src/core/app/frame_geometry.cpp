@@ -1,5 +1,6 @@
 #include "app/frame_geometry.h"
 
+#include "data/settings_file.h"
 #include "data/settings_keys.h"
 
 namespace orvane {
@@ -21,6 +22,18 @@ Placement ClampFramePlacement(Placement saved, const Placement& area) {
   ClampSpan(saved.x, saved.width, area.x, area.width);
   ClampSpan(saved.y, saved.height, area.y, area.height);
   return saved;
+}
+
+Placement SavedFramePlacement(bool& maximised) {
+  const auto read = [](const char* key, int fallback) {
+    return ReadSettingInt(keys::kMainWindow, key, fallback);
+  };
+  const int width = read(keys::kWidth, keys::kUseDefault);
+  const int height = read(keys::kHeight, keys::kUseDefault);
+  maximised = read(keys::kMaximised, 0) != 0;
+  return {read(keys::kOriginX, keys::kUseDefault), read(keys::kOriginY, keys::kUseDefault),
+          width == keys::kUseDefault ? kDefaultFrameWidth : width,
+          height == keys::kUseDefault ? kDefaultFrameHeight : height};
 }
 
 StatusPartEdges StatusBarEdges(int clientWidth) {

@@ -1,5 +1,6 @@
 #pragma once
-// The arithmetic of the frame's placement, its status bar and centred dialogs.
+// The arithmetic of the frame's placement, its status bar and centred dialogs, and the
+// placement the last exit saved.
 
 namespace orvane {
 
@@ -16,6 +17,12 @@ struct Placement {
 // the far edge is moved back. A size of "use default" is not a size: only the origin
 // rule applies to it.
 Placement ClampFramePlacement(Placement saved, const Placement& area);
+
+// The frame's outer rectangle as the last exit saved it ("Main window"); a size never saved
+// is the default size. maximised: whether it was maximised.
+constexpr int kDefaultFrameWidth = 1024;
+constexpr int kDefaultFrameHeight = 768;
+Placement SavedFramePlacement(bool& maximised);
 
 // Right edges of status bar parts 0 and 1 for a client width; part 2 runs to the edge.
 struct StatusPartEdges {

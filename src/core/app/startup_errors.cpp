@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/app_texts.h"
+#include "base/shell.h"
+#include "controller/link.h"
 
 namespace orvane {
 
@@ -10,6 +12,11 @@ std::string StartupErrorText(int code) {
   char text[128];
   std::snprintf(text, sizeof text, text::kStartupError, code);
   return text;
+}
+
+void ReportStartupFailure(int code) {
+  GetShell().ShowMessage(Owner::None, StartupErrorText(code), Icon::Stop, Buttons::Ok);
+  CloseControllerPort();
 }
 
 }  // namespace orvane

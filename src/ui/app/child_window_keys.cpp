@@ -52,9 +52,8 @@ void ActivateNextChild(QMdiArea* area) {
 
 void ActivatePreviousChild(QMdiArea* area) {
   const QList<QMdiSubWindow*> stack = Stack(area);
-  if (stack.size() > 1 || !area->activeSubWindow()) {
-    if (!stack.isEmpty()) area->setActiveSubWindow(stack.first());
-  }
+  if (stack.isEmpty() || (stack.size() == 1 && area->activeSubWindow())) return;
+  area->setActiveSubWindow(stack.first());
 }
 
 }  // namespace orvane::ui

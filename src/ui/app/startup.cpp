@@ -1,11 +1,10 @@
 #include "ui/app/startup.h"
 
+#include "app/frame_geometry.h"
 #include "app/startup_errors.h"
-#include "controller/link.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "ui/app/frame_window.h"
-#include "ui/app/message_box.h"
 #include "ui/app/sign_on_window.h"
 #include "ui/app/window_classes.h"
 #include "ui/app/window_placement.h"
@@ -15,19 +14,10 @@ namespace {
 
 int ReadMainWindow(const char* key, int fallback) { return ReadSettingInt(keys::kMainWindow, key, fallback); }
 
-// The frame's outer rectangle as the last exit left it; a size never saved is the
-// default size.
-QRect SavedFrameRectangle() {
-  const int width = ReadMainWindow(keys::kWidth, keys::kUseDefault);
-  const int height = ReadMainWindow(keys::kHeight, keys::kUseDefault);
-  return QRect(ReadMainWindow(keys::kOriginX, keys::kUseDefault),
-               ReadMainWindow(keys::kOriginY, keys::kUseDefault),
-               width == keys::kUseDefault ? kDefaultFrameSize.width() : width,
-               height == keys::kUseDefault ? kDefaultFrameSize.height() : height);
-}
-
 void ShowFrame(FrameWindow* frame) {
-  ShowFramePlaced(frame, SavedFrameRectangle(), ReadMainWindow(keys::kMaximised, 0) != 0);
+  bool maximised = false;
+  const Placement saved = SavedFramePlacement(maximised);
+  ShowFramePlaced(frame, QRect(saved.x, saved.y, saved.width, saved.height), maximised);
 }
 
 // Returns 0, or the error code of the child window that could not be created.
@@ -55,10 +45,7 @@ FrameWindow* StartUp() {
   auto* frame = new FrameWindow;
   ShowFrame(frame);
   if (const int error = OpenSavedChildren(frame)) {
-    ShowMessageBox(nullptr, StartupErrorText(error), Icon::Stop, Buttons::Ok);
-    // The program ends now: the port the frame's initialisation may have opened while the
-    // box showed is closed before anything it reports to goes.
-    CloseControllerPort();
+    ReportStartupFailure(error);
     return nullptr;
   }
   ShowSignOn(frame);

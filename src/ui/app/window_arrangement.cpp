@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/child_arrangement.h"
@@ -60,15 +61,25 @@ void Put(QMdiSubWindow* child, const Placement& slot, const QRect& free) {
   child->setGeometry(place);
 }
 
-void Tile(QMdiArea* area, TileDirection direction) {
+// The minimised children lined up, then each open one put in its slot of the free area:
+// plan(open, free, out) fills one slot for each of them, in that order.
+using SlotPlanner = std::function<void(const QList<QMdiSubWindow*>&, const QRect&, Placement*)>;
+void Arrange(QMdiArea* area, bool frontFirst, const SlotPlanner& plan) {
   ArrangeIcons(area);
   QList<QMdiSubWindow*> open = Children(area, false);
   if (open.isEmpty()) return;
-  std::reverse(open.begin(), open.end());  // the window in front takes the first tile
+  if (frontFirst) std::reverse(open.begin(), open.end());
   const QRect free = FreeArea(area);
   std::vector<Placement> places(static_cast<std::size_t>(open.size()));
-  TileSlots(static_cast<int>(open.size()), free.width(), free.height(), direction, places.data());
+  plan(open, free, places.data());
   for (qsizetype i = 0; i < open.size(); ++i) Put(open[i], places[static_cast<std::size_t>(i)], free);
+}
+
+// The window in front takes the first tile.
+void Tile(QMdiArea* area, TileDirection direction) {
+  Arrange(area, true, [direction](const QList<QMdiSubWindow*>& open, const QRect& free, Placement* out) {
+    TileSlots(static_cast<int>(open.size()), free.width(), free.height(), direction, out);
+  });
 }
 
 }  // namespace
@@ -84,14 +95,10 @@ void TileInRows(QMdiArea* area) { Tile(area, TileDirection::Horizontal); }
 void TileInColumns(QMdiArea* area) { Tile(area, TileDirection::Vertical); }
 
 void Cascade(QMdiArea* area) {
-  ArrangeIcons(area);
-  const QList<QMdiSubWindow*> open = Children(area, false);
-  if (open.isEmpty()) return;
-  const QRect free = FreeArea(area);
-  std::vector<Placement> places(static_cast<std::size_t>(open.size()));
-  CascadeSlots(static_cast<int>(open.size()), free.width(), free.height(), TitleBarHeight(open.first()),
-               places.data());
-  for (qsizetype i = 0; i < open.size(); ++i) Put(open[i], places[static_cast<std::size_t>(i)], free);
+  Arrange(area, false, [](const QList<QMdiSubWindow*>& open, const QRect& free, Placement* out) {
+    CascadeSlots(static_cast<int>(open.size()), free.width(), free.height(), TitleBarHeight(open.first()),
+                 out);
+  });
 }
 
 void ArrangeIcons(QMdiArea* area) {

@@ -26,9 +26,6 @@ constexpr int kSignOnMilliseconds = 4000;
 
 constexpr QColor kFrameBackground{192, 192, 192};
 
-// The frame's size when the settings file keeps none.
-constexpr QSize kDefaultFrameSize{1024, 768};
-
 constexpr int kFrameTimerMilliseconds = 1000;
 
 }  // namespace orvane::ui
