@@ -80,6 +80,12 @@ QFont PrintFont() {
 qreal TenthX(const QPaintDevice& device) { return device.logicalDpiX() / 254.0; }
 qreal TenthY(const QPaintDevice& device) { return device.logicalDpiY() / 254.0; }
 
+// A rectangle in tenths of a millimetre on the device.
+QRectF OnDevice(const QPaintDevice& device, const PrintRect& rect) {
+  const qreal sx = TenthX(device), sy = TenthY(device);
+  return QRectF(rect.left * sx, rect.top * sy, (rect.right - rect.left) * sx, (rect.bottom - rect.top) * sy);
+}
+
 void LegendRows(const std::string (&row)[kPrintLegendRows], QString (&rows)[kLegendRows]) {
   for (int r = 0; r < kLegendRows; ++r) rows[r] = SurveyText(row[r].c_str());
 }
@@ -173,15 +179,18 @@ bool QtPrintTarget::EndDocument() {
                        QFile::encodeName(destination_.PdfPath()).constData()) == 0;
     if (!kept) QFile::remove(drawing_);
   }
-  printer.setOutputFileName(destination_.ToSpooler() ? QString() : destination_.PdfPath());
+  RestoreOutput();
   return kept;
+}
+
+void QtPrintTarget::RestoreOutput() {
+  destination_.Printer().setOutputFileName(destination_.ToSpooler() ? QString() : destination_.PdfPath());
 }
 
 void QtPrintTarget::AbortDocument() {
   if (painter_.isActive()) painter_.end();
   QFile::remove(drawing_);
-  QPrinter& printer = destination_.Printer();
-  printer.setOutputFileName(destination_.ToSpooler() ? QString() : destination_.PdfPath());
+  RestoreOutput();
 }
 
 void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) {
@@ -206,10 +215,7 @@ void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text,
 
 bool QtPrintTarget::FillSquare(const PrintRect& rect, int colour) {
   if (!painter_.isActive() || colour < 0 || colour > 3) return false;
-  const qreal sx = TenthX(*painter_.device()), sy = TenthY(*painter_.device());
-  painter_.fillRect(
-      QRectF(rect.left * sx, rect.top * sy, (rect.right - rect.left) * sx, (rect.bottom - rect.top) * sy),
-      ToQColor(gViews.plotStyle.colour[colour]));
+  painter_.fillRect(OnDevice(*painter_.device(), rect), ToQColor(gViews.plotStyle.colour[colour]));
   return true;
 }
 
@@ -253,8 +259,7 @@ void QtPrintTarget::DrawBackgroundMap(const PrintRect& area, const MapRect& boun
       painter, GeoTransformOnto(whole, bounds.top, bounds.left, bounds.bottom, bounds.right), whole, true);
   painter.end();
   if (!drawn) return;
-  const qreal sx = TenthX(*painter_.device()), sy = TenthY(*painter_.device());
-  painter_.drawImage(QRectF(area.left * sx, area.top * sy, width * sx, height * sy), picture);
+  painter_.drawImage(OnDevice(*painter_.device(), area), picture);
 }
 
 }  // namespace orvane::ui

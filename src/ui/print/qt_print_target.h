@@ -45,6 +45,9 @@ class QtPrintTarget final : public PrintTarget {
   void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) override;
 
  private:
+  // The printer writes where the destination says again: to the spooler or to its PDF file.
+  void RestoreOutput();
+
   QWidget* frame_;
   PrintDestination& destination_;
   QPainter painter_;
