@@ -56,8 +56,11 @@ bool VirtualDisplay::Start(const std::string& windowManager, int width, int heig
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) return false;
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const bool started = server_.Start("Xvfb", {"-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"},
-                                     {}, "/dev/null", ready[1]);
+  // -noreset: without it the server resets when its last client leaves, and a window
+  // manager that connects while the readiness check's xprop is leaving finds no display.
+  const bool started =
+      server_.Start("Xvfb", {"-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
+                    "/dev/null", ready[1]);
   close(ready[1]);
   if (!started) {
     close(ready[0]);

@@ -15,7 +15,8 @@ namespace orvane::ui {
 QRect AvailableScreenArea();
 
 // Calls place once the window manager has put a border round the shown window (at once
-// when it has already); never when no border comes within a few seconds.
+// when it has already), and again each time the border reads differently until it has
+// settled; never when no border comes within a few seconds.
 void WhenBorderKnown(QWidget* window, std::function<void()> place);
 
 // Shows the frame with outer as its outer rectangle, kept inside the available screen
