@@ -105,11 +105,15 @@ BACKEND
 fi
 
 export CUPS_SERVER="$folder/cups.sock"
-for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-lpstat -r >/dev/null 2>&1 || { echo "with_print_spooler: the scheduler did not start" >&2; cat "$folder/log/cupsd.out" >&2; exit 1; }
+# lpstat -r ends with status 0 whether or not the scheduler answers: only its words tell.
+serving() { [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+for _ in $(seq 100); do serving && break; sleep 0.1; done
+serving || { echo "with_print_spooler: the scheduler did not start" >&2; cat "$folder/log/cupsd.out" >&2; exit 1; }
 # Rendered to PostScript with Cairo, as the driver's packagers advise: the text of the PDF that
-# comes out can then be read back.
-lpadmin -p ORVANE-PDF -E -v "$uri" -P "$ppd" -o pdftops-renderer-default=pdftocairo 2>/dev/null
+# comes out can then be read back. lpadmin warns that drivers are deprecated; its other words
+# are shown when it fails.
+lpadmin -p ORVANE-PDF -E -v "$uri" -P "$ppd" -o pdftops-renderer-default=pdftocairo 2>"$folder/log/lpadmin.err" ||
+  { cat "$folder/log/lpadmin.err" >&2; exit 1; }
 lpadmin -d ORVANE-PDF
 
 # The printer of the test, whatever the user's own settings name.
