@@ -239,8 +239,8 @@ class OutputsDialogsTest : public QObject {
     WriteSetting("Plot scale", "Dot size", "25");
     ui::PrintDestination destination(QStringLiteral("Plot"));
     const QString printable = QStringLiteral("Printable area: %1 x %2 mm")
-                                  .arg(destination.PrintableWidthMm())
-                                  .arg(destination.PrintableHeightMm());
+                                  .arg(destination.Printable().widthMm)
+                                  .arg(destination.Printable().heightMm);
     QStringList seen;
     QStringList ticked;
     bool editsOffAtFirst = false, editsOnWhenTyped = false;

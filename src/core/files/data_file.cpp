@@ -32,11 +32,6 @@ uint8_t gImage[kDataFileMaxSize];
 class ImageWriter {
  public:
   explicit ImageWriter(uint8_t* image) : at_(image) {}
-  void U8(uint8_t v) { *at_++ = v; }
-  void U16(uint16_t v) {
-    PutLe16(at_, v);
-    at_ += 2;
-  }
   void U32(uint32_t v) {
     PutLe32(at_, v);
     at_ += 4;
@@ -78,22 +73,6 @@ void CopyText(char* to, const uint8_t* field, std::size_t size) {
 void PutRecords(uint8_t* __restrict out, int32_t count) {
   for (int32_t i = 0; i < count; ++i, out += kDataRecordSize) PutDataRecord(out, i);
 }
-
-}  // namespace
-
-std::size_t PutDataHeaderFields(uint8_t* out) {
-  const RecordingHeader& header = gSurvey.header;
-  PutLe32(out, header.startTime);
-  PutLe32(out + 4, static_cast<uint32_t>(header.intervalSeconds));
-  PutLe32(out + 8, static_cast<uint32_t>(header.intervalMeters));
-  out[12] = header.distanceMode;
-  PutLe16(out + 13, static_cast<uint16_t>(header.inputChannel));
-  for (int c = 0; c < kChannels; ++c)
-    PutTextField(out + 15 + c * kCalNameSize, header.calFile[c], kCalNameSize);
-  return kDataHeaderFieldsSize;
-}
-
-namespace {
 
 std::size_t BuildImage() {
   ImageWriter out(gImage);
@@ -298,6 +277,18 @@ void TakeImage(const DataFileImage& file) {
 }
 
 }  // namespace
+
+std::size_t PutDataHeaderFields(uint8_t* out) {
+  const RecordingHeader& header = gSurvey.header;
+  PutLe32(out, header.startTime);
+  PutLe32(out + 4, static_cast<uint32_t>(header.intervalSeconds));
+  PutLe32(out + 8, static_cast<uint32_t>(header.intervalMeters));
+  out[12] = header.distanceMode;
+  PutLe16(out + 13, static_cast<uint16_t>(header.inputChannel));
+  for (int c = 0; c < kChannels; ++c)
+    PutTextField(out + 15 + c * kCalNameSize, header.calFile[c], kCalNameSize);
+  return kDataHeaderFieldsSize;
+}
 
 // Three wide stores (bytes 0-7, 8-15, 16-17) rather than nine narrow ones: a full store
 // then saves in a few times the time of a plain write of its bytes.

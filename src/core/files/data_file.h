@@ -12,7 +12,11 @@ constexpr int kDataTrailerSize = 6;       // "[End]" and a NUL
 constexpr int kDataRecordSize = 18;       // versions 1.3 and 1.4
 constexpr int kDataShortRecordSize = 14;  // versions 1.0 to 1.2: no time
 constexpr int kDataTagSize = 55;
-constexpr int kDataFixedSize = kDataHeaderSize + 15 + 4 * 260 + 4 * 32 + 4 + 4 + kDataTrailerSize;  // 1223
+// The recording header (start time, intervals, distance mode, input channel) and the
+// calibration file names, after the header line.
+constexpr int kDataHeaderFieldsSize = 15 + 4 * 260;
+constexpr int kDataFixedSize =
+    kDataHeaderSize + kDataHeaderFieldsSize + 4 * 32 + 4 + 4 + kDataTrailerSize;  // 1223
 constexpr std::size_t kDataFileMaxSize = kDataFixedSize + 16000 * kDataRecordSize + 1000 * kDataTagSize;
 
 // Writes the store as a version 1.4 file, replacing the file whole; true on success. On
@@ -20,10 +24,8 @@ constexpr std::size_t kDataFileMaxSize = kDataFixedSize + 16000 * kDataRecordSiz
 // Clearing STATE_CHANGED is the caller's.
 bool WriteDataFile(const char* path);
 
-// The recording header (start time, intervals, distance mode, input channel) and the
-// calibration file names as a version 1.4 file holds them after its header line; returns
-// their size.
-constexpr std::size_t kDataHeaderFieldsSize = 15 + 4 * 260;
+// The recording header and the calibration file names as a version 1.4 file holds them;
+// returns their size, kDataHeaderFieldsSize.
 std::size_t PutDataHeaderFields(uint8_t* out);
 
 // Record i of the store as the 18 bytes a version 1.3 or 1.4 file holds, and back.

@@ -1,6 +1,5 @@
 // The printed listing's settings, lines, heading and page breaks.
 
-
 #include "base/clock.h"
 #include "base/message_text.h"
 #include "base/status_line.h"

@@ -4,8 +4,8 @@
 // views; only the user-interface thread touches it. The windows themselves keep only
 // what the window system needs.
 
-#include "views/chart_view.h"
 #include "data/display_format.h"
+#include "views/chart_view.h"
 #include "views/listing_view.h"
 #include "views/plot_style.h"
 #include "views/plot_view.h"

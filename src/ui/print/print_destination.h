@@ -36,8 +36,6 @@ class PrintDestination {
   // The printable area in whole millimetres, and where it begins on the paper in tenths
   // of a millimetre.
   PrintablePage Printable() const;
-  int PrintableWidthMm() const { return Printable().widthMm; }
-  int PrintableHeightMm() const { return Printable().heightMm; }
 
  private:
   std::unique_ptr<QPrinter> printer_;

@@ -106,8 +106,9 @@ PrintPlotBox::PrintPlotBox(QWidget* parent, PrintDestination& destination,
 }
 
 void PrintPlotBox::ShowPrintableArea() {
-  printable_->setText(QString::fromStdString(MessageText(
-      text::kPrintableAreaText, destination_.PrintableWidthMm(), destination_.PrintableHeightMm())));
+  const PrintablePage page = destination_.Printable();
+  printable_->setText(
+      QString::fromStdString(MessageText(text::kPrintableAreaText, page.widthMm, page.heightMm)));
 }
 
 void PrintPlotBox::EnableAreaEdits() {
