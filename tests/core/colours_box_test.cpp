@@ -99,6 +99,12 @@ TEST_F(ColoursBoxTest, OkRefusesABadSequenceOrDotSize) {
       {"break 3 equal to break 2", {{"80", "60", "60", "5"}}, "Error in number sequance"},
       {"rising breaks", {{"40", "60", "80", "5"}}, "Error in number sequance"},
       {"not a number", {{"nan", "60", "40", "5"}}, "Error in number sequance"},
+      {"infinity", {{"inf", "60", "40", "5"}}, "Error in number sequance"},
+      {"minus infinity", {{"80", "60", "-inf", "5"}}, "Error in number sequance"},
+      {"beyond a float", {{"1e39", "60", "40", "5"}}, "Error in number sequance"},
+      {"a float, but far beyond 1000", {{"1e30", "60", "40", "5"}}, "Error in number sequance"},
+      {"just above 1000", {{"1000.001", "60", "40", "5"}}, "Error in number sequance"},
+      {"just below -1000", {{"80", "60", "-1000.001", "5"}}, "Error in number sequance"},
       {"dot size 0", {{"80", "60", "40", "0"}}, "Invalid dot size\n(Range 1 - 50)"},
       {"dot size 51", {{"80", "60", "40", "51"}}, "Invalid dot size\n(Range 1 - 50)"},
       {"dot size with junk", {{"80", "60", "40", "5x"}}, "Invalid dot size\n(Range 1 - 50)"},
@@ -118,6 +124,12 @@ TEST_F(ColoursBoxTest, OkRefusesABadSequenceOrDotSize) {
   EXPECT_EQ(gViews.plotStyle.powerBreak[0], 80.0f);
   EXPECT_EQ(gViews.plotStyle.dotSize, 5);
   EXPECT_EQ(SettingsText(), "");
+}
+
+TEST_F(ColoursBoxTest, OkTakesBreaksUpToOneThousandEitherWay) {
+  ASSERT_TRUE(AcceptColoursBox({{"1000", "0", "-1000", "5"}}));
+  EXPECT_EQ(SettingsText(),
+            "[Plot]\nPower break 1=1000.000\nPower break 2=0.000\nPower break 3=-1000.000\nDot size=5\n");
 }
 
 TEST_F(ColoursBoxTest, OkKeepsWritesAndRepaints) {

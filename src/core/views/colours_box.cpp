@@ -1,6 +1,9 @@
 #include "views/colours_box.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,13 +18,23 @@ namespace {
 
 enum Edit { kBreak1, kBreak2, kBreak3, kDotSize };
 
+// A break beyond this would be written as "inf" or a string of thirty digits and shown so
+// in the legend; no calibrated reading comes near it.
+constexpr float kLargestBreak = 1000.0f;
+
 std::string BreakText(float value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.3f", value);
   return text;
 }
 
-float BreakValue(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+// Narrowing a number beyond a float's range would be undefined; such a break is refused.
+float BreakValue(const std::string& text) {
+  const double value = std::atof(text.c_str());
+  return static_cast<float>(std::clamp<double>(value, -FLT_MAX, FLT_MAX));
+}
+
+bool BreakInRange(float value) { return std::fabs(value) <= kLargestBreak; }  // false for NaN
 
 // A whole number between optional spaces; anything else is no dot size at all.
 bool ParseDotSize(const std::string& text, int& size) {
@@ -86,7 +99,9 @@ ColoursEdits StepColoursEdit(const ColoursEdits& edits, int spinId, bool up) {
 bool AcceptColoursBox(const ColoursEdits& edits) {
   const float breaks[3] = {BreakValue(edits.text[kBreak1]), BreakValue(edits.text[kBreak2]),
                            BreakValue(edits.text[kBreak3])};
-  if (!(breaks[0] > breaks[1]) || !(breaks[2] < breaks[1])) {
+  // Break 2 lies between the other two once they are in order.
+  if (!(breaks[0] > breaks[1]) || !(breaks[2] < breaks[1]) || !BreakInRange(breaks[0]) ||
+      !BreakInRange(breaks[2])) {
     GetShell().ShowMessage(Owner::ActiveDialog, text::kNumberSequenceError, Icon::Exclamation, Buttons::Ok);
     return false;
   }

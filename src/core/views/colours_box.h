@@ -32,9 +32,9 @@ ColoursEdits ColoursBoxInitialEdits();
 // size within 1 to 50, and returns the edits with the stepped one rewritten.
 ColoursEdits StepColoursEdit(const ColoursEdits& edits, int spinId, bool up);
 
-// OK: refuses a break sequence that does not fall or a dot size outside 1 to 50 with a
-// message owned by the dialog and returns false; otherwise keeps and writes the values,
-// repaints the plot area and returns true.
+// OK: refuses a break sequence that does not fall or leaves -1000 to 1000 (infinity
+// included) or a dot size outside 1 to 50 with a message owned by the dialog and returns
+// false; otherwise keeps and writes the values, repaints the plot area and returns true.
 bool AcceptColoursBox(const ColoursEdits& edits);
 
 }  // namespace orvane
