@@ -495,6 +495,26 @@ TEST_F(CalibrationEditorTest, ClosingRebuildsEveryLookupUnlessTheSaveWasCancelle
   EXPECT_EQ(gCal[0].count, 1) << "declined edits never reach the table";
 }
 
+// Every line deleted: Yes finds nothing to save, and the close goes on as after No.
+TEST_F(CalibrationEditorTest, AnEmptiedListClosesAfterNoDataToSave) {
+  gLink.calEditorOpen = true;
+  const std::string path = TempPath("ch1.cal");
+  WriteWholeFile(path, CalFile({Point(0, "\0\0\0", 1.0f)}));
+  WriteSetting("Calibration", "Ch1 filename", path.c_str());
+  while (gCalEditor.count > 0) {
+    CalEditorSelectLine(0);
+    ASSERT_TRUE(CalEditorDelete());
+  }
+  shell.AnswerNext(Answer::Yes);
+  EXPECT_TRUE(CloseCalEditor());
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kSaveQuestion1, "No data to save"}));
+  EXPECT_TRUE(shell.FileDialogs().empty());
+  EXPECT_FALSE(gCalEditor.open);
+  EXPECT_FALSE(gLink.calEditorOpen);
+  EXPECT_EQ(ReadWholeFile(path), CalFile({Point(0, "\0\0\0", 1.0f)}));
+  EXPECT_EQ(gCal[0].count, 2) << "the table keeps its points";
+}
+
 TEST_F(CalibrationEditorTest, TheControllerIsToldWhenTheEditorOpensAndCloses) {
   test::PtyPeer peer;
   ASSERT_TRUE(peer.Ok());

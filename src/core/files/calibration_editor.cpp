@@ -100,15 +100,18 @@ bool StoreAndSave(const char* name) {
 
 // Before New, Open, a channel switch and closing. True when the step may go on: nothing
 // was changed, the user declined to save, or the list was saved. A save the user wanted
-// but that did not happen (cancelled, refused, failed) stops the step and keeps the edits.
+// but that did not happen (cancelled, failed) stops the step and keeps the edits. An
+// emptied list has nothing a file could hold: after "No data to save" the step goes on as
+// after No, rather than leave No as the only way on.
 bool AskToSaveList() {
   CalEditor& editor = Editor();
   if (!editor.listChanged) return true;
-  if (!Ask(MessageText(text::kCalSaveQuestion, editor.channel + 1))) {
-    editor.listChanged = false;
-    return true;
+  if (Ask(MessageText(text::kCalSaveQuestion, editor.channel + 1)) && !CalEditorSaveAs() &&
+      editor.count > 0) {
+    return false;
   }
-  return CalEditorSaveAs();
+  editor.listChanged = false;
+  return true;
 }
 
 enum class Edit { Add, Change };

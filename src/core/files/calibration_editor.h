@@ -42,7 +42,8 @@ extern CalEditor gCalEditor;
 void OpenCalEditor();
 
 // Done or the close box: after the save question, every lookup is rebuilt and "OP 1"
-// sent. False when the user wanted to save and the list was not saved: it stays open.
+// sent. False when the user wanted to save and the list was not saved: it stays open. An
+// emptied list has nothing to save: "No data to save", and it closes writing nothing.
 bool CloseCalEditor();
 
 // "ORVANE - Calibration [ name ]" for the channel's calibration file.
