@@ -28,6 +28,9 @@ struct PrintPlotSettings {
 
 PrintPlotSettings ReadPrintPlotSettings();
 
+// "Printable area: W x H mm": the whole millimetres a typed page rectangle may span.
+std::string PrintableAreaText(const PrintablePage& page);
+
 // The dot size edit's spin bar: one up while below 100, one down while above 1, from the
 // edit's number (0 when it holds none).
 int32_t StepPrintDotSize(const std::string& edit, bool up);

@@ -22,9 +22,6 @@ namespace {
 const char* const kMapKeys[4] = {keys::kTlLat, keys::kTlLong, keys::kBrLat, keys::kBrLong};
 const char* const kPageKeys[4] = {keys::kTlX, keys::kTlY, keys::kBrX, keys::kBrY};
 constexpr int kDefaultPrintDotSize = 10;
-// Page corners beyond this many millimetres lie off every page; they are refused before
-// they are multiplied.
-constexpr int64_t kLargestPageMm = 1'000'000;
 
 bool Refuse(const char* text) {
   GetShell().ShowMessage(Owner::ActiveDialog, text, Icon::Stop, Buttons::Ok);
@@ -80,6 +77,10 @@ bool AnyRecordInMapArea(const MapRect& map) {
 
 }  // namespace
 
+std::string PrintableAreaText(const PrintablePage& page) {
+  return MessageText(text::kPrintableAreaText, page.widthMm, page.heightMm);
+}
+
 PrintPlotSettings ReadPrintPlotSettings() {
   PrintPlotSettings settings;
   for (int k = 0; k < 4; ++k) {
@@ -102,10 +103,8 @@ int32_t StepPrintDotSize(const std::string& edit, bool up) {
 
 bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,
                        const DisplayedPlotArea* displayed, PrintPlotPlan& plan) {
-  const int64_t width = int64_t{page.widthMm} * 10;
-  const int64_t height = int64_t{page.heightMm} * 10;
   int64_t pageMm[4] = {0, 0, page.widthMm, page.heightMm};
-  plan.page = {0, 0, width, height};
+  plan.page = {0, 0, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10};
   switch (box.area) {
     case PlotAreaChoice::Displayed: {
       if (!displayed) return Refuse(text::kPlotNotDisplayed);
@@ -120,17 +119,12 @@ bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,
     }
     case PlotAreaChoice::Specified: {
       if (!TypedMap(box, plan.map) || !TypedPage(box, pageMm)) return Refuse(text::kCoordinatesInvalid);
-      // Millimetres from the paper's corner: the rectangle must lie on the printable area.
-      for (int64_t mm : pageMm) {
-        if (mm < -kLargestPageMm || mm > kLargestPageMm) return Refuse(text::kAreaDoesNotFit);
-      }
-      const PrintRect onPaper{pageMm[0] * 10, pageMm[1] * 10, pageMm[2] * 10, pageMm[3] * 10};
-      if (onPaper.left < page.offsetLeft || onPaper.top < page.offsetTop ||
-          onPaper.right > page.offsetLeft + width || onPaper.bottom > page.offsetTop + height) {
+      // Millimetres from the printable area's corner, held against the very numbers the
+      // dialog shows ("Printable area: W x H mm"), so that 0 0 W H always fits.
+      if (pageMm[0] < 0 || pageMm[1] < 0 || pageMm[2] > page.widthMm || pageMm[3] > page.heightMm) {
         return Refuse(text::kAreaDoesNotFit);
       }
-      plan.page = {onPaper.left - page.offsetLeft, onPaper.top - page.offsetTop,
-                   onPaper.right - page.offsetLeft, onPaper.bottom - page.offsetTop};
+      plan.page = {pageMm[0] * 10, pageMm[1] * 10, pageMm[2] * 10, pageMm[3] * 10};
       break;
     }
     case PlotAreaChoice::Entire: {

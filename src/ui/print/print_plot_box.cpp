@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "base/message_text.h"
 #include "print/print_texts.h"
 #include "ui/print/print_destination.h"
 #include "ui/print/printer_group.h"
@@ -106,9 +105,7 @@ PrintPlotBox::PrintPlotBox(QWidget* parent, PrintDestination& destination,
 }
 
 void PrintPlotBox::ShowPrintableArea() {
-  const PrintablePage page = destination_.Printable();
-  printable_->setText(
-      QString::fromStdString(MessageText(text::kPrintableAreaText, page.widthMm, page.heightMm)));
+  printable_->setText(QString::fromStdString(PrintableAreaText(destination_.Printable())));
 }
 
 void PrintPlotBox::EnableAreaEdits() {
