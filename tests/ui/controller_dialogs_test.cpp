@@ -99,8 +99,8 @@ class ControllerDialogsTest : public QObject {
     QVERIFY(seen);
     QVERIFY(!gLink.gpsDialogOpen);
     QVERIFY(!ui::GpsBox::OpenInstance());
-    QCOMPARE(documents.opened.size(), 1);
-    QVERIFY(documents.opened[0].toLocalFile().endsWith("/ORVANE_v2.pdf"));
+    QCOMPARE(documents.Opened().size(), 1);
+    QVERIFY(documents.Opened()[0].endsWith("/ORVANE_v2.pdf"));
   }
 
   void gpsBoxRefusedFieldKeepsItOpen() {

@@ -1,8 +1,7 @@
 #pragma once
 // Helpers for dialog tests: a dialog's controls by id, paints of a window counted, and
-// documents the desktop was asked to open caught instead of opened.
+// the documents the desktop was asked to open.
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QList>
@@ -11,6 +10,8 @@
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+
+#include "fake_desktop.h"
 
 namespace orvane::test {
 
@@ -52,17 +53,12 @@ class PaintCounter final : public QObject {
   int paints_ = 0;
 };
 
-// While it lives, local files handed to the desktop are noted here and not opened.
-class DocumentCatcher final : public QObject {
-  Q_OBJECT
-
+// What the desktop's opener (the tests' own, never a program of the machine) was asked
+// to open while the catcher lived.
+class DocumentCatcher final {
  public:
-  DocumentCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-  ~DocumentCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
+  DocumentCatcher() { ForgetOpenedDocuments(); }
+  QStringList Opened() const { return OpenedDocuments(); }
 };
 
 }  // namespace orvane::test

@@ -15,6 +15,11 @@ QTemporaryDir& Folder() {
   return folder;
 }
 
+QByteArray& MachinePath() {
+  static QByteArray path;
+  return path;
+}
+
 void WriteFile(const QString& path, const QByteArray& bytes, bool program) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
@@ -22,24 +27,67 @@ void WriteFile(const QString& path, const QByteArray& bytes, bool program) {
   if (program) file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QByteArray Script(const char* body) {
+  return QByteArray("#!/bin/sh\nfolder='") + QFile::encodeName(Folder().path()) + "'\n" + body;
+}
+
+void UsePath(const QByteArray& path) { setenv("PATH", path.constData(), 1); }
+
 }  // namespace
 
 void InstallFakeDesktop() {
   WriteFile(Folder().filePath("xdg-mime"),
-            "#!/bin/sh\n"
-            "[ \"$1\" = query ] && [ \"$2\" = default ] || exit 1\n"
-            "grep -qxF \"$3\" \"$(dirname \"$0\")/programs\" 2>/dev/null && echo viewer.desktop\n"
-            "exit 0\n",
+            Script("[ \"$1\" = query ] && [ \"$2\" = default ] || exit 1\n"
+                   "while IFS= read -r type; do\n"
+                   "  [ \"$type\" = \"$3\" ] && echo viewer.desktop && exit 0\n"
+                   "done < \"$folder/programs\"\n"
+                   "exit 0\n"),
             true);
+  WriteFile(Folder().filePath("opener"),
+            Script("printf '%s\\n' \"$1\" >> \"$folder/opened\"\n"
+                   "read -r answer < \"$folder/answer\"\n"
+                   "[ \"$answer\" = fails ] && exit 3\n"
+                   "while [ \"$answer\" = runs ]; do\n"
+                   "  sleep 0.1\n"
+                   "  read -r answer < \"$folder/answer\" || exit 0\n"
+                   "done\n"
+                   "exit 0\n"),
+            true);
+  MachinePath() = QFile::encodeName(Folder().path()) + ":" + qgetenv("PATH");
   RestoreDesktopPrograms();
-  const QByteArray path = QFile::encodeName(Folder().path()) + ":" + qgetenv("PATH");
-  setenv("PATH", path.constData(), 1);
 }
 
 void SetDesktopPrograms(const QStringList& types) {
   WriteFile(Folder().filePath("programs"), types.join(QLatin1Char('\n')).toUtf8() + "\n", false);
 }
 
-void RestoreDesktopPrograms() { SetDesktopPrograms(kUsualPrograms); }
+void SetDesktopOpener(DesktopOpener opener) {
+  const QString path = Folder().filePath("xdg-open");
+  QFile::remove(path);
+  UsePath(MachinePath());
+  if (opener == DesktopOpener::Missing) {
+    UsePath(QFile::encodeName(Folder().path()));
+    return;
+  }
+  QFile::link(Folder().filePath("opener"), path);
+  WriteFile(Folder().filePath("answer"),
+            opener == DesktopOpener::Fails          ? "fails\n"
+            : opener == DesktopOpener::KeepsRunning ? "runs\n"
+                                                    : "opens\n",
+            false);
+}
+
+void RestoreDesktopPrograms() {
+  SetDesktopPrograms(kUsualPrograms);
+  SetDesktopOpener(DesktopOpener::Opens);
+}
+
+QStringList OpenedDocuments() {
+  QFile file(Folder().filePath("opened"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void ForgetOpenedDocuments() { QFile::remove(Folder().filePath("opened")); }
 
 }  // namespace orvane::test

@@ -256,8 +256,8 @@ class SettingsDialogsTest : public QObject {
     QVERIFY(qAbs(placed.center().y() - screen.center().y()) <= 1);
     QCOMPARE(status, QString("View help"));
     QVERIFY(openAfterHelp);
-    QCOMPARE(documents.opened.size(), 1);
-    QVERIFY(documents.opened[0].toLocalFile().endsWith("/ORVANE_v2.pdf"));
+    QCOMPARE(documents.Opened().size(), 1);
+    QVERIFY(documents.Opened()[0].endsWith("/ORVANE_v2.pdf"));
   }
 
  private:
