@@ -134,7 +134,7 @@ class PrintSpoolTest : public QObject {
     KeepPrinted(pdf, "plot");
     QCOMPARE(PdfPageCount(pdf), 1);
     constexpr int kDpi = 254;  // ten pixels a millimetre
-    const QImage page = PdfPage(pdf, 1, kDpi);
+    const QImage page = FromPrintableCorner(PdfPage(pdf, 1, kDpi));
     QVERIFY(!page.isNull());
     for (const auto& r : kScaleRecords) {
       const QPointF centre = InkCentre(page, QPointF(r.xMm * 10, r.yMm * 10), 60);
@@ -201,14 +201,13 @@ class PrintSpoolTest : public QObject {
     QVERIFY2(printed.contains(QString::fromUtf8(texts.title)), qPrintable(printed));
     for (const char* line : texts.line) QVERIFY2(printed.contains(QString::fromUtf8(line)), line);
 
-    // Where the core puts the legend on this printer, from the paper's corner in tenths of a
-    // millimetre: a pixel each at 254 dots an inch.
+    // Where the core puts the legend on this printer, from the printable area's corner in
+    // tenths of a millimetre: a pixel each at 254 dots an inch.
     ui::PrintDestination destination(QStringLiteral("unused"));
     ui::QtPrintTarget measuring(nullptr, destination);
     const PrintablePage printable = destination.Printable();
     const PrintPlotPlan plan{{-33 * 3'600'000, 151 * 3'600'000, -34 * 3'600'000, 152 * 3'600'000},
-                             {200 - printable.offsetLeft, 300 - printable.offsetTop,
-                              1200 - printable.offsetLeft, 1300 - printable.offsetTop},
+                             {200, 300, 1200, 1300},
                              false,
                              true,
                              20};
@@ -216,11 +215,11 @@ class PrintSpoolTest : public QObject {
     const PrintPlotExtras extras = PlanPrintPlotExtras(
         measuring, plan, printable, {gViews.plot.channel, {breaks[0], breaks[1], breaks[2]}});
     QVERIFY(extras.map && extras.legend);
-    const QRect box = QRect(QPoint(int(extras.legendBox.box.left), int(extras.legendBox.box.top)),
-                            QPoint(int(extras.legendBox.box.right) - 1, int(extras.legendBox.box.bottom) - 1))
-                          .translated(printable.offsetLeft, printable.offsetTop);
+    const QRect box =
+        QRect(QPoint(int(extras.legendBox.box.left), int(extras.legendBox.box.top)),
+              QPoint(int(extras.legendBox.box.right) - 1, int(extras.legendBox.box.bottom) - 1));
 
-    const QImage page = PdfPage(pdf, 1, 254, true);
+    const QImage page = FromPrintableCorner(PdfPage(pdf, 1, 254, true));
     QVERIFY(!page.isNull());
     page.copy(QRect(100, 200, 1200, 1200))
         .save(QStringLiteral(ORVANE_SCREENSHOT_DIR "/printed/plot_legend_map_detail.png"));
@@ -261,8 +260,7 @@ class PrintSpoolTest : public QObject {
     QVERIFY(Near(page.pixelColor(box.right() - 4, box.top() + 4), Qt::white));
     for (int k = 0; k < 4; ++k) {
       const PrintRect& s = extras.legendBox.swatch[k];
-      const QPoint middle(int(s.left + s.right) / 2 + printable.offsetLeft,
-                          int(s.top + s.bottom) / 2 + printable.offsetTop);
+      const QPoint middle(int(s.left + s.right) / 2, int(s.top + s.bottom) / 2);
       QVERIFY2(Near(page.pixelColor(middle), ui::ToQColor(gViews.plotStyle.colour[k])),
                qPrintable(QString::number(k)));
     }
@@ -287,7 +285,7 @@ class PrintSpoolTest : public QObject {
     const QString pdf = WaitForPrintedPdf(spoolOut);
     QVERIFY2(!pdf.isEmpty(), "no PDF came out of the printer");
     KeepPrinted(pdf, "plot_tiles");
-    const QImage page = PdfPage(pdf, 1, 254, true);
+    const QImage page = FromPrintableCorner(PdfPage(pdf, 1, 254, true));
     QVERIFY(!page.isNull());
     page.copy(QRect(100, 200, 1200, 1200))
         .save(QStringLiteral(ORVANE_SCREENSHOT_DIR "/printed/plot_tiles_detail.png"));
@@ -333,6 +331,13 @@ class PrintSpoolTest : public QObject {
   static bool Near(QColor got, QColor want) {
     return std::abs(got.red() - want.red()) <= 16 && std::abs(got.green() - want.green()) <= 16 &&
            std::abs(got.blue() - want.blue()) <= 16;
+  }
+
+  // A page read back at 254 dots an inch, its pixels counted from the printable area's
+  // corner, as a typed page rectangle is.
+  static QImage FromPrintableCorner(const QImage& paper) {
+    const PrintablePage printable = ui::PrintDestination(QStringLiteral("unused")).Printable();
+    return paper.copy(QRect(QPoint(printable.offsetLeft, printable.offsetTop), paper.size()));
   }
 
   QString WriteHalvesMap() {
