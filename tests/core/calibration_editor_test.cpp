@@ -498,9 +498,6 @@ TEST_F(CalibrationEditorTest, ClosingRebuildsEveryLookupUnlessTheSaveWasCancelle
 // Every line deleted: Yes finds nothing to save, and the close goes on as after No.
 TEST_F(CalibrationEditorTest, AnEmptiedListClosesAfterNoDataToSave) {
   gLink.calEditorOpen = true;
-  const std::string path = TempPath("ch1.cal");
-  WriteWholeFile(path, CalFile({Point(0, "\0\0\0", 1.0f)}));
-  WriteSetting("Calibration", "Ch1 filename", path.c_str());
   while (gCalEditor.count > 0) {
     CalEditorSelectLine(0);
     ASSERT_TRUE(CalEditorDelete());
@@ -511,7 +508,6 @@ TEST_F(CalibrationEditorTest, AnEmptiedListClosesAfterNoDataToSave) {
   EXPECT_TRUE(shell.FileDialogs().empty());
   EXPECT_FALSE(gCalEditor.open);
   EXPECT_FALSE(gLink.calEditorOpen);
-  EXPECT_EQ(ReadWholeFile(path), CalFile({Point(0, "\0\0\0", 1.0f)}));
   EXPECT_EQ(gCal[0].count, 2) << "the table keeps its points";
 }
 

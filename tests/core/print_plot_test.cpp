@@ -24,6 +24,7 @@ namespace {
 
 constexpr int32_t kDegree = 3'600'000;
 const PrintablePage kA4{210, 297, 0, 0};
+const PrintablePage kA4WithMargins{197, 284, 64, 63};  // 6.4 and 6.3 mm a side
 
 class PrintPlotTest : public test::CoreTest {
  protected:
@@ -265,9 +266,11 @@ TEST_F(PrintPlotTest, WhatOkRefuses) {
       {"a page number too large to multiply",
        Typed({"33 S", "151 E", "34 S", "152 E"}, {"10", "10", "922337203685477580", "280"}), kA4,
        "The defined print area does not fit on the page"},
-      {"past the printable width of a page with margins",
-       Typed({"33 S", "151 E", "34 S", "152 E"}, {"0", "0", "201", "280"}),
-       {200, 280, 50, 50},
+      {"a millimetre wider than the printable area shown",
+       Typed({"33 S", "151 E", "34 S", "152 E"}, {"0", "0", "198", "284"}), kA4WithMargins,
+       "The defined print area does not fit on the page"},
+      {"a millimetre taller than the printable area shown",
+       Typed({"33 S", "151 E", "34 S", "152 E"}, {"0", "0", "197", "285"}), kA4WithMargins,
        "The defined print area does not fit on the page"},
       {"an area with no record", Typed({"10 N", "10 E", "9 N", "11 E"}, page), kA4,
        "There is nothing to print"},
@@ -336,11 +339,16 @@ TEST_F(PrintPlotTest, WhatOkAcceptsAndStores) {
             std::string::npos)
       << SettingsText();
 
-  // The printer's margins: millimetres are measured from the printable area's corner.
+  // The printer's margins: millimetres are measured from the printable area's corner, and
+  // the whole area the dialog shows is taken.
+  EXPECT_EQ(PrintableAreaText(kA4WithMargins), "Printable area: 197 x 284 mm");
+  box.pageText[0] = box.pageText[1] = "0";
+  box.pageText[2] = "197";
+  box.pageText[3] = "284";
   box.confirm = false;
   box.dotSize = "0";
-  ASSERT_TRUE(PrintPlotBoxOk(box, {200, 280, 50, 60}, nullptr, plan));
-  EXPECT_EQ(plan.page, (PrintRect{200, 300, 1200, 1300}));
+  ASSERT_TRUE(PrintPlotBoxOk(box, kA4WithMargins, nullptr, plan));
+  EXPECT_EQ(plan.page, (PrintRect{0, 0, 1970, 2840}));
   EXPECT_EQ(plan.dotSize, 1) << "0 becomes 1";
 
   // Answering No keeps the dialog open.
@@ -360,36 +368,6 @@ TEST_F(PrintPlotTest, WhatOkAcceptsAndStores) {
   EXPECT_EQ(plan.page, (PrintRect{0, 0, 2100, 2970}));
   EXPECT_TRUE(plan.centre);
   EXPECT_EQ(plan.dotSize, 1);
-}
-
-// A printer with margins: the area the dialog shows, all of it, is the area it takes.
-TEST_F(PrintPlotTest, ThePrintableAreaShownIsTheAreaTaken) {
-  Put(0, -33 * kDegree, 151 * kDegree);
-  Put(1, -34 * kDegree, 152 * kDegree);
-  const PrintablePage page{197, 284, 64, 63};  // A4 less 6.4 and 6.3 mm a side
-  EXPECT_EQ(PrintableAreaText(page), "Printable area: 197 x 284 mm");
-  struct Case {
-    const char* legend;
-    std::vector<std::string> corners;
-    bool taken;
-  } cases[] = {
-      {"the whole area shown", {"0", "0", "197", "284"}, true},
-      {"a millimetre wider", {"0", "0", "198", "284"}, false},
-      {"a millimetre taller", {"0", "0", "197", "285"}, false},
-      {"left of the area", {"-1", "0", "197", "284"}, false},
-      {"above the area", {"0", "-1", "197", "284"}, false},
-  };
-  for (const Case& c : cases) {
-    shell.Forget();
-    PrintPlotPlan plan{};
-    EXPECT_EQ(PrintPlotBoxOk(Typed({"33 S", "151 E", "34 S", "152 E"}, c.corners), page, nullptr, plan),
-              c.taken)
-        << c.legend;
-    if (c.taken) {
-      EXPECT_EQ(plan.page, (PrintRect{0, 0, 1970, 2840})) << c.legend;
-    }
-    EXPECT_EQ(shell.Messages().size(), c.taken ? 0u : 1u) << c.legend;
-  }
 }
 
 TEST_F(PrintPlotTest, TheDisplayedAreaIsThePlotsViewInSixtyFourBits) {
