@@ -64,11 +64,11 @@ void SetDesktopPrograms(const QStringList& types) {
 void SetDesktopOpener(DesktopOpener opener) {
   const QString path = Folder().filePath("xdg-open");
   QFile::remove(path);
-  UsePath(MachinePath());
   if (opener == DesktopOpener::Missing) {
-    UsePath(QFile::encodeName(Folder().path()));
+    UsePath(QFile::encodeName(Folder().path()));  // where no opener of the machine is found either
     return;
   }
+  UsePath(MachinePath());
   QFile::link(Folder().filePath("opener"), path);
   WriteFile(Folder().filePath("answer"),
             opener == DesktopOpener::Fails          ? "fails\n"
