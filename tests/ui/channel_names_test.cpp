@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "base/state_word.h"
 #include "data/survey.h"
 #include "dialog_controls.h"
 #include "sample_survey.h"

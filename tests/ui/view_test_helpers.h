@@ -57,10 +57,18 @@ class TextRecorder final : public QPaintDevice {
       case PdmPhysicalDpiX:
       case PdmPhysicalDpiY:
         return 96;
+      case PdmWidthMM:
+        return size_.width() * 254 / 960;
+      case PdmHeightMM:
+        return size_.height() * 254 / 960;
+      case PdmNumColors:
+        return 256;
       case PdmDepth:
         return 32;
+      case PdmDevicePixelRatio:
+        return 1;
       default:
-        return QPaintDevice::metric(metric);
+        return QPaintDevice::metric(metric);  // the scaled ratio, from the ratio
     }
   }
 
