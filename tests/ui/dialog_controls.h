@@ -23,6 +23,12 @@ Control* ControlOf(QWidget* dialog, int id) {
   return control;
 }
 
+// Typed a key at a time, as a keyboard with these letters types them: each key passes the
+// edit's validator on its own.
+inline void TypeKeys(QWidget* edit, const QString& text) {
+  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // Cancels the dialog when a handler returns with it still open (a failed check returns
 // early), so the test ends instead of waiting on the dialog.
 class CancelOnReturn {

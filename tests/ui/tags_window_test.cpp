@@ -10,6 +10,7 @@
 
 #include "base/state_word.h"
 #include "data/survey.h"
+#include "dialog_controls.h"
 #include "sample_survey.h"
 #include "ui/views/add_edit_tag_text_box.h"
 #include "ui/views/listing_window.h"
@@ -62,7 +63,7 @@ class TagsWindowTest : public QObject {
       QCOMPARE(Edit(box, 1190)->text(), QString("12"));
       QCOMPARE(Edit(box, 1191)->text(), QString());
       QCOMPARE(Edit(box, 1191)->maxLength(), 49);
-      Type(Edit(box, 1191), QString::fromUtf8("Brücke über den Fluß"));
+      TypeKeys(Edit(box, 1191), QString::fromUtf8("Brücke über den Fluß"));
       SaveScreenshot(box, "add_edit_tag_text_box.png");
       Press(box, 1);
     });
@@ -99,7 +100,7 @@ class TagsWindowTest : public QObject {
   void typingStopsAtFiftyBytes() {
     OnTagBox([](ui::AddEditTagTextBox* box) {
       QLineEdit* text = Edit(box, 1191);
-      Type(text, QString(48, 'a') + QString::fromUtf8("éé"));
+      TypeKeys(text, QString(48, 'a') + QString::fromUtf8("éé"));
       QCOMPARE(text->text(), QString(48, 'a') + QString::fromUtf8("é"));
       Press(box, 1);
     });
@@ -217,10 +218,6 @@ class TagsWindowTest : public QObject {
     return lines;
   }
   static QLineEdit* Edit(QWidget* box, int id) { return box->findChild<QLineEdit*>(QString::number(id)); }
-  // Typed a key at a time, as a keyboard with these letters types them.
-  static void Type(QWidget* edit, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
   static void Press(QWidget* box, int id) { box->findChild<QPushButton*>(QString::number(id))->click(); }
 
   UiFixture fixture;

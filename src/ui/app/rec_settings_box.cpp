@@ -11,6 +11,7 @@
 
 #include "app/record_settings.h"
 #include "app/settings_dialog_texts.h"
+#include "ui/views/survey_text.h"
 
 namespace orvane::ui {
 namespace {
@@ -63,6 +64,7 @@ RecSettingsBox::RecSettingsBox(QWidget* parent)
   for (int c = 0; c < 4; ++c) {
     label_[c] = Named(ctl::kChannelLabelEdit[c], new QLineEdit);
     label_[c]->setMaxLength(kChannelNameSize - 1);
+    label_[c]->setValidator(new Utf8LengthValidator(kChannelNameSize - 1, label_[c]));
     labelGrid->addWidget(new QLabel(Text(text::kChannelLabelCaption[c])), c / 2, (c % 2) * 2);
     labelGrid->addWidget(label_[c], c / 2, (c % 2) * 2 + 1);
   }
@@ -81,7 +83,10 @@ RecSettingsBox::RecSettingsBox(QWidget* parent)
   autosave_->setChecked(form.autosave);
   minutes_->setText(QString::fromStdString(form.minutes));
   averaging_->setChecked(form.averaging);
-  for (int c = 0; c < 4; ++c) label_[c]->setText(QString::fromStdString(form.label[c]));
+  for (int c = 0; c < 4; ++c) {
+    storedLabel_[c] = form.label[c];
+    label_[c]->setText(SurveyText(form.label[c].c_str()));
+  }
 }
 
 bool RecSettingsBox::Confirm() {
@@ -92,7 +97,7 @@ bool RecSettingsBox::Confirm() {
   form.autosave = autosave_->isChecked();
   form.minutes = minutes_->text().toStdString();
   form.averaging = averaging_->isChecked();
-  for (int c = 0; c < 4; ++c) form.label[c] = label_[c]->text().toStdString();
+  for (int c = 0; c < 4; ++c) form.label[c] = SurveyBytes(label_[c]->text(), storedLabel_[c]);
   return ApplyRecordSettings(form);
 }
 

@@ -2,6 +2,8 @@
 // The record settings dialog (template RecSettingsBox): time or distance recording, both
 // intervals, autosave, averaging and the four channel labels.
 
+#include <string>
+
 #include "ui/app/app_dialog.h"
 
 class QCheckBox;
@@ -28,6 +30,8 @@ class RecSettingsBox final : public AppDialog {
   QLineEdit* minutes_;
   QCheckBox* averaging_;
   QLineEdit* label_[4];
+  // The labels as the survey holds them: a label left as shown keeps its bytes.
+  std::string storedLabel_[4];
 };
 
 }  // namespace orvane::ui

@@ -10,23 +10,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 
 #include "data/survey.h"
-#include "exports/export_text.h"
 #include "exports/exports_texts.h"
+#include "ui/views/survey_text.h"
 
 namespace orvane::ui {
 namespace {
 
 constexpr int kFileEditWidth = 320;
-
-QString ChannelName(int c) {
-  std::string name;
-  AppendUtf8(name,
-             std::string_view(gSurvey.channelName[c], strnlen(gSurvey.channelName[c], kChannelNameSize)));
-  return QString::fromStdString(name);
-}
 
 }  // namespace
 
@@ -43,7 +35,7 @@ ExportBox::ExportBox(QWidget* parent) : AppDialog(text::kExportTemplate, text::k
     formatRow->addWidget(radio);
   }
   colourChannel_ = Named(ctl::kExportColourChannel, new QComboBox);
-  for (int c = 0; c < kChannels; ++c) colourChannel_->addItem(ChannelName(c));
+  for (int c = 0; c < kChannels; ++c) colourChannel_->addItem(SurveyText(gSurvey.channelName[c]));
   colourChannel_->addItem(Text(text::kExportBestChoice));
   colourChannel_->setCurrentIndex(ChoiceOfColourChannel(form.colourChannel));
   auto* colourRow = new QHBoxLayout;

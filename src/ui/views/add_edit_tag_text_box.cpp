@@ -61,9 +61,7 @@ bool AddEditTagTextBox::Run(int p, QWidget* parent) {
 
 void AddEditTagTextBox::accept() {
   // Nothing happens, and the dialog stays, for a record number out of range or no text.
-  const bool asShown = text_->text() == SurveyText(storedText_.c_str());
-  const std::string text = asShown ? storedText_ : SurveyBytes(text_->text());
-  if (!AcceptTagBox(tag_, {SurveyBytes(index_->text()), text})) return;
+  if (!AcceptTagBox(tag_, {SurveyBytes(index_->text()), SurveyBytes(text_->text(), storedText_)})) return;
   QDialog::accept();
 }
 

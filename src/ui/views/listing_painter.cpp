@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/views/glyph_text.h"
+#include "ui/views/survey_text.h"
 #include "views/listing_rows.h"
 #include "views/listing_texts.h"
 
@@ -75,7 +76,7 @@ void PaintTitles(QPainter& painter, const ListingLayout& layout) {
   painter.setPen(Qt::black);
   for (int k = 0; k < kListingColumns; ++k) {
     painter.drawText(ToQRect(ListingHeaderCell(layout, k)), Qt::AlignCenter | Qt::TextSingleLine,
-                     QString::fromLatin1(ListingColumnTitle(k)));
+                     SurveyText(ListingColumnTitle(k)));
   }
 }
 

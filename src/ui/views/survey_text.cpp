@@ -1,16 +1,20 @@
 #include "ui/views/survey_text.h"
 
-#include <QStringDecoder>
+#include "exports/export_text.h"
 
 namespace orvane::ui {
 
 QString SurveyText(const char* bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8(QByteArrayView(bytes));
-  return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+  std::string utf8;
+  AppendUtf8(utf8, bytes);
+  return QString::fromStdString(utf8);
 }
 
 std::string SurveyBytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+std::string SurveyBytes(const QString& text, const std::string& stored) {
+  return text == SurveyText(stored.c_str()) ? stored : SurveyBytes(text);
+}
 
 QValidator::State Utf8LengthValidator::validate(QString& input, int&) const {
   return input.toUtf8().size() > maxBytes_ ? Invalid : Acceptable;
