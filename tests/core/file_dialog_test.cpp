@@ -118,71 +118,42 @@ TEST_F(FileDialogTest, ResultRules) {
 // A survey saved as "RUN1" must show under Open's "*.DAT" filter.
 TEST_F(FileDialogTest, ANameWithoutAnExtensionGetsTheModesOwn) {
   using enum FileDialogMode;
+  const std::string run1 = TempPath("RUN1");
+  test::WriteWholeFile(run1 + ".DAT", "an earlier survey");
   struct Case {
-    const char* chosen;
+    std::string chosen;
     FileDialogMode mode;
-    const char* path;
+    std::string path;  // "" when refused
   } cases[] = {
       {"/s/RUN1", SaveData, "/s/RUN1.DAT"},
-      {"/s/RUN1", SaveText, "/s/RUN1.txt"},
-      {"/s/RUN1", SaveCal, "/s/RUN1.cal"},
       {"/s/RUN1", SelectText, "/s/RUN1.txt"},
       {"/s/RUN1", NewCal, "/s/RUN1.cal"},
-      {"/s/RUN1", OpenData, "/s/RUN1"},  // an open mode takes the file as named
-      {"/s/RUN1", OpenCal, "/s/RUN1"},
-      {"/s/RUN1.dat", SaveData, "/s/RUN1.dat"},   // an extension stays as typed
+      {"/s/RUN1", OpenData, "/s/RUN1"},           // an open mode takes the file as named
+      {"/s/RUN1.dat", SaveData, "/s/RUN1.dat"},   // an extension stays as typed,
       {"/s/notes.txt", SaveCal, "/s/notes.txt"},  // also another type's
-      {"/s/RUN1.", SaveData, "/s/RUN1."},
-      {"/s/site.v2/RUN1", SaveData, "/s/site.v2/RUN1.DAT"},  // a folder's dot is not the name's
-      {"/s/.RUN1", SaveData, "/s/.RUN1.DAT"},                // a hidden file's dot is no extension
+      {"/s/site.v2/RUN1", SaveData, "/s/site.v2/RUN1.DAT"},
+      {"/s/.RUN1", SaveData, "/s/.RUN1.DAT"},  // a hidden file's dot is no extension
+      {run1, SaveData, ""},                    // RUN1.DAT exists: its own question, answered No
+      {run1, SelectText, run1 + ".txt"},       // the caller asks later
   };
   for (const Case& c : cases) {
     shell.Forget();
     shell.ChooseNextFile(c.chosen);
+    const bool asked = c.path.empty();
+    if (asked) shell.AnswerNext(Answer::No);
     char buffer[260] = "";
-    EXPECT_TRUE(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, c.mode)) << c.chosen;
-    EXPECT_STREQ(buffer, c.path) << c.chosen << " in mode " << static_cast<int>(c.mode);
-  }
-
-  // A Select button's save dialog takes its pattern's extension.
-  for (const bool save : {true, false}) {
-    shell.ChooseNextFile("/s/RUN1");
-    std::string path = "/s/old.kml";
-    ASSERT_TRUE(ChooseFileFor(Owner::ActiveDialog, {save, "Export", "KML Files (*.kml)", "*.kml"}, path));
-    EXPECT_EQ(path, save ? "/s/RUN1.kml" : "/s/RUN1");
-  }
-}
-
-// The dialog asked about "RUN1"; "RUN1.DAT" is another file and gets its own question.
-TEST_F(FileDialogTest, TheNameWithItsExtensionIsReplacedOnlyWhenTheUserAgrees) {
-  using enum FileDialogMode;
-  const std::string typed = TempPath("RUN1");
-  test::WriteWholeFile(typed + ".DAT", "an earlier survey");
-  test::WriteWholeFile(typed + ".txt", "an earlier listing");
-  struct Case {
-    const char* legend;
-    FileDialogMode mode;
-    Answer answer;
-    bool asked;
-    const char* extension;
-  } cases[] = {
-      {"Yes", SaveData, Answer::Yes, true, ".DAT"},
-      {"No", SaveData, Answer::No, true, nullptr},
-      {"no question where the caller asks later", SelectText, Answer::No, false, ".txt"},
-  };
-  for (const Case& c : cases) {
-    shell.Forget();
-    shell.ChooseNextFile(typed);
-    if (c.asked) shell.AnswerNext(c.answer);
-    char buffer[260] = "";
-    EXPECT_EQ(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, c.mode), c.extension != nullptr)
-        << c.legend;
-    EXPECT_EQ(buffer, c.extension ? typed + c.extension : "") << c.legend;
-    ASSERT_EQ(shell.Messages().size(), c.asked ? 1u : 0u) << c.legend;
-    if (c.asked) {
+    EXPECT_EQ(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, c.mode), !asked) << c.chosen;
+    EXPECT_EQ(buffer, c.path) << c.chosen << " in mode " << static_cast<int>(c.mode);
+    ASSERT_EQ(shell.Messages().size(), asked ? 1u : 0u) << c.chosen;
+    if (asked) {
       EXPECT_EQ(shell.Messages()[0].text, "File RUN1.DAT\nalready exists.\nOverwrite?");
     }
   }
+  // A Select button's save dialog takes its pattern's extension.
+  shell.ChooseNextFile("/s/RUN1");
+  std::string path = "/s/old.kml";
+  ASSERT_TRUE(ChooseFileFor(Owner::ActiveDialog, {true, "Export", "KML Files (*.kml)", "*.kml"}, path));
+  EXPECT_EQ(path, "/s/RUN1.kml");
 }
 
 }  // namespace

@@ -265,26 +265,24 @@ TEST_F(ListingFileTest, SettingsAreReadWithTheirDefaultsAndOfferedAsButtons) {
 }
 
 TEST_F(ListingFileTest, ProposesTheLastFolderElseTheDesktopElseHome) {
-  const std::string home = TempPath("home"), desktop = home + "/Desktop", last = TempPath("surveys");
+  const std::string home = TempPath("home"), desktop = home + "/Desktop";
   setenv("HOME", home.c_str(), 1);
   ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
-  ASSERT_EQ(mkdir(last.c_str(), 0700), 0);
-  struct Case {
-    const char* legend;
+  const struct {
     bool desktopThere;
-    std::string remembered;  // "Last folder"
+    std::string lastFolder;
     std::string proposed;
   } cases[] = {
-      {"no desktop folder: home", false, "", home + "/Listing.txt"},
-      {"the desktop", true, "", desktop + "/Listing.txt"},
-      {"the last folder used", true, last, last + "/Listing.txt"},
-      {"the last folder gone", true, TempPath("gone"), desktop + "/Listing.txt"},
-      {"the root folder", true, "/", "/Listing.txt"},
+      {false, "", home + "/Listing.txt"},
+      {true, "", desktop + "/Listing.txt"},
+      {true, tempFolder, tempFolder + "/Listing.txt"},
+      {true, TempPath("gone"), desktop + "/Listing.txt"},
+      {true, "/", "/Listing.txt"},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     if (c.desktopThere) mkdir(desktop.c_str(), 0700);
-    WriteSetting("Listing File", "Last folder", c.remembered.c_str());
-    EXPECT_EQ(ProposedListingPath(desktop), c.proposed) << c.legend;
+    WriteSetting("Listing File", "Last folder", c.lastFolder.c_str());
+    EXPECT_EQ(ProposedListingPath(desktop), c.proposed) << c.lastFolder;
   }
 }
 

@@ -1,7 +1,5 @@
-// Files read because another file names them: a calibration file a data file or the
-// settings name, the background map, the colours file. A name that points at a FIFO (or a
-// folder) gets the file's usual message and its reason in the debug log, and never waits
-// for a writer.
+// Files read because another file names them: a name that points at a FIFO (or a folder)
+// gets the file's usual message and a line in the debug log, and never waits for a writer.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -28,56 +26,54 @@ namespace {
 
 using NamedFilesTest = test::CoreTest;
 
+bool LoadStoredAsChannel2(const std::string& path) {
+  for (int c = 0; c < kCalChannels; ++c) {
+    std::snprintf(gSurvey.header.calFile[c], kPathSize, "%s",
+                  (c == 1 ? path : CurrentCalFileName(c)).c_str());
+  }
+  SetState(STATE_LOAD_STORED_DATA);
+  LoadStoredCalibration();
+  return ReadSettingText(keys::kCalibration, keys::kChannelFileName[1], "") == path;
+}
+
 TEST_F(NamedFilesTest, AFifoOrAFolderIsRefusedWithTheFilesUsualMessage) {
+  using Text = std::function<std::string(const std::string&)>;
   const std::string fifo = TempPath("named.cal"), folder = TempPath("folder.cal");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
   struct Case {
-    const char* legend;
-    const char* logged;                            // what the debug log says could not be opened
-    std::function<bool(const std::string&)> read;  // true when the file was taken
-    std::function<std::string(const std::string&)> message;
+    const char* logged;  // "cannot open <logged> '<path>'"
+    std::function<bool(const std::string&)> read;
+    Text message;
   } cases[] = {
-      {"calibration file", "calibration file",
-       [](const std::string& path) { return ReadCalFile(path.c_str(), 0); },
-       [](const std::string& path) { return "Error opening calibration file\n'" + path + "'"; }},
-      {"calibration file a data file names", "stored calibration file",
-       [](const std::string& path) {
-         for (int channel = 0; channel < kCalChannels; ++channel) {
-           std::snprintf(gSurvey.header.calFile[channel], kPathSize, "%s",
-                         CurrentCalFileName(channel).c_str());
-         }
-         std::snprintf(gSurvey.header.calFile[1], kPathSize, "%s", path.c_str());
-         SetState(STATE_LOAD_STORED_DATA);
-         LoadStoredCalibration();
-         return ReadSettingText(keys::kCalibration, keys::kChannelFileName[1], "") == path;
-       },
-       [](const std::string& path) {
-         return "Warning:\nOriginal calibration file \"" + DisplayFileName(path) +
+      {"calibration file", [](const std::string& p) { return ReadCalFile(p.c_str(), 0); },
+       [](const std::string& p) { return "Error opening calibration file\n'" + p + "'"; }},
+      {"stored calibration file", LoadStoredAsChannel2,
+       [](const std::string& p) {
+         return "Warning:\nOriginal calibration file \"" + DisplayFileName(p) +
                 "\"\nfor channel 2 does not exist";
        }},
-      {"background map", "map file",
-       [](const std::string& path) { return OpenBackgroundMap(path, Owner::Frame); },
-       [](const std::string& path) {
-         return "The background map\n'" + path +
+      {"map file", [](const std::string& p) { return OpenBackgroundMap(p, Owner::Frame); },
+       [](const std::string& p) {
+         return "The background map\n'" + p +
                 "'\ncannot be read.\n\nThe Plot is drawn without a background map.";
        }},
-      {"colours file", "colours file", [](const std::string& path) { return LoadPlotColoursFrom(path) == 0; },
+      {"colours file", [](const std::string& p) { return LoadPlotColoursFrom(p) == 0; },
        [](const std::string&) { return std::string(); }},
   };
   const std::string seen = TempPath("seen"), log = TempPath("log");
   for (const Case& c : cases) {
     for (const std::string& path : {fifo, folder}) {
-      SCOPED_TRACE(std::string(c.legend) + " " + path);
+      SCOPED_TRACE(path + " as " + c.logged);
       shell.Forget();
+      // In a child that an alarm ends: a read that waits for a writer fails, never hangs.
       const int status = test::RunInChild([&] {
         SetDebugLogSink(std::fopen(log.c_str(), "w"));
-        const bool read = c.read(path);
-        const auto messages = shell.Messages();
-        test::WriteWholeFile(seen, messages.empty() ? "" : messages[0].text);
-        return read ? 1 : 0;
+        const bool taken = c.read(path);
+        test::WriteWholeFile(seen, shell.Messages().empty() ? "" : shell.Messages()[0].text);
+        return taken ? 1 : 0;
       });
-      EXPECT_EQ(status, 0) << "-1: the read waited for a writer";
+      EXPECT_EQ(status, 0) << "-1: the read waited";
       EXPECT_EQ(test::ReadWholeFile(seen), c.message(path));
       const std::string reason = path == fifo ? "not a regular file" : "Is a directory (errno 21)";
       EXPECT_EQ(test::ReadWholeFile(log),

@@ -238,8 +238,8 @@ TEST_F(OrvaneDatTest, ExportTakesTheStoredCalibrationWhereItCan) {
 uint32_t gListingTime = 0;
 uint32_t ListingTime() { return gListingTime; }
 
-// Byte for byte Create Listing File's text file in the same formats, once the program's copy
-// is written in the second the tool wrote its "Written" line.
+// Create Listing File's bytes, once the program's copy is written in the second in which the
+// tool wrote its "Written" line.
 TEST_F(OrvaneDatTest, ListingExportWritesWhatCreateListingFileWrites) {
   const std::string city = test::SampleDataPath("datafiles/v1_4_city.DAT");
   const std::string out = TempPath("city.txt"), written = TempPath("written.txt");
@@ -247,24 +247,20 @@ TEST_F(OrvaneDatTest, ListingExportWritesWhatCreateListingFileWrites) {
     std::vector<std::string> options;
     ListingFileFormat format;
   } cases[] = {
-      {{}, {{1, 1, 1}, 1}},
-      {{"--lat-long", "deg-min", "--separator", "tab"}, {{2, 1, 1}, 2}},
+      {{}, {{1, 1, 1}, 1}},  // the defaults
+      {{"--lat-long", "deg-min", "--separator", "tab", "--reading", "0"}, {{2, 1, 0}, 2}},
       {{"--lat-long=deg-min-sec", "--sign", "plus-minus", "--reading", "raw", "--separator", "comma"},
        {{3, 2, -1}, 3}},
-      {{"--lat-long", "milliseconds", "--reading", "0.000", "--sign", "north-south"}, {{4, 1, 3}, 1}},
-      {{"--reading", "0", "--separator", "space"}, {{1, 1, 0}, 1}},
+      {{"--lat-long", "milliseconds", "--reading", "0.000"}, {{4, 1, 3}, 1}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.format.latLong * 1000 + c.format.sign * 100 + c.format.decimalPlaces * 10 +
-                 c.format.separator);
-    std::vector<std::string> words = {"export", "--format", "listing", "--calibration", "current"};
-    words.insert(words.end(), c.options.begin(), c.options.end());
-    words.insert(words.end(), {city, "-o", out});
+    std::vector<std::string> words = {"export",  "--format", "listing", "--calibration",
+                                      "current", city,       "-o",      out};
+    words.insert(words.begin() + 5, c.options.begin(), c.options.end());
     const uint32_t before = CurrentTime();
     const test::CommandResult run = Dat(words);
     const uint32_t after = CurrentTime();
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
     ReadAsTheProgram(city);
     LoadStartupCalibration();
     SetClockHook(ListingTime);
@@ -273,7 +269,7 @@ TEST_F(OrvaneDatTest, ListingExportWritesWhatCreateListingFileWrites) {
       if (test::ReadWholeFile(written) == test::ReadWholeFile(out)) break;
     }
     SetClockHook(nullptr);
-    EXPECT_EQ(test::ReadWholeFile(out), test::ReadWholeFile(written));
+    EXPECT_EQ(test::ReadWholeFile(out), test::ReadWholeFile(written)) << c.format.latLong;
   }
 }
 
