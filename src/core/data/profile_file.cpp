@@ -119,8 +119,8 @@ FileRead ReadFileBytes(const std::string& path, std::string& bytes) {
   std::FILE* file = OpenRegularFile(path, "cannot open settings file", MissingFile::Quiet);
   if (!file) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
   char buffer[4096];
-  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-    bytes.append(buffer, count);
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   return failed ? FileRead::Failed : FileRead::Ok;
