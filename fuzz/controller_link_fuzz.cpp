@@ -3,19 +3,22 @@
 // the upkeep, 0xFE frames the next bytes as a valid frame (so the replies are reached
 // without guessing checksums), 0xFD sets the state bits the replies look at; any other
 // byte b hands the next b % 64 bytes over as received. After every step the receive buffer,
-// the countdowns and the averaging histories stay within their bounds.
+// the countdowns and the averaging histories stay within their bounds, and the current
+// position, readings and input are what an independent reader of the same bytes
+// (controller_reader.h) says the last accepted "RP" and "RA" frames carried.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 
 #include "base/state_word.h"
 #include "controller/frame_codec.h"
 #include "controller/link.h"
+#include "controller_reader.h"
 #include "data/current_reading.h"
 #include "fuzz_support.h"
 
@@ -42,6 +45,17 @@ void CheckLink() {
         "position history count out of bounds");
 }
 
+void CheckValues(const ControllerValues& expected) {
+  std::lock_guard guard(gReading.lock);
+  const CurrentReading& current = gReading.current;
+  Check(current.latitude == expected.latitude && current.longitude == expected.longitude,
+        "the link's position is not what the last RP frames carried");
+  Check(std::memcmp(current.reading, expected.reading, sizeof expected.reading) == 0,
+        "the link's readings are not what the last RA frames carried");
+  Check(current.inputNumber == expected.inputNumber,
+        "the link's input is not what the last RA frame carried");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -57,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   gLink.resendCount = 0;
   gStateWord = 0;
   ResetReadingState();
+  ControllerReader reader;
 
   std::size_t at = 0;
   while (at < size) {
@@ -77,13 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       at += length;
       char frame[kFrameBufferSize];
       const std::size_t framed = FormatFrame(body, frame);
-      if (framed > 0) AssembleLines(frame, framed);
+      if (framed > 0) {
+        AssembleLines(frame, framed);
+        reader.Feed(reinterpret_cast<const uint8_t*>(frame), framed);
+      }
     } else {
       const std::size_t length = std::min<std::size_t>(step % 64, size - at);
       AssembleLines(reinterpret_cast<const char*>(data + at), length);
+      reader.Feed(data + at, length);
       at += length;
     }
     CheckLink();
+    CheckValues(reader.Values());
   }
   return 0;
 }

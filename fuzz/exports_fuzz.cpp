@@ -1,10 +1,11 @@
 // The exports of a survey built from any bytes: records with any times, positions, readings,
 // flags and inputs; tags, channel names and the file name of any bytes; calibration values
 // and colour breaks of any bits, NaN and infinities included. Each format is built in
-// memory as the Export dialog and orvane-dat build it. Every output is well-formed UTF-8;
-// GeoJSON is one JSON value with a feature per record; KML and GPX are well-formed XML
-// (each KML description's CDATA as well) with a point per record and per tag; CSV reads
-// back as the header and a row per record, with the channel names and tags as they went in.
+// memory as the Export dialog and orvane-dat build it, and read back (export_checks.h): it
+// is well formed, and every record in it has the store's position, time, raw readings and
+// calibrated values; only a record with an impossible position may be left out. KML and GPX
+// have a point per tag of the records kept; CSV's channel names and tags read back as they
+// went in.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -19,10 +20,10 @@
 #include "data/calibration.h"
 #include "data/power_colour.h"
 #include "data/survey.h"
+#include "export_checks.h"
 #include "exports/export_format.h"
 #include "exports/export_source.h"
 #include "fuzz_support.h"
-#include "text_checks.h"
 #include "views/view_state.h"
 
 using namespace orvane;
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kMostRecords = 64;  // enough for every structure; more only slows the run
 constexpr int kMostTags = 40;
-constexpr std::size_t kCsvColumns = 21;
 constexpr std::size_t kCsvNameColumn = 12;  // ch1_name
 constexpr std::size_t kCsvTagsColumn = 20;
 
@@ -91,63 +91,37 @@ std::string Build(ExportFormat format, int32_t colourChannel = 0) {
   options.colourChannel = colourChannel;
   std::string out;
   BuildExport(options, out);
-  Check(IsUtf8(out), "an export that is not UTF-8");
   return out;
 }
 
-bool IsXmlFragment(std::string_view text) { return IsXml(text, false); }
-
-// How many tags name a record of the store: each is a point of its own in KML and GPX.
-std::size_t PlacedTags() {
-  std::size_t placed = 0;
+// Tags that name a record of the store, each a point of its own in KML and GPX; of them,
+// those whose record has a possible position, which every export keeps.
+std::size_t TagsOfRecords(bool possibleOnly) {
+  std::size_t tags = 0;
   for (int p = 0; p < gSurvey.tags.count; ++p) {
-    placed += gSurvey.tags.recordIndex[p] >= 0 && gSurvey.tags.recordIndex[p] < gSurvey.records.count;
+    const int record = gSurvey.tags.recordIndex[p];
+    tags += record >= 0 && record < gSurvey.records.count && (!possibleOnly || PossiblePosition(record));
   }
-  return placed;
+  return tags;
 }
 
-void CheckGeoJson() {
-  const std::string out = Build(ExportFormat::GeoJson);
-  Check(IsJson(out), "the GeoJSON export is not one JSON value");
-  Check(Occurrences(out, "{\"type\":\"Feature\",") == static_cast<std::size_t>(gSurvey.records.count),
-        "the GeoJSON export has not a feature per record");
+void CheckTagPoints(const ExportCounts& counts, const char* what) {
+  Check(counts.tagPoints >= TagsOfRecords(true) && counts.tagPoints <= TagsOfRecords(false), what);
 }
 
-void CheckKml(int32_t colourChannel) {
-  const std::string out = Build(ExportFormat::Kml, colourChannel);
-  Check(IsXml(out, true, IsXmlFragment), "the KML export is not well-formed XML");
-  Check(Occurrences(out, "<Placemark>") == gSurvey.records.count + PlacedTags(),
-        "the KML export has not a placemark per record and per tag");
-}
-
-void CheckGpx() {
-  const std::string out = Build(ExportFormat::Gpx);
-  Check(IsXml(out, true), "the GPX export is not well-formed XML");
-  Check(Occurrences(out, "<trkpt ") == static_cast<std::size_t>(gSurvey.records.count),
-        "the GPX export has not a track point per record");
-  Check(Occurrences(out, "<wpt ") == PlacedTags(), "the GPX export has not a waypoint per tag");
-}
-
-void CheckCsv() {
-  const std::string out = Build(ExportFormat::Csv);
-  std::vector<std::vector<std::string>> rows;
-  Check(ReadCsv(out, rows), "the CSV export is not rows of fields");
-  Check(rows.size() == static_cast<std::size_t>(gSurvey.records.count) + 1,
-        "the CSV export has not a header and a row per record");
+// The rows' channel names and tags read back as they went in.
+void CheckCsvTexts(const std::vector<std::vector<std::string>>& rows) {
   ExportSource source;
   PrepareExportSource(source);
   TagWalk walk(source);
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  for (std::size_t k = 1; k < rows.size(); ++k) {
     const std::vector<std::string>& row = rows[k];
-    Check(row.size() == kCsvColumns, "a CSV row with another number of fields");
-    if (k == 0) continue;
-    Check(row[0] == std::to_string(k), "a CSV row with another record number");
     for (int c = 0; c < kChannels; ++c) {
       Check(row[kCsvNameColumn + c] == source.channelName[c], "a channel name that reads back differently");
     }
     std::string tags;
     bool first = true;
-    for (int p : walk.TagsOf(static_cast<int>(k) - 1)) {
+    for (int p : walk.TagsOf(std::stoi(row[0]) - 1)) {
       if (!first) tags += "; ";
       first = false;
       tags += source.tagText[p];
@@ -164,9 +138,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int32_t colourChannel = in.PickValueInArray({0, 1, 2, 3, kPlotChannelBest});
   BuildSurvey(in);
   CheckSurveyBounds();
-  CheckGeoJson();
-  CheckKml(colourChannel);
-  CheckGpx();
-  CheckCsv();
+  CheckExportText(ExportFormat::GeoJson, Build(ExportFormat::GeoJson));
+  CheckTagPoints(CheckExportText(ExportFormat::Kml, Build(ExportFormat::Kml, colourChannel)),
+                 "the KML export has not a placemark per tag");
+  CheckTagPoints(CheckExportText(ExportFormat::Gpx, Build(ExportFormat::Gpx)),
+                 "the GPX export has not a waypoint per tag");
+  std::vector<std::vector<std::string>> rows;
+  CheckExportText(ExportFormat::Csv, Build(ExportFormat::Csv), &rows);
+  CheckCsvTexts(rows);
   return 0;
 }
