@@ -68,6 +68,12 @@ TEST_F(ChartViewTest, PaintPlanLabelsTheAxisEndsByTheReadingFormat) {
   ChartBeginPaint(plan);
   EXPECT_EQ(plan.labels[0].text, "0");
   EXPECT_EQ(plan.labels[1].text, "255");
+  for (int i = 0; i < 256; ++i) gCal[1].lookup[i] = std::min(i, 200) / 2.0f;  // flat from 200
+  ChartBeginPaint(plan);
+  EXPECT_EQ(plan.labels[1].text, "255");
+  for (int i = 0; i < 256; ++i) gCal[1].lookup[i] = std::max(200 - i, 0) / 2.0f;  // falling
+  ChartBeginPaint(plan);
+  EXPECT_EQ(plan.labels[0].text + " " + plan.labels[1].text, "255 0");
 
   gViews.format.decimalPlaces = 1;
   for (int i = 0; i < 256; ++i) gCal[1].lookup[i] = 3.0f;  // flat: the raw axis
@@ -79,28 +85,6 @@ TEST_F(ChartViewTest, PaintPlanLabelsTheAxisEndsByTheReadingFormat) {
   gViews.chart.channel = 7;  // out of range: channel 1
   ChartBeginPaint(plan);
   EXPECT_EQ(gViews.chart.histogram.hits[0], 3);
-}
-
-TEST_F(ChartViewTest, RawFormatLabelsTheEndsOfTheRawRange) {
-  AddReadings({7});
-  gViews.chart.channel = 1;
-  gViews.format.decimalPlaces = -1;
-  struct Case {
-    const char* legend;
-    float (*value)(int raw);
-    const char* left;
-    const char* right;
-  } cases[] = {
-      {"rising, flat from 200", [](int raw) { return std::min(raw, 200) / 2.0f; }, "0", "255"},
-      {"falling, flat from 200", [](int raw) { return std::max(200 - raw, 0) / 2.0f; }, "255", "0"},
-  };
-  for (const Case& c : cases) {
-    for (int i = 0; i < 256; ++i) gCal[1].lookup[i] = c.value(i);
-    ChartPaintPlan plan;
-    ChartBeginPaint(plan);
-    EXPECT_EQ(plan.labels[0].text, c.left) << c.legend;
-    EXPECT_EQ(plan.labels[1].text, c.right) << c.legend;
-  }
 }
 
 TEST_F(ChartViewTest, PointerReadoutAfterAPaint) {

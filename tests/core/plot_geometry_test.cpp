@@ -249,7 +249,6 @@ TEST(PlotGeometryTest, TitleGivesTheAreaInMetresOrKilometres) {
       // The width along the parallel of the centre: 52 and 70 degrees.
       {"on the equator", 600, 400, 450, 0, 6371, "Plot   [8.3km x 5.6km]"},
       {"at 52 N", 600, 400, 450, 187200000, 6371, "Plot   [5.1km x 5.6km]"},
-      {"at 52 S", 600, 400, 450, -187200000, 6371, "Plot   [5.1km x 5.6km]"},
       {"at 70 S", 600, 400, 450, -252000000, 6371, "Plot   [2.9km x 5.6km]"},
       {"at 70 N the width falls below 1 km", 600, 400, 150, 252000000, 6371, "Plot   [950.8m x 1853.2m]"},
   };

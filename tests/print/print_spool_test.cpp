@@ -169,11 +169,7 @@ class PrintSpoolTest : public QObject {
       for (int c = 0; c < kCalChannels; ++c) {
         const QPoint at = QPoint(int(r.xMm * 10), int(r.yMm * 10)) + corner[c];
         QVERIFY2(Near(page.pixelColor(at), ui::ToQColor(gViews.plotStyle.colour[c])),
-                 qPrintable(QStringLiteral("channel %1 of the dot at %2, %3 mm: %4")
-                                .arg(c + 1)
-                                .arg(r.xMm)
-                                .arg(r.yMm)
-                                .arg(page.pixelColor(at).name())));
+                 qPrintable(QStringLiteral("channel %1 at %2 mm").arg(c + 1).arg(r.xMm)));
       }
     }
   }
