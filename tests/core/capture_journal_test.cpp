@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "app/recording_engine.h"
 #include "app/shared_state.h"
 #include "base/clock.h"
+#include "base/file_lock.h"
 #include "base/frame_requests.h"
 #include "base/state_word.h"
 #include "data/current_reading.h"
@@ -71,6 +73,8 @@ void ExpectSameSurvey(const char* legend) {
   EXPECT_STREQ(got.dataFileName, want.dataFileName) << legend;
 }
 
+constexpr const char* kOtherCopy = "Crash recovery off: another copy of ORVANE is recording";
+
 class CaptureJournalTest : public test::CoreTest {
  protected:
   void SetUp() override {
@@ -119,6 +123,24 @@ class CaptureJournalTest : public test::CoreTest {
     ResetSharedState();
     gSurvey.header = RecordingHeader{};
     ResetChannelNames();
+  }
+
+  // A copy started while another holds the journal: no question whatever the answer would
+  // be, the other's records neither removed nor written over, its own records not journaled.
+  void ExpectTheJournalLeftAlone(const char* legend) {
+    const std::string journal = test::ReadWholeFile(gPaths.journalFile);
+    shell.Forget();
+    shell.AnswerNext(Answer::No);
+    PrepareRecovery();
+    SignOnClosed();
+    EXPECT_TRUE(shell.Messages().empty()) << legend;
+    EXPECT_EQ(shell.FrameRequests(), std::vector<int>{REQ_OPEN_PORT}) << legend;
+    EXPECT_EQ(shell.Status(), std::vector<std::string>{kOtherCopy}) << legend;
+    Record(3);
+    FrameTimerTick();
+    DiscardCaptureJournal();
+    EXPECT_TRUE(test::ReadWholeFile(gPaths.journalFile) == journal) << legend << ": the journal changed";
+    EXPECT_EQ(shell.LastStatus(), kOtherCopy) << legend << ": said again at its first record";
   }
 
   test::LocalTimeZone utc_{"UTC"};
@@ -400,6 +422,48 @@ TEST_F(CaptureJournalTest, StartUpAsksOnceAfterTheSignOnAndBeforeThePort) {
     }
     DiscardCaptureJournal();
   }
+}
+
+TEST_F(CaptureJournalTest, TwoHoldersInOneProcessCannotBothTakeTheJournal) {
+  const std::string lockFile = gPaths.journalFile + ".lock";
+  Record(2);
+  int other = -1;
+  EXPECT_EQ(LockFileExclusive(lockFile, other), FileLock::Busy) << "a second open of the lock file";
+  CrashAndRestart();
+  ASSERT_EQ(LockFileExclusive(lockFile, other), FileLock::Taken);
+  ExpectTheJournalLeftAlone("held by another open");
+  close(other);
+}
+
+TEST_F(CaptureJournalTest, TheJournalOfACopyStillRecordingIsLeftAloneUntilItEnds) {
+  int ready[2];
+  int release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    close(release[1]);
+    Record(2);  // takes the journal as it first writes it
+    char byte = 'y';
+    if (write(ready[1], &byte, 1) == 1) byte = read(release[0], &byte, 1) > 0;  // until the test lets go
+    _exit(0);
+  }
+  close(ready[1]);
+  close(release[0]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the recording copy has written its journal";
+  close(ready[0]);
+  ExpectTheJournalLeftAlone("held by another process");
+
+  close(release[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ResetSharedState();
+  PrepareRecovery();
+  EXPECT_EQ(gRecovery.found.records, 2) << "offered at the first start after it ended";
+  EXPECT_TRUE(gRecovery.pending);
 }
 
 TEST_F(CaptureJournalTest, AJournalWithoutRecordsOrUnreadableNeverDelaysTheStart) {
