@@ -14,6 +14,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -98,6 +99,31 @@ class RunningCopy {
   QEventLoop* loop_ = nullptr;
   mutable std::mutex lock_;
   QList<QByteArray> opened_;
+};
+
+// An environment variable set (removed when value is null) for as long as the object lives.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), before_(qgetenv(name)) {
+    if (value.isNull()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, value);
+    }
+  }
+  ~ScopedVariable() {
+    if (had_) {
+      qputenv(name_, before_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray before_;
 };
 
 QString InstanceName(const char* what) {
@@ -214,6 +240,28 @@ class StartupTest : public QObject {
     QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(first.raised.load(), 1);
     QVERIFY(first.Opened().isEmpty());
+  }
+
+  // A start given another temporary folder (another TMPDIR) still finds the running copy in
+  // the user's runtime folder; without one the socket keeps its name.
+  void theSocketIsInTheUsersRuntimeFolder() {
+    const QString name = QStringLiteral("ORVANE-%1").arg(getuid());
+    {
+      ScopedVariable noRuntimeFolder("XDG_RUNTIME_DIR", QByteArray());
+      QCOMPARE(ui::SingleInstanceName(), name);
+    }
+    QTemporaryDir runtime;
+    QTemporaryDir firstTemporary;
+    QTemporaryDir secondTemporary;
+    ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ScopedVariable temporary("TMPDIR", QFile::encodeName(firstTemporary.path()));
+    QCOMPARE(ui::SingleInstanceName(), runtime.filePath(name));
+    RunningCopy first(ui::SingleInstanceName());
+    QVERIFY(first.claimed);
+    qputenv("TMPDIR", QFile::encodeName(secondTemporary.path()));
+    ui::SingleInstance second(ui::SingleInstanceName());
+    QCOMPARE(second.Claim(), ui::ClaimResult::Handed);
+    QTRY_COMPARE(first.raised.load(), 1);
   }
 
   // What the running copy answers to each request, byte for byte.
