@@ -10,8 +10,9 @@
 namespace orvane {
 
 struct SerialPortName {
-  // A port known only by its path shows that path.
-  SerialPortName(const std::string& devicePath) : path(devicePath), label(devicePath) {}  // NOLINT
+  // A port known only by its path shows that path; implicit, so a list of paths is a list
+  // of ports.
+  SerialPortName(const std::string& devicePath) : path(devicePath), label(devicePath) {}
   SerialPortName(std::string devicePath, std::string text)
       : path(std::move(devicePath)), label(std::move(text)) {}
   bool operator==(const SerialPortName&) const = default;
