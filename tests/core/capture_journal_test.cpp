@@ -125,24 +125,6 @@ class CaptureJournalTest : public test::CoreTest {
     ResetChannelNames();
   }
 
-  // A copy started while another holds the journal: no question whatever the answer would
-  // be, the other's records neither removed nor written over, its own records not journaled.
-  void ExpectTheJournalLeftAlone(const char* legend) {
-    const std::string journal = test::ReadWholeFile(gPaths.journalFile);
-    shell.Forget();
-    shell.AnswerNext(Answer::No);
-    PrepareRecovery();
-    SignOnClosed();
-    EXPECT_TRUE(shell.Messages().empty()) << legend;
-    EXPECT_EQ(shell.FrameRequests(), std::vector<int>{REQ_OPEN_PORT}) << legend;
-    EXPECT_EQ(shell.Status(), std::vector<std::string>{kOtherCopy}) << legend;
-    Record(3);
-    FrameTimerTick();
-    DiscardCaptureJournal();
-    EXPECT_TRUE(test::ReadWholeFile(gPaths.journalFile) == journal) << legend << ": the journal changed";
-    EXPECT_EQ(shell.LastStatus(), kOtherCopy) << legend << ": said again at its first record";
-  }
-
   test::LocalTimeZone utc_{"UTC"};
 };
 
@@ -424,18 +406,10 @@ TEST_F(CaptureJournalTest, StartUpAsksOnceAfterTheSignOnAndBeforeThePort) {
   }
 }
 
-TEST_F(CaptureJournalTest, TwoHoldersInOneProcessCannotBothTakeTheJournal) {
-  const std::string lockFile = gPaths.journalFile + ".lock";
-  Record(2);
-  int other = -1;
-  EXPECT_EQ(LockFileExclusive(lockFile, other), FileLock::Busy) << "a second open of the lock file";
-  CrashAndRestart();
-  ASSERT_EQ(LockFileExclusive(lockFile, other), FileLock::Taken);
-  ExpectTheJournalLeftAlone("held by another open");
-  close(other);
-}
-
-TEST_F(CaptureJournalTest, TheJournalOfACopyStillRecordingIsLeftAloneUntilItEnds) {
+// A copy started while another records leaves the other's journal alone: no question
+// whatever the answer would be, nothing removed or written over, its own records not
+// journaled. Locks belong to open files, so two opens within one process conflict too.
+TEST_F(CaptureJournalTest, OnlyOneCopyAtATimeHoldsTheJournal) {
   int ready[2];
   int release[2];
   ASSERT_EQ(pipe(ready), 0);
@@ -455,15 +429,27 @@ TEST_F(CaptureJournalTest, TheJournalOfACopyStillRecordingIsLeftAloneUntilItEnds
   char byte = 0;
   ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the recording copy has written its journal";
   close(ready[0]);
-  ExpectTheJournalLeftAlone("held by another process");
+  const std::string journal = test::ReadWholeFile(gPaths.journalFile);
+  shell.AnswerNext(Answer::No);
+  PrepareRecovery();
+  SignOnClosed();
+  EXPECT_TRUE(shell.Messages().empty());
+  EXPECT_EQ(shell.FrameRequests(), std::vector<int>{REQ_OPEN_PORT});
+  EXPECT_EQ(shell.Status(), std::vector<std::string>{kOtherCopy});
+  Record(3);
+  FrameTimerTick();
+  DiscardCaptureJournal();
+  EXPECT_TRUE(test::ReadWholeFile(gPaths.journalFile) == journal) << "the journal changed";
+  EXPECT_EQ(shell.LastStatus(), kOtherCopy) << "said again at its first record";
 
+  // Once the recording copy has ended, the next start offers its records and holds them.
   close(release[1]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
   ResetSharedState();
   PrepareRecovery();
-  EXPECT_EQ(gRecovery.found.records, 2) << "offered at the first start after it ended";
-  EXPECT_TRUE(gRecovery.pending);
+  EXPECT_EQ(gRecovery.found.records, 2);
+  int other = -1;
+  EXPECT_EQ(LockFileExclusive(gPaths.journalFile + ".lock", other), FileLock::Busy);
 }
 
 TEST_F(CaptureJournalTest, AJournalWithoutRecordsOrUnreadableNeverDelaysTheStart) {

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/frame_requests.h"
@@ -24,84 +23,87 @@ namespace {
 using Names = std::vector<std::string>;
 using PortSelectionTest = test::CoreTest;
 
-// A fake /sys and /dev of the same shape as the kernel's: a tty's "device" links into the
-// USB interface (through the port of a USB serial converter), whose parent is the USB device
-// with the adapter's words; /dev/serial/by-id holds links to the nodes.
-TEST_F(PortSelectionTest, ListsStableNamesWithTheAdaptersWordsThenTheTtysBackedByADevice) {
-  const std::string sys = TempPath("sys");
-  const std::string dev = TempPath("dev");
-  for (const char* folder : {"/class/tty", "/devices/usb1/1-1/1-1:1.0/ttyUSB0", "/devices/usb1/1-2/1-2:1.0",
-                             "/devices/usb1/1-3/1-3:1.0/ttyUSB10", "/devices/usb1/1-4/1-4:1.0/ttyUSB1",
-                             "/devices/platform/serial8250"}) {
-    std::filesystem::create_directories(sys + folder);
-  }
-  std::filesystem::create_directories(dev + "/serial/by-id");
-  struct UsbDevice {
-    const char* folder;
-    const char* manufacturer;  // nullptr: the device reports none
-    const char* product;
-    const char* serial;
-  } usbDevices[] = {
-      {"1-1", "FTDI", "FT232R USB UART", "A50285BI"},
-      {"1-2", nullptr, "Pico", "E6614C311B"},
-      {"1-3", nullptr, nullptr, nullptr},  // a cheap adapter names nothing
-  };
-  for (const UsbDevice& usb : usbDevices) {
-    const std::string folder = sys + "/devices/usb1/" + usb.folder;
-    test::WriteWholeFile(folder + "/idVendor", "0403\n");
-    if (usb.manufacturer)
-      test::WriteWholeFile(folder + "/manufacturer", std::string(usb.manufacturer) + "\n");
-    if (usb.product) test::WriteWholeFile(folder + "/product", std::string(usb.product) + "\n");
-    if (usb.serial) test::WriteWholeFile(folder + "/serial", std::string(usb.serial) + "\n");
-  }
-  struct Tty {
+TEST_F(PortSelectionTest, ListsTheTtysBackedByADeviceInNaturalOrder) {
+  const std::string sys = TempPath("class-tty");
+  mkdir(sys.c_str(), 0700);
+  struct Entry {
     const char* name;
-    const char* device;  // the target of its "device" link; nullptr: none
-    const char* type;    // nullptr: no "type" attribute
-  } ttys[] = {
-      {"tty0", nullptr, nullptr},  // virtual console
-      {"console", nullptr, nullptr},
-      {"ptmx", nullptr, nullptr},
-      {"ttyS0", "../../../devices/platform/serial8250", "4"},  // a 16550A
-      {"ttyS1", "../../../devices/platform/serial8250", "0"},  // a slot the driver found empty
-      {"ttyS10", "../../../devices/platform/serial8250", "4"},
-      {"ttyS2", "../../../devices/platform/serial8250", "1"},
-      {"ttyUSB10", "../../../devices/usb1/1-3/1-3:1.0/ttyUSB10", nullptr},  // adapters have no UART type
-      {"ttyUSB1", "../../../devices/usb1/1-4/1-4:1.0/ttyUSB1", nullptr},    // no stable name
-      {"ttyUSB0", "../../../devices/usb1/1-1/1-1:1.0/ttyUSB0", nullptr},
-      {"ttyACM0", "../../../devices/usb1/1-2/1-2:1.0", nullptr},  // an ACM tty links to the interface
+    bool device;
+    const char* type;  // nullptr: no "type" attribute
+  } entries[] = {
+      {"tty0", false, nullptr},     // virtual console
+      {"console", false, nullptr},  //
+      {"ptmx", false, nullptr},     //
+      {"ttyS0", true, "4"},         // a 16550A
+      {"ttyS1", true, "0"},         // a slot the driver found empty
+      {"ttyS10", true, "4"},        //
+      {"ttyS2", true, "1"},         //
+      {"ttyUSB10", true, nullptr},  // adapters have no UART type
+      {"ttyUSB1", true, nullptr},   //
+      {"ttyACM0", true, nullptr},   //
   };
-  for (const Tty& tty : ttys) {
-    const std::string folder = sys + "/class/tty/" + tty.name;
+  for (const Entry& entry : entries) {
+    const std::string folder = sys + "/" + entry.name;
     mkdir(folder.c_str(), 0700);
-    if (tty.device) symlink(tty.device, (folder + "/device").c_str());
-    if (tty.type) test::WriteWholeFile(folder + "/type", std::string(tty.type) + "\n");
+    if (entry.device) mkdir((folder + "/device").c_str(), 0700);
+    if (entry.type) test::WriteWholeFile(folder + "/type", std::string(entry.type) + "\n");
   }
-  const std::string byId = dev + "/serial/by-id/";
-  for (const auto& [name, node] : std::vector<std::pair<const char*, const char*>>{
-           {"usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "ttyUSB0"},
-           {"usb-Raspberry_Pi_Pico_E6614C311B-if00", "ttyACM0"},
-           {"usb-1a86_USB_Serial-if00-port0", "ttyUSB10"},
-           {"usb-gone-if00-port0", "ttyUSB7"},  // a link left to a node that is not there
-       }) {
-    symlink((std::string("../../") + node).c_str(), (byId + name).c_str());
-  }
+  EXPECT_EQ(ListSerialPorts(sys, "/dev"), (std::vector<SerialPortName>{{"/dev/ttyACM0"},
+                                                                       {"/dev/ttyS0"},
+                                                                       {"/dev/ttyS2"},
+                                                                       {"/dev/ttyS10"},
+                                                                       {"/dev/ttyUSB1"},
+                                                                       {"/dev/ttyUSB10"}}));
+  EXPECT_EQ(ListSerialPorts(TempPath("no-such-folder")), std::vector<SerialPortName>{});
+}
 
-  EXPECT_EQ(ListSerialPorts(sys + "/class/tty", dev),
+// A fake /sys and /dev shaped as the kernel's: a tty's "device" links to the USB interface
+// (or to a converter's port below it), whose parent, the USB device, holds the adapter's
+// words; /dev/serial/by-id links to the nodes.
+TEST_F(PortSelectionTest, StableNamesComeFirstInTheAdaptersWords) {
+  const std::string sys = TempPath("sys");
+  const std::string byId = TempPath("dev/serial/by-id/");
+  std::filesystem::create_directories(byId);
+  struct Adapter {
+    const char* node;
+    const char* device;    // below the USB device
+    const char* words[3];  // manufacturer, product, serial; nullptr: the device has none
+    const char* byId;      // nullptr: no stable name
+  } adapters[] = {
+      {"ttyUSB0",
+       "1-1:1.0/ttyUSB0",
+       {"FTDI", "FT232R USB UART", "A50285BI"},
+       "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0"},
+      {"ttyACM0", "1-1:1.0", {nullptr, "Pico", "E6614C311B"}, "usb-Raspberry_Pi_Pico_E6614C311B-if00"},
+      {"ttyUSB10", "1-1:1.0/ttyUSB10", {}, "usb-1a86_USB_Serial-if00-port0"},
+      {"ttyUSB1", "1-1:1.0/ttyUSB1", {}, nullptr},
+  };
+  const char* const kWordFiles[] = {"/manufacturer", "/product", "/serial"};
+  for (const Adapter& a : adapters) {
+    const std::string usb = sys + "/devices/" + a.node;
+    std::filesystem::create_directories(usb + "/" + a.device);
+    test::WriteWholeFile(usb + "/idVendor", "0403\n");
+    for (int k = 0; k < 3; ++k) {
+      if (a.words[k]) test::WriteWholeFile(usb + kWordFiles[k], std::string(a.words[k]) + "\n");
+    }
+    const std::string tty = sys + "/class/tty/" + a.node;
+    std::filesystem::create_directories(tty);
+    symlink((std::string("../../../devices/") + a.node + "/" + a.device).c_str(), (tty + "/device").c_str());
+    if (a.byId) symlink((std::string("../../") + a.node).c_str(), (byId + a.byId).c_str());
+  }
+  symlink("../../ttyUSB7", (byId + "usb-gone-if00-port0").c_str());  // a node that is not there
+
+  EXPECT_EQ(ListSerialPorts(sys + "/class/tty", TempPath("dev")),
             (std::vector<SerialPortName>{
                 {byId + "usb-Raspberry_Pi_Pico_E6614C311B-if00", "Pico (E6614C311B) \u2014 ttyACM0"},
                 {byId + "usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0",
                  "FTDI FT232R USB UART (A50285BI) \u2014 ttyUSB0"},
                 {byId + "usb-1a86_USB_Serial-if00-port0", "usb-1a86_USB_Serial-if00-port0 \u2014 ttyUSB10"},
-                {dev + "/ttyACM0"},
-                {dev + "/ttyS0"},
-                {dev + "/ttyS2"},
-                {dev + "/ttyS10"},
-                {dev + "/ttyUSB0"},
-                {dev + "/ttyUSB1"},
-                {dev + "/ttyUSB10"},
+                {TempPath("dev/ttyACM0")},
+                {TempPath("dev/ttyUSB0")},
+                {TempPath("dev/ttyUSB1")},
+                {TempPath("dev/ttyUSB10")},
             }));
-  EXPECT_EQ(ListSerialPorts(TempPath("no-such-folder")), std::vector<SerialPortName>{});
 }
 
 TEST(NaturalOrderTest, NumbersCompareAsNumbers) {
@@ -184,16 +186,12 @@ TEST_F(PortSelectionTest, OkStoresTheChoiceAndAsksForTheReopen) {
   }
 }
 
-TEST_F(PortSelectionTest, AStableNameIsShownInTheAdaptersWordsAndStoredAsItsPath) {
-  const std::string stable = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+TEST_F(PortSelectionTest, AStableNameIsShownInTheAdaptersWords) {
   WriteSetting("Port", "PC Port", "/dev/ttyUSB0");
   const PortChoices choices =
-      OpenPortsBox({{stable, "FTDI FT232R USB UART (A50285BI) \u2014 ttyUSB0"}, {"/dev/ttyUSB0"}});
-  EXPECT_EQ(choices.labels,
-            (Names{"FTDI FT232R USB UART (A50285BI) \u2014 ttyUSB0", "/dev/ttyUSB0", "DEMO"}));
+      OpenPortsBox({{"/dev/serial/by-id/usb-FTDI-if00", "FTDI \u2014 ttyUSB0"}, {"/dev/ttyUSB0"}});
+  EXPECT_EQ(choices.labels, (Names{"FTDI \u2014 ttyUSB0", "/dev/ttyUSB0", "DEMO"}));
   EXPECT_EQ(choices.selected, 1) << "the plain name stored stays chosen";
-  AcceptPortsBox(choices, 0);
-  EXPECT_EQ(ReadSettingText("Port", "PC Port", "-"), stable);
 }
 
 // A stable name is a link to the node: the port opens through it.

@@ -101,29 +101,16 @@ class RunningCopy {
   QList<QByteArray> opened_;
 };
 
-// An environment variable set (removed when value is null) for as long as the object lives.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const QByteArray& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), before_(qgetenv(name)) {
-    if (value.isNull()) {
-      qunsetenv(name);
-    } else {
-      qputenv(name, value);
-    }
+// An environment variable's value (removed when null) for as long as the object lives.
+struct ScopedVariable {
+  ScopedVariable(const char* variable, const QByteArray& value) : name(variable), before(qgetenv(variable)) {
+    Set(value);
   }
-  ~ScopedVariable() {
-    if (had_) {
-      qputenv(name_, before_);
-    } else {
-      qunsetenv(name_);
-    }
-  }
+  ~ScopedVariable() { Set(before); }
+  void Set(const QByteArray& value) const { value.isNull() ? qunsetenv(name) : qputenv(name, value); }
 
- private:
-  const char* name_;
-  bool had_;
-  QByteArray before_;
+  const char* name;
+  QByteArray before;
 };
 
 QString InstanceName(const char* what) {
@@ -258,7 +245,7 @@ class StartupTest : public QObject {
     QCOMPARE(ui::SingleInstanceName(), runtime.filePath(name));
     RunningCopy first(ui::SingleInstanceName());
     QVERIFY(first.claimed);
-    qputenv("TMPDIR", QFile::encodeName(secondTemporary.path()));
+    temporary.Set(QFile::encodeName(secondTemporary.path()));
     ui::SingleInstance second(ui::SingleInstanceName());
     QCOMPARE(second.Claim(), ui::ClaimResult::Handed);
     QTRY_COMPARE(first.raised.load(), 1);
