@@ -43,10 +43,9 @@ Answer Ask(const char* question) {
   return GetShell().ShowMessage(Owner::Frame, question, Icon::Question, Buttons::YesNo);
 }
 
-// Clear and Close: no records, no tags, nothing to save; every view shows the empty store.
+// Clear and Close: the survey emptied, nothing to save; every view shows the empty store.
 void EmptyStore() {
-  gSurvey.records.count = 0;
-  gSurvey.tags.count = 0;
+  EmptySurvey();
   ClearState(STATE_CHANGED);
   PlotResetView();
   for (View view : {View::Listing, View::Plot, View::Chart})
@@ -116,8 +115,9 @@ bool OpenDataFile(const char* path) {
     DebugLog("data file '%s' opened: %d records", path, static_cast<int>(gSurvey.records.count));
   } else {
     gSurvey.dataFileName[0] = '\0';
-    gSurvey.records.count = 0;
-    // The views must not go on showing the records the store held.
+    // Nothing of the survey held before stays: its tags would go with the next records.
+    EmptySurvey();
+    // The views must not go on showing the records and tags the store held.
     ShowLoadedSurvey();
   }
   UpdateFrameTitle();
@@ -166,7 +166,10 @@ void CloseCommand() {
   gSurvey.dataFileName[0] = '\0';
   UpdateFrameTitle();
   ListingResetScroll();
+  // Close, unlike Clear, leaves the recording start time.
+  const uint32_t startTime = gSurvey.header.startTime;
   EmptyStore();
+  gSurvey.header.startTime = startTime;
   Status(text::kFileClosed);
 }
 
@@ -180,7 +183,6 @@ void ClearCommand() {
     return;
   }
   AskToSave();
-  gSurvey.header.startTime = 0;
   EmptyStore();
   Status(text::kDataMemoryCleared);
 }
