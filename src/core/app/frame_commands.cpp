@@ -134,7 +134,7 @@ bool OpenDataFile(const char* path) {
 }
 
 void OpenCommand() {
-  AskToSave();
+  if (AskToSave() == SaveAnswer::NotSaved) return;
   Status(text::kSelectFileToOpen);
   // A cancelled dialog leaves the attached file and the changed flag as they were, so the
   // store is still offered for saving at exit.
@@ -169,7 +169,7 @@ bool SaveAsCommand() {
 
 void CloseCommand() {
   if (!HasDataFileName()) return;
-  AskToSave();
+  if (AskToSave() == SaveAnswer::NotSaved) return;
   gSurvey.dataFileName[0] = '\0';
   UpdateFrameTitle();
   ListingResetScroll();
@@ -189,7 +189,7 @@ void ClearCommand() {
     Status(text::kCannotClearWhileRecording);
     return;
   }
-  AskToSave();
+  if (AskToSave() == SaveAnswer::NotSaved) return;
   EmptyStore();
   Status(text::kDataMemoryCleared);
 }

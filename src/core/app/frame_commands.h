@@ -21,6 +21,7 @@ enum class SaveAnswer {
 };
 
 // When the store has changed, asks "Current data has changed\nSave data ?" and saves on Yes.
+// A command that would empty the store stops on NotSaved: the user wanted the data kept.
 SaveAnswer AskToSave();
 
 // After a survey was loaded (or a file found damaged): every view starts again from the
