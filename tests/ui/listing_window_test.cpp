@@ -1,11 +1,13 @@
 // The Listing window on the offscreen screen: its pixels where the core laid out the
 // header, the grid, a record's coloured position, a greyed reading, a tag's asterisk and
 // the footer; scrolling and appending drawn in part give the same picture as a whole
-// repaint; the pop-up menu, the statistics box, the font reload and a picture of a survey.
+// repaint; the pop-up menu, the statistics box, the font reload and a picture of a survey;
+// no text cut at any width, font or scale (ctest runs that one again at QT_SCALE_FACTOR=2).
 
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -22,11 +24,14 @@
 #include "data/survey.h"
 #include "sample_survey.h"
 #include "ui/views/filter_box.h"
+#include "ui/views/glyph_text.h"
 #include "ui/views/listing_painter.h"
 #include "ui/views/listing_window.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
+#include "view_test_helpers.h"
 #include "views/listing_commands.h"
+#include "views/listing_rows.h"
 #include "views/view_state.h"
 
 namespace orvane::test {
@@ -102,6 +107,86 @@ void PutRecord(int i, uint8_t flags) {
   store.count = std::max(store.count, i + 1);
 }
 
+// The leftmost and rightmost pixel columns of area that differ from the background.
+struct InkSpan {
+  int first;
+  int last;
+  int Width() const { return last >= first ? last - first + 1 : 0; }
+};
+
+InkSpan InkColumns(const QImage& image, const QRect& area, QRgb background) {
+  InkSpan span{area.right() + 1, area.left() - 1};
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (line[x] == background) continue;
+      span.first = std::min(span.first, x);
+      span.last = std::max(span.last, x);
+    }
+  }
+  return span;
+}
+
+// The ink width of a text drawn alone, as the Listing draws it: a cell's text from the
+// glyph table where it can, a title with drawText. In device pixels.
+int InkWidthAlone(const ui::GlyphText& glyphs, const QFont& font, qreal ratio, const char* cell,
+                  const QString& title) {
+  const QFontMetrics metrics(font);
+  const QString text = cell ? QString::fromLatin1(cell) : title;
+  QImage image(
+      (QSize(metrics.horizontalAdvance(text), metrics.height()) + QSize(4, 2) * metrics.height()) * ratio,
+      QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QPointF origin(2 * metrics.height(), metrics.height() + metrics.ascent());
+  qreal width = 0;
+  if (cell && glyphs.Measure(cell, &width)) {
+    glyphs.Draw(painter, origin, cell);
+  } else {
+    painter.drawText(origin, text);
+  }
+  painter.end();
+  return InkColumns(image, image.rect(), QColor(Qt::white).rgb()).Width();
+}
+
+// A text is whole in its cell when its ink keeps off the cell's edges and is as wide as
+// the same text drawn alone (a glyph cut off between two others leaves clean edges).
+void ExpectWhole(const QImage& image, const QRect& cell, const QColor& background, int alone,
+                 const QString& legend) {
+  const qreal ratio = image.devicePixelRatio();
+  const QRect area(
+      QPoint(std::lround(cell.left() * ratio), std::lround(cell.top() * ratio)),
+      QPoint(std::lround((cell.right() + 1) * ratio) - 1, std::lround((cell.bottom() + 1) * ratio) - 1));
+  const InkSpan ink = InkColumns(image, area, background.rgb());
+  QVERIFY2(ink.first > area.left() && ink.last < area.right(),
+           qPrintable(legend + " touches its cell's edge"));
+  QVERIFY2(std::abs(ink.Width() - alone) <= std::ceil(ratio),
+           qPrintable(legend + QString(": ink %1 pixels wide, alone %2").arg(ink.Width()).arg(alone)));
+}
+
+// Records with the widest values a record holds, readings of four figures and an input
+// number of three digits, and the same live in the footer.
+void PutWideSurvey() {
+  FillSurvey(30);
+  gSurvey.tags.count = 0;
+  for (int i = 0; i < 6; ++i) {
+    const int32_t far = 2'145'599'999 - 7 * i;
+    gSurvey.records.latitude[i] = i % 2 ? -far : far;
+    gSurvey.records.longitude[i] = i % 2 ? far : -far;
+    gSurvey.records.inputNumber[i] = 255;
+    for (int c = 0; c < kChannels; ++c) gSurvey.records.reading[c][i] = static_cast<uint8_t>(255 - 17 * i);
+  }
+  for (int c = 0; c < kChannels; ++c) {
+    for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[c].lookup[raw] = -(raw * 3.9f + 1.5f) * (c + 1);
+  }
+  gAccessory.vsxInputChannel = 1;
+  std::lock_guard guard(gReading.lock);
+  gReading.current = {-2'145'599'999, 2'145'599'999, {255, 0, 128, 7}, 255, 0x10, 10};
+}
+
 }  // namespace
 
 class ListingWindowTest : public QObject {
@@ -109,6 +194,9 @@ class ListingWindowTest : public QObject {
 
  private slots:
   void init() {
+    savedFormat = gViews.format;
+    savedAccessory = gAccessory;
+    std::copy(std::begin(gCal), std::end(gCal), std::begin(savedCal));
     fixture.Begin();
     WriteSetting("Listing", "FontName", "DejaVu Sans");
     WriteSetting("Listing", "FontSize", "10");
@@ -121,6 +209,9 @@ class ListingWindowTest : public QObject {
   void cleanup() {
     delete standalone;
     fixture.End();
+    gViews.format = savedFormat;
+    gAccessory = savedAccessory;
+    std::copy(std::begin(savedCal), std::end(savedCal), std::begin(gCal));
   }
 
   void drawsEachPartWhereTheCoreLaidItOut() {
@@ -449,13 +540,107 @@ class ListingWindowTest : public QObject {
     SaveScreenshot(child, "listing_empty.png");
   }
 
+  // Each column is as wide as its widest text: where the plain layout gives every column
+  // that, it stays; where one needs more, the others share the rest; where the texts need
+  // more than the window, the horizontal scroll bar moves across the columns.
+  void noTextIsCutAtAnyWidthFontOrScale() {
+    enum class Fit { Plain, Shared, Scrolls };
+    struct Case {
+      const char* font;
+      const char* size;
+      int width;
+      DisplayFormat format;
+      const char* channel3;
+      Fit fit;
+    } cases[] = {
+        {"DejaVu Sans", "10", 1280, {2, 1, 1}, "Ch 3", Fit::Plain},
+        {"DejaVu Sans", "10", 1280, {2, 1, 3}, "Field strength, north mast", Fit::Shared},
+        {"Nimbus Sans", "12", 640, {2, 1, 3}, "Ch 3", Fit::Scrolls},  // the default font in a tiled frame
+        {"DejaVu Sans", "20", 640, {3, 1, 3}, "Field strength, north mast", Fit::Scrolls},
+        {"DejaVu Serif", "20", 400, {1, 2, 0}, "Ch 3", Fit::Scrolls},
+        {"DejaVu Sans Mono", "14", 320, {4, 1, -1}, "Ch 3", Fit::Scrolls},
+    };
+    PutWideSurvey();
+    for (const Case& c : cases) {
+      const QString legend = QString("%1 %2 at %3").arg(c.font, c.size).arg(c.width);
+      WriteSetting("Listing", "FontName", c.font);
+      WriteSetting("Listing", "FontSize", c.size);
+      gViews.format = c.format;
+      std::strcpy(gSurvey.channelName[2], c.channel3);
+      delete standalone;
+      ui::ListingWindow* listing = Standalone(c.width);
+      QTRY_COMPARE(listing->horizontalScrollBar()->isVisible(), c.fit == Fit::Scrolls);
+      const ListingLayout& layout = listing->Layout();
+      const ListingLayout plain = ComputeListingLayout(layout.client, layout.lineHeight);
+      QCOMPARE(std::equal(std::begin(plain.columnX), std::end(plain.columnX), std::begin(layout.columnX)),
+               c.fit == Fit::Plain);
+      ExpectNothingCut(listing, legend);
+    }
+  }
+
+  // A calibration read in the calibration editor asks for no repaint of the Listing; the
+  // next paint measures the new texts.
+  void theColumnsFollowNewTextsAtTheNextPaint() {
+    PutWideSurvey();
+    gViews.format = {2, 1, -1};
+    ui::ListingWindow* listing = Standalone(640);
+    const int before = listing->Layout().columnX[4] - listing->Layout().columnX[3];
+    gViews.format.decimalPlaces = 3;
+    listing->viewport()->update();
+    QTRY_VERIFY(listing->Layout().columnX[4] - listing->Layout().columnX[3] > before);
+    ExpectNothingCut(listing, "three decimals after raw readings");
+  }
+
  private:
-  ui::ListingWindow* Standalone() {
+  ui::ListingWindow* Standalone(int width = 820) {
     standalone = new ui::ListingWindow;
-    standalone->resize(820, 420);
+    standalone->resize(width, 420);
     standalone->show();
     if (!QTest::qWaitForWindowExposed(standalone)) return standalone;
     return standalone;
+  }
+
+  // Every title, record and footer text whole, the horizontal bar moved across in steps of
+  // half the window; each column seen whole at one of them.
+  void ExpectNothingCut(ui::ListingWindow* listing, const QString& legend) {
+    QScrollBar* bar = listing->horizontalScrollBar();
+    const QFont font = listing->font();
+    ui::GlyphText glyphs;
+    glyphs.SetFont(font);
+    bool seen[kListingColumns] = {};
+    for (int scroll = 0;; scroll = std::min(scroll + listing->viewport()->width() / 2, bar->maximum())) {
+      bar->setValue(scroll);
+      const QImage image = listing->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const qreal ratio = image.devicePixelRatio();
+      const ListingLayout& layout = listing->Layout();
+      QCOMPARE(layout.client.left, -scroll);
+      if (scroll == bar->maximum()) QCOMPARE(layout.client.right, listing->viewport()->width());
+      ListingFooter footer;
+      BuildListingFooter(footer);
+      for (int k = 0; k < kListingColumns; ++k) {
+        if (layout.columnX[k] < 0 || layout.columnX[k + 1] > listing->viewport()->width()) continue;
+        seen[k] = true;
+        const QString where = legend + QString(", column %1").arg(k);
+        // Between the column's lines, or the frame's right line.
+        const int right = std::min(layout.columnX[k + 1], layout.client.right - 1);
+        const QRect title(layout.columnX[k] + 1, layout.header.top + 1, right - layout.columnX[k] - 1,
+                          layout.header.Height() - 2);
+        ExpectWhole(image, title, Colour(kListingHeaderColour),
+                    InkWidthAlone(glyphs, font, ratio, nullptr, ui::ListingTitleText(k)), where + " title");
+        ExpectWhole(image, ToQRect(ListingFooterCell(layout, k)), Colour(kListingFooterColour),
+                    InkWidthAlone(glyphs, font, ratio, footer.Column(k), {}), where + " footer");
+        for (int row = 1; row <= std::min(layout.pageLines, gSurvey.records.count); ++row) {
+          ListingRow texts;
+          BuildListingRow(row - 1, texts);
+          ExpectWhole(image, ToQRect(ListingBodyCell(layout, row, k)), kWhite,
+                      InkWidthAlone(glyphs, font, ratio, texts.Column(k), {}),
+                      where + QString(" row %1 \"%2\"").arg(row).arg(texts.Column(k)));
+          if (QTest::currentTestFailed()) return;
+        }
+      }
+      if (scroll == bar->maximum()) break;
+    }
+    QVERIFY2(std::all_of(std::begin(seen), std::end(seen), [](bool s) { return s; }), qPrintable(legend));
   }
   ui::ListingWindow* FrameListing() {
     QMdiSubWindow* child = fixture.frame->Child(View::Listing);
@@ -464,6 +649,9 @@ class ListingWindowTest : public QObject {
 
   UiFixture fixture;
   QPointer<ui::ListingWindow> standalone;
+  DisplayFormat savedFormat{};
+  AccessoryState savedAccessory{};
+  CalTable savedCal[kCalChannels];
 };
 
 namespace {
