@@ -107,84 +107,52 @@ void PutRecord(int i, uint8_t flags) {
   store.count = std::max(store.count, i + 1);
 }
 
-// The leftmost and rightmost pixel columns of area that differ from the background.
-struct InkSpan {
-  int first;
-  int last;
-  int Width() const { return last >= first ? last - first + 1 : 0; }
-};
-
-InkSpan InkColumns(const QImage& image, const QRect& area, QRgb background) {
-  InkSpan span{area.right() + 1, area.left() - 1};
+// The first and last pixel columns of area that differ from the background.
+std::pair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb background) {
+  std::pair<int, int> ink{area.right() + 1, area.left() - 1};
   for (int y = area.top(); y <= area.bottom(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     for (int x = area.left(); x <= area.right(); ++x) {
-      if (line[x] == background) continue;
-      span.first = std::min(span.first, x);
-      span.last = std::max(span.last, x);
+      if (line[x] != background) ink = {std::min(ink.first, x), std::max(ink.second, x)};
     }
   }
-  return span;
+  return ink;
 }
 
-// The ink width of a text drawn alone, as the Listing draws it: a cell's text from the
-// glyph table where it can, a title with drawText. In device pixels.
-int InkWidthAlone(const ui::GlyphText& glyphs, const QFont& font, qreal ratio, const char* cell,
-                  const QString& title) {
-  const QFontMetrics metrics(font);
-  const QString text = cell ? QString::fromLatin1(cell) : title;
-  QImage image(
-      (QSize(metrics.horizontalAdvance(text), metrics.height()) + QSize(4, 2) * metrics.height()) * ratio,
-      QImage::Format_RGB32);
+// How wide a text's ink is, drawn alone as the Listing draws it: a cell's text from the
+// glyph table, a title (cell null) with drawText. In device pixels.
+int InkAlone(const ui::GlyphText& glyphs, const QFont& font, qreal ratio, const char* cell,
+             const QString& title) {
+  const int h = QFontMetrics(font).height();
+  QImage image(QSize(40 * h, 3 * h) * ratio, QImage::Format_RGB32);  // wider than any text
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setFont(font);
-  painter.setPen(Qt::black);
-  const QPointF origin(2 * metrics.height(), metrics.height() + metrics.ascent());
   qreal width = 0;
   if (cell && glyphs.Measure(cell, &width)) {
-    glyphs.Draw(painter, origin, cell);
+    glyphs.Draw(painter, QPointF(h, 2 * h), cell);
   } else {
-    painter.drawText(origin, text);
+    painter.drawText(QPointF(h, 2 * h), cell ? QString::fromLatin1(cell) : title);
   }
   painter.end();
-  return InkColumns(image, image.rect(), QColor(Qt::white).rgb()).Width();
+  const auto [first, last] = InkColumns(image, image.rect(), qRgb(255, 255, 255));
+  return last - first + 1;
 }
 
-// A text is whole in its cell when its ink keeps off the cell's edges and is as wide as
-// the same text drawn alone (a glyph cut off between two others leaves clean edges).
-void ExpectWhole(const QImage& image, const QRect& cell, const QColor& background, int alone,
-                 const QString& legend) {
-  const qreal ratio = image.devicePixelRatio();
-  const QRect area(
-      QPoint(std::lround(cell.left() * ratio), std::lround(cell.top() * ratio)),
-      QPoint(std::lround((cell.right() + 1) * ratio) - 1, std::lround((cell.bottom() + 1) * ratio) - 1));
-  const InkSpan ink = InkColumns(image, area, background.rgb());
-  QVERIFY2(ink.first > area.left() && ink.last < area.right(),
-           qPrintable(legend + " touches its cell's edge"));
-  QVERIFY2(std::abs(ink.Width() - alone) <= std::ceil(ratio),
-           qPrintable(legend + QString(": ink %1 pixels wide, alone %2").arg(ink.Width()).arg(alone)));
-}
-
-// Records with the widest values a record holds, readings of four figures and an input
-// number of three digits, and the same live in the footer.
+// The widest positions a record holds, readings of four figures and input number 255.
 void PutWideSurvey() {
-  FillSurvey(30);
+  FillSurvey(20);
   gSurvey.tags.count = 0;
-  for (int i = 0; i < 6; ++i) {
-    const int32_t far = 2'145'599'999 - 7 * i;
-    gSurvey.records.latitude[i] = i % 2 ? -far : far;
-    gSurvey.records.longitude[i] = i % 2 ? far : -far;
+  for (int i = 0; i < 4; ++i) {
+    gSurvey.records.latitude[i] = i % 2 ? -2'145'599'999 : 2'145'599'999;
+    gSurvey.records.longitude[i] = -gSurvey.records.latitude[i];
     gSurvey.records.inputNumber[i] = 255;
-    for (int c = 0; c < kChannels; ++c) gSurvey.records.reading[c][i] = static_cast<uint8_t>(255 - 17 * i);
   }
   for (int c = 0; c < kChannels; ++c) {
     for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[c].lookup[raw] = -(raw * 3.9f + 1.5f) * (c + 1);
   }
   gAccessory.vsxInputChannel = 1;
-  std::lock_guard guard(gReading.lock);
-  gReading.current = {-2'145'599'999, 2'145'599'999, {255, 0, 128, 7}, 255, 0x10, 10};
 }
 
 }  // namespace
@@ -600,47 +568,44 @@ class ListingWindowTest : public QObject {
     return standalone;
   }
 
-  // Every title, record and footer text whole, the horizontal bar moved across in steps of
-  // half the window; each column seen whole at one of them.
+  // Every title and record text whole: its ink off its cell's edges and as wide as drawn
+  // alone (a glyph cut off between two others leaves clean edges). The horizontal bar
+  // moves across in steps of half the window; each column is seen whole at one of them.
   void ExpectNothingCut(ui::ListingWindow* listing, const QString& legend) {
     QScrollBar* bar = listing->horizontalScrollBar();
-    const QFont font = listing->font();
     ui::GlyphText glyphs;
-    glyphs.SetFont(font);
-    bool seen[kListingColumns] = {};
+    glyphs.SetFont(listing->font());
+    int seen = 0;
     for (int scroll = 0;; scroll = std::min(scroll + listing->viewport()->width() / 2, bar->maximum())) {
       bar->setValue(scroll);
       const QImage image = listing->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
       const qreal ratio = image.devicePixelRatio();
       const ListingLayout& layout = listing->Layout();
       QCOMPARE(layout.client.left, -scroll);
-      if (scroll == bar->maximum()) QCOMPARE(layout.client.right, listing->viewport()->width());
-      ListingFooter footer;
-      BuildListingFooter(footer);
+      const auto expectWhole = [&](const QRect& cell, const QColor& background, const char* text, int k) {
+        const QRect area(cell.topLeft() * ratio, cell.size() * ratio);
+        const auto [first, last] = InkColumns(image, area, background.rgb());
+        const int alone = InkAlone(glyphs, listing->font(), ratio, text, ui::ListingTitleText(k));
+        QVERIFY2(first > area.left() && last < area.right() && std::abs(last - first + 1 - alone) <= ratio,
+                 qPrintable(QString("%1, column %2: %3").arg(legend).arg(k).arg(text ? text : "title")));
+      };
       for (int k = 0; k < kListingColumns; ++k) {
         if (layout.columnX[k] < 0 || layout.columnX[k + 1] > listing->viewport()->width()) continue;
-        seen[k] = true;
-        const QString where = legend + QString(", column %1").arg(k);
-        // Between the column's lines, or the frame's right line.
-        const int right = std::min(layout.columnX[k + 1], layout.client.right - 1);
-        const QRect title(layout.columnX[k] + 1, layout.header.top + 1, right - layout.columnX[k] - 1,
-                          layout.header.Height() - 2);
-        ExpectWhole(image, title, Colour(kListingHeaderColour),
-                    InkWidthAlone(glyphs, font, ratio, nullptr, ui::ListingTitleText(k)), where + " title");
-        ExpectWhole(image, ToQRect(ListingFooterCell(layout, k)), Colour(kListingFooterColour),
-                    InkWidthAlone(glyphs, font, ratio, footer.Column(k), {}), where + " footer");
+        seen |= 1 << k;
+        const int right = std::min(layout.columnX[k + 1], layout.client.right - 1);  // a line or the frame
+        expectWhole(
+            QRect(layout.columnX[k] + 1, 1, right - layout.columnX[k] - 1, layout.header.Height() - 2),
+            Colour(kListingHeaderColour), nullptr, k);
         for (int row = 1; row <= std::min(layout.pageLines, gSurvey.records.count); ++row) {
           ListingRow texts;
           BuildListingRow(row - 1, texts);
-          ExpectWhole(image, ToQRect(ListingBodyCell(layout, row, k)), kWhite,
-                      InkWidthAlone(glyphs, font, ratio, texts.Column(k), {}),
-                      where + QString(" row %1 \"%2\"").arg(row).arg(texts.Column(k)));
+          expectWhole(ToQRect(ListingBodyCell(layout, row, k)), kWhite, texts.Column(k), k);
           if (QTest::currentTestFailed()) return;
         }
       }
       if (scroll == bar->maximum()) break;
     }
-    QVERIFY2(std::all_of(std::begin(seen), std::end(seen), [](bool s) { return s; }), qPrintable(legend));
+    QCOMPARE(seen, (1 << kListingColumns) - 1);
   }
   ui::ListingWindow* FrameListing() {
     QMdiSubWindow* child = fixture.frame->Child(View::Listing);

@@ -21,13 +21,26 @@ constexpr int kCellAir = 3;  // pixels either side of a text: the cell's one-pix
 constexpr int32_t kWidestPosition = 2'145'599'999;
 constexpr int kWidestInputNumber = 255;  // an input number is a byte
 
+// Whether a record carries an input number. The window asks at every paint, so the flags
+// are read eight at a time.
+bool AnyRecordNamesAnInput() {
+  const RecordStore& store = gSurvey.records;
+  uint64_t seen = 0;
+  int i = 0;
+  for (; i + 8 <= store.count; i += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, store.flags + i, sizeof eight);
+    seen |= eight;
+  }
+  for (; i < store.count; ++i) seen |= store.flags[i];
+  return (seen & (0x0101010101010101u * REC_INPUT_NUMBER)) != 0;
+}
+
 // The VSX3300 input channel while the controller names an input or a record carries one;
 // -1 while no reading shows an input number.
 int InputChannelShown() {
-  const RecordStore& store = gSurvey.records;
-  uint8_t flags = SnapshotCurrent().inputNumber != 0 ? REC_INPUT_NUMBER : 0;
-  for (int i = 0; i < store.count; ++i) flags |= store.flags[i];
-  return (flags & REC_INPUT_NUMBER) ? gAccessory.vsxInputChannel : -1;
+  const bool shown = SnapshotCurrent().inputNumber != 0 || AnyRecordNamesAnInput();
+  return shown ? gAccessory.vsxInputChannel : -1;
 }
 
 char WidestDigit(const ListingTextMeasure& measure) {
