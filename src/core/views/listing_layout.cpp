@@ -44,10 +44,10 @@ void PlaceColumns(int left, int width, const ListingColumnWidths& least, int (&x
 
 }  // namespace
 
-int ListingContentWidth(int clientWidth, const ListingColumnWidths& least) {
+int ListingContentWidth(int viewWidth, const ListingColumnWidths& least) {
   int sum = 0;
   for (int w : least.least) sum += w;
-  return std::max(clientWidth, sum);
+  return std::max(viewWidth, sum);
 }
 
 ListingLayout ComputeListingLayout(PixelRect view, int lineHeight, const ListingColumnWidths& least,

@@ -20,7 +20,7 @@ struct ListingColumnWidths {
 };
 
 struct ListingLayout {
-  PixelRect client;
+  PixelRect client;                  // the header, columns and footer together
   int lineHeight;                    // h: the font's height in pixels, at least 1
   PixelRect header;                  // the coloured band of column titles
   PixelRect footer;                  // the live values, one pixel inside the band's edges
@@ -30,17 +30,18 @@ struct ListingLayout {
   int pageLines;                     // whole lines in the body
 };
 
-// The columns take 20, 40, 60, 70, 80, 90 and 100 % of the width while each is at least
-// its least width. When one is not, the columns short of it get their least width and the
-// others share what is left by the same proportions; when the least widths add up to more
-// than the window is wide, the columns are laid side by side at their least widths, wider
-// than the window, and scrollX pixels of them lie left of the window.
-ListingLayout ComputeListingLayout(PixelRect client, int lineHeight, const ListingColumnWidths& least = {},
+// The layout in the window's drawing area, view. The columns' right edges lie at 20, 40,
+// 60, 70, 80, 90 and 100 % of its width while each column is at least its least width.
+// Columns short of it get their least width and the others share what is left by the same
+// proportions; when the least widths add up to more than the view is wide, the header, the
+// columns and the footer are that wide (client), and scrollX pixels of them lie left of
+// the view.
+ListingLayout ComputeListingLayout(PixelRect view, int lineHeight, const ListingColumnWidths& least = {},
                                    int scrollX = 0);
 
-// How wide the header, the columns and the footer are together: the client's width, or
-// the least widths added up when they need more.
-int ListingContentWidth(int clientWidth, const ListingColumnWidths& least);
+// How wide the header, the columns and the footer are together: the view's width, or the
+// least widths added up when they need more.
+int ListingContentWidth(int viewWidth, const ListingColumnWidths& least);
 
 // Column k from the header's bottom to the footer's top.
 PixelRect ListingColumnRect(const ListingLayout& layout, int column);
