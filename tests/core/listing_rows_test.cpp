@@ -171,11 +171,7 @@ TEST_F(ListingRowsTest, LeastWidthsHoldTheWidestTextOfEachFormat) {
       {{1, 2, 3}, false, "Ch 3", {46, 38, 38, 25, 25, 25, 25}},  // -596.0000000, 128.500
       {{4, 1, -1}, false, "Field strength at mast", {46, 38, 38, 15, 15, 28, 15}},
   };
-  PutRecord(0, 0, REC_GPS_FIX);
-  {
-    std::lock_guard guard(gReading.lock);
-    gReading.current.inputNumber = 0;
-  }
+  PutRecord(0, 0, REC_GPS_FIX);  // the controller names no input
   for (const Case& c : cases) {
     gViews.format = c.format;
     gSurvey.records.flags[0] = c.inputNumber ? REC_INPUT_NUMBER : 0;

@@ -140,21 +140,6 @@ int InkAlone(const ui::GlyphText& glyphs, const QFont& font, qreal ratio, const 
   return last - first + 1;
 }
 
-// The widest positions a record holds, readings of four figures and input number 255.
-void PutWideSurvey() {
-  FillSurvey(20);
-  gSurvey.tags.count = 0;
-  for (int i = 0; i < 4; ++i) {
-    gSurvey.records.latitude[i] = i % 2 ? -2'145'599'999 : 2'145'599'999;
-    gSurvey.records.longitude[i] = -gSurvey.records.latitude[i];
-    gSurvey.records.inputNumber[i] = 255;
-  }
-  for (int c = 0; c < kChannels; ++c) {
-    for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[c].lookup[raw] = -(raw * 3.9f + 1.5f) * (c + 1);
-  }
-  gAccessory.vsxInputChannel = 1;
-}
-
 }  // namespace
 
 class ListingWindowTest : public QObject {
@@ -510,10 +495,11 @@ class ListingWindowTest : public QObject {
 
   // Each column is as wide as its widest text: where the plain layout gives every column
   // that, it stays; where one needs more, the others share the rest; where the texts need
-  // more than the window, the horizontal scroll bar moves across the columns.
+  // more than the window, the horizontal scroll bar moves across the columns. The widest
+  // positions a record holds, readings of four figures and input number 255.
   void noTextIsCutAtAnyWidthFontOrScale() {
     enum class Fit { Plain, Shared, Scrolls };
-    struct Case {
+    const struct Case {
       const char* font;
       const char* size;
       int width;
@@ -523,14 +509,21 @@ class ListingWindowTest : public QObject {
     } cases[] = {
         {"DejaVu Sans", "10", 1280, {2, 1, 1}, "Ch 3", Fit::Plain},
         {"DejaVu Sans", "10", 1280, {2, 1, 3}, "Field strength, north mast", Fit::Shared},
-        {"Nimbus Sans", "12", 640, {2, 1, 3}, "Ch 3", Fit::Scrolls},  // the default font in a tiled frame
+        {"Nimbus Sans", "12", 640, {2, 1, 3}, "Ch 3", Fit::Scrolls},  // the default font, a tiled frame
         {"DejaVu Sans", "20", 640, {3, 1, 3}, "Field strength, north mast", Fit::Scrolls},
-        {"DejaVu Serif", "20", 400, {1, 2, 0}, "Ch 3", Fit::Scrolls},
-        {"DejaVu Sans Mono", "14", 320, {4, 1, -1}, "Ch 3", Fit::Scrolls},
+        {"DejaVu Serif", "20", 400, {1, 2, -1}, "Ch 3", Fit::Scrolls},
+        {"DejaVu Sans Mono", "14", 320, {4, 1, 0}, "Ch 3", Fit::Scrolls},
     };
-    PutWideSurvey();
+    FillSurvey(20);
+    gSurvey.tags.count = 0;
+    for (int i = 0; i < 4; ++i) {
+      gSurvey.records.latitude[i] = i % 2 ? -2'145'599'999 : 2'145'599'999;
+      gSurvey.records.longitude[i] = -gSurvey.records.latitude[i];
+      gSurvey.records.inputNumber[i] = 255;
+    }
+    for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[1].lookup[raw] = gCal[3].lookup[raw] = -raw * 15.7f;
+    gAccessory.vsxInputChannel = 1;
     for (const Case& c : cases) {
-      const QString legend = QString("%1 %2 at %3").arg(c.font, c.size).arg(c.width);
       WriteSetting("Listing", "FontName", c.font);
       WriteSetting("Listing", "FontSize", c.size);
       gViews.format = c.format;
@@ -542,21 +535,18 @@ class ListingWindowTest : public QObject {
       const ListingLayout plain = ComputeListingLayout(layout.client, layout.lineHeight);
       QCOMPARE(std::equal(std::begin(plain.columnX), std::end(plain.columnX), std::begin(layout.columnX)),
                c.fit == Fit::Plain);
-      ExpectNothingCut(listing, legend);
+      ExpectNothingCut(listing, QString("%1 %2 at %3").arg(c.font, c.size).arg(c.width));
     }
-  }
-
-  // A calibration read in the calibration editor asks for no repaint of the Listing; the
-  // next paint measures the new texts.
-  void theColumnsFollowNewTextsAtTheNextPaint() {
-    PutWideSurvey();
-    gViews.format = {2, 1, -1};
-    ui::ListingWindow* listing = Standalone(640);
-    const int before = listing->Layout().columnX[4] - listing->Layout().columnX[3];
-    gViews.format.decimalPlaces = 3;
-    listing->viewport()->update();
-    QTRY_VERIFY(listing->Layout().columnX[4] - listing->Layout().columnX[3] > before);
-    ExpectNothingCut(listing, "three decimals after raw readings");
+    // A calibration read in the calibration editor asks for no repaint of the Listing: the
+    // next paint measures the new texts.
+    const auto channel1 = [this] {
+      return standalone->Layout().columnX[4] - standalone->Layout().columnX[3];
+    };
+    const int before = channel1();
+    for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[0].lookup[raw] = -raw * 400.0f;
+    standalone->viewport()->update();
+    QTRY_VERIFY(channel1() > before);
+    ExpectNothingCut(standalone, "a new calibration");
   }
 
  private:
@@ -592,10 +582,9 @@ class ListingWindowTest : public QObject {
       for (int k = 0; k < kListingColumns; ++k) {
         if (layout.columnX[k] < 0 || layout.columnX[k + 1] > listing->viewport()->width()) continue;
         seen |= 1 << k;
-        const int right = std::min(layout.columnX[k + 1], layout.client.right - 1);  // a line or the frame
-        expectWhole(
-            QRect(layout.columnX[k] + 1, 1, right - layout.columnX[k] - 1, layout.header.Height() - 2),
-            Colour(kListingHeaderColour), nullptr, k);
+        // Between the column's lines, the last one's being the frame.
+        expectWhole(ToQRect(ListingHeaderCell(layout, k)).adjusted(1, 0, -1, 0), Colour(kListingHeaderColour),
+                    nullptr, k);
         for (int row = 1; row <= std::min(layout.pageLines, gSurvey.records.count); ++row) {
           ListingRow texts;
           BuildListingRow(row - 1, texts);
