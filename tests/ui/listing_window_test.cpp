@@ -147,8 +147,6 @@ class ListingWindowTest : public QObject {
 
  private slots:
   void init() {
-    savedFormat = gViews.format;
-    savedAccessory = gAccessory;
     std::copy(std::begin(gCal), std::end(gCal), std::begin(savedCal));
     fixture.Begin();
     WriteSetting("Listing", "FontName", "DejaVu Sans");
@@ -156,14 +154,13 @@ class ListingWindowTest : public QObject {
     gSurvey.records.count = 0;
     gSurvey.tags.count = 0;
     gViews.listing.topIndex = 0;
+    gViews.format = {2, 1, 1};
     ResetChannelNames();
     SetFresh(false);
   }
   void cleanup() {
     delete standalone;
     fixture.End();
-    gViews.format = savedFormat;
-    gAccessory = savedAccessory;
     std::copy(std::begin(savedCal), std::end(savedCal), std::begin(gCal));
   }
 
@@ -603,8 +600,6 @@ class ListingWindowTest : public QObject {
 
   UiFixture fixture;
   QPointer<ui::ListingWindow> standalone;
-  DisplayFormat savedFormat{};
-  AccessoryState savedAccessory{};
   CalTable savedCal[kCalChannels];
 };
 
