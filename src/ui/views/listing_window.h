@@ -60,13 +60,14 @@ class ListingWindow final : public ViewWindow {
   void PopupCommand(int command);
 
   ListingLayout layout_{};
+  GlyphText glyphs_;          // the font's glyphs, for the numbers of the rows
+  ListingShown shown_{0, 0};  // what the pixels show, or will once pending repaints are done
+  int clicked_ = -1;          // the record under the last right-click; -1 for none
+  int wheelRemainder_ = 0;    // a part of a wheel notch not yet turned into lines
+
   ListingColumnWidths least_{};       // the columns' least widths in the font
   ListingWidthInputs measuredFor_{};  // what they were measured for
   bool measured_ = false;             // false: measure again (a new font)
-  GlyphText glyphs_;                  // the font's glyphs, for the numbers of the rows
-  ListingShown shown_{0, 0};          // what the pixels show, or will once pending repaints are done
-  int clicked_ = -1;                  // the record under the last right-click; -1 for none
-  int wheelRemainder_ = 0;            // a part of a wheel notch not yet turned into lines
   // Not a child of the window: its entries carry the frame's command ids as their names,
   // and a search of the frame for a menu entry finds the frame's own.
   std::unique_ptr<QMenu> menu_;
