@@ -64,8 +64,7 @@ void LoadSettings() {
 // reaches the next. A file cut short is read as ORVANE reads it, and its status text goes
 // to standard error: the records after the cut are not there.
 DataFileRead ReadSurvey(const std::string& path, std::FILE* err) {
-  gSurvey.records.count = 0;
-  gSurvey.tags.count = 0;
+  EmptySurvey();
   ResetChannelNames();
   SetDataFileName("");
   gAccessory.vsxInputChannel = gInputChannelSetting;

@@ -360,8 +360,7 @@ DataFileRead ReadDataFile(const char* path, void (*refreshViews)()) {
   }
   if (result == ParseResult::Corrupted) {
     for (auto& name : gSurvey.header.calFile) name[0] = '\0';
-    gSurvey.records.count = 0;
-    gSurvey.tags.count = 0;
+    EmptySurvey();
     ShowFileError(MessageText(text::kDataCorrupted, path));
     return DataFileRead::Corrupted;
   }

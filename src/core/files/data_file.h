@@ -38,7 +38,7 @@ int DataFileVersion(const char* path);
 
 enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed
-  Corrupted,  // damaged: no records, no tags and no calibration file names are left
+  Corrupted,  // damaged: the survey emptied (EmptySurvey) and no calibration file names left
   Read,
   CutShort,  // a 1.0 or 1.1 file, which has no trailer, that ends inside its records:
              // read as far as its whole records go
