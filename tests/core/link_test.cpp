@@ -326,6 +326,7 @@ double ProcessCpuSeconds() {
 }
 
 TEST_F(LinkTest, HungUpDeviceIsReportedOnceAndLeftAlone) {
+  WriteSetting("Port", "Reopen when back", "0");  // port_reopen_test.cpp has it on
   OpenOnPeer();
   shell.Forget();
   peer.HangUp();
