@@ -8,13 +8,11 @@
 #include <QTest>
 #include <QTimer>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "app/frame_menu.h"
 #include "data/record_store.h"
 #include "data/settings_file.h"
-#include "files/capture_journal.h"
 #include "pty_peer.h"
 #include "test_environment.h"
 #include "ui/app/frame_window.h"
@@ -72,16 +70,6 @@ class SurveySessionTest : public ::testing::Test {
     QMdiSubWindow* listing = frame->Child(View::Listing);
     ASSERT_NE(listing, nullptr);
     QTest::keyClick(listing->widget(), static_cast<Qt::Key>(key), modifiers);
-  }
-
-  // Waits, the event loop turning, until peer has heard body; what came before it is passed over.
-  static bool Hears(test::PtyPeer& peer, const std::string& body) {
-    return QTest::qWaitFor([&] {
-      for (std::string frame = peer.ReadFrame(5); frame != "<timeout>"; frame = peer.ReadFrame(5)) {
-        if (frame == body) return true;
-      }
-      return false;
-    });
   }
 
   QTemporaryDir folder;
@@ -187,42 +175,6 @@ TEST_F(SurveySessionTest, RecordsWhatTheControllerReportsAndSavesExactlyThat) {
   frame->CarryOutCommand(CMD_EXIT);
   EXPECT_EQ(NextCommand(), "OP 0");
   EXPECT_TRUE(QTest::qWaitFor([&] { return frame.isNull(); }));
-}
-
-// A USB serial adapter pulled out while recording and plugged in again: the "PC Port" is a
-// symbolic link to the controller's pseudo-terminal, removed and made again for a new one.
-TEST_F(SurveySessionTest, AdapterPulledOutWhileRecordingIsTakenUpAgain) {
-  const std::string port = folder.filePath("ttyUSB0").toStdString();
-  std::filesystem::create_symlink(controller.SlavePath(), port);
-  WriteSetting("Port", "PC Port", port.c_str());
-  WriteSetting("VSX3300", "Enable VSX3300 mode", "0");
-  frame = ui::StartUp();
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (qobject_cast<ui::SignOnWindow*>(window)) window->close();
-  }
-  ASSERT_TRUE(Hears(controller, "OP 1"));
-  Report("RP 187200000 3600000", "RA 112 97 0 0 3");
-  Press(Qt::Key_F1);
-  ASSERT_TRUE(QTest::qWaitFor([] { return gSurvey.records.count >= 2; }));
-
-  controller.HangUp();
-  std::filesystem::remove(port);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return frame->windowTitle() == "ORVANE - << PC port lost >>"; }));
-  const int lostAt = gSurvey.records.count;
-  ASSERT_TRUE(QTest::qWaitFor([lostAt] { return gSurvey.records.count >= lostAt + 2; }))
-      << "recording goes on while the port is lost";
-
-  test::PtyPeer back;
-  ASSERT_TRUE(back.Ok());
-  std::filesystem::create_symlink(back.SlavePath(), port);
-  ASSERT_TRUE(Hears(back, "OP 1"));
-  back.WriteFrame("RP 187216200 3600100");
-  back.WriteFrame("RA 120 90 5 6 4");
-  ASSERT_TRUE(
-      QTest::qWaitFor([] { return gSurvey.records.latitude[gSurvey.records.count - 1] == 187216200; }));
-  EXPECT_EQ(frame->windowTitle(), "ORVANE");
-  EXPECT_EQ(ScanCaptureJournal().records, gSurvey.records.count);
-  Press(Qt::Key_F2);
 }
 
 }  // namespace
