@@ -14,6 +14,7 @@
 #include "base/state_word.h"
 #include "base/status_line.h"
 #include "controller/command_set.h"
+#include "controller/controller_texts.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/record_store.h"
@@ -37,6 +38,8 @@ namespace orvane {
 namespace {
 
 constexpr int kTitleSize = 261;
+
+bool gTitleShowsPortLost = false;
 
 void Status(const char* text) { StatusMessage("%s", text); }
 
@@ -92,14 +95,24 @@ void ShowLoadedSurvey() {
 }
 
 void UpdateFrameTitle() {
-  if (!HasDataFileName()) {
-    GetShell().SetFrameTitle(text::kProgramTitle);
+  char title[kTitleSize];
+  std::snprintf(title, sizeof title, "%s", text::kProgramTitle);
+  if (HasDataFileName()) {
+    std::snprintf(title, sizeof title, text::kTitleWithFile, text::kProgramTitle,
+                  DisplayFileName(gSurvey.dataFileName).c_str());
+  }
+  gTitleShowsPortLost = PortLost();
+  if (!gTitleShowsPortLost) {
+    GetShell().SetFrameTitle(title);
     return;
   }
-  char title[kTitleSize];
-  std::snprintf(title, sizeof title, text::kTitleWithFile, text::kProgramTitle,
-                DisplayFileName(gSurvey.dataFileName).c_str());
-  GetShell().SetFrameTitle(title);
+  char lost[kTitleSize + 32];
+  std::snprintf(lost, sizeof lost, text::kTitleWithPortLost, title, text::kPortLost);
+  GetShell().SetFrameTitle(lost);
+}
+
+void FollowPortInTitle() {
+  if (PortLost() != gTitleShowsPortLost) UpdateFrameTitle();
 }
 
 SaveAnswer AskToSave() {

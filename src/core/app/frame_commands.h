@@ -28,8 +28,11 @@ SaveAnswer AskToSave();
 // top of the new survey, and the Plot fits it.
 void ShowLoadedSurvey();
 
-// "ORVANE", or "ORVANE [ name ]" with the displayed data file name.
+// "ORVANE", or "ORVANE [ name ]" with the displayed data file name; while the controller's
+// port is lost, followed by " - << PC port lost >>".
 void UpdateFrameTitle();
+// Sets the title again when the port was lost or came back since it was last set.
+void FollowPortInTitle();
 
 // Opens the data file at path as the current survey, whatever chose it (the Open dialog, the
 // command line, a later start): the changed flag cleared, the file read, the views started
