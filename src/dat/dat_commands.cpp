@@ -2,6 +2,9 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/shared_state.h"
 #include "app/startup_settings.h"
 #include "base/message_text.h"
@@ -21,6 +24,7 @@
 #include "files/cal_file.h"
 #include "files/data_file.h"
 #include "files/files_texts.h"
+#include "files/listing_file.h"
 #include "files/stored_calibration.h"
 #include "views/plot_dots.h"
 #include "views/plot_style.h"
@@ -126,6 +130,55 @@ void LoadCalibration(bool stored, std::FILE* err) {
   }
 }
 
+// The words of the listing text file's options, each for one of Create Listing File's buttons.
+struct OptionWord {
+  const char* word;
+  int32_t value;
+};
+struct ListingOption {
+  const char* name;
+  const char* words;     // for the usage message
+  const char* fallback;  // as Create Listing File has it before its first use
+  std::vector<OptionWord> values;
+  int32_t ListingFileFormat::*field;
+};
+const ListingOption kListingOptions[] = {
+    {"--lat-long",
+     "deg, deg-min, deg-min-sec or milliseconds",
+     "deg",
+     {{"deg", 1}, {"deg-min", 2}, {"deg-min-sec", 3}, {"milliseconds", 4}},
+     &ListingFileFormat::latLong},
+    {"--sign",
+     "north-south or plus-minus",
+     "north-south",
+     {{"north-south", 1}, {"plus-minus", 2}},
+     &ListingFileFormat::sign},
+    {"--reading",
+     "0, 0.0, 0.000 or raw",
+     "0.0",
+     {{"0", 0}, {"0.0", 1}, {"0.000", 3}, {"raw", -1}},
+     &ListingFileFormat::decimalPlaces},
+    {"--separator",
+     "space, tab or comma",
+     "space",
+     {{"space", 1}, {"tab", 2}, {"comma", 3}},
+     &ListingFileFormat::separator},
+};
+
+// The formats the options name; "" or what is wrong.
+std::string ParseListingFormat(const DatArguments& arguments, ListingFileFormat& format) {
+  for (const ListingOption& option : kListingOptions) {
+    const std::string given = OptionValue(arguments, option.name, option.fallback);
+    const auto known = std::find_if(option.values.begin(), option.values.end(),
+                                    [&given](const OptionWord& w) { return Same(given, w.word); });
+    if (known == option.values.end()) {
+      return std::string(option.name) + " is " + option.words + ", not '" + given + "'";
+    }
+    format.*option.field = known->value;
+  }
+  return "";
+}
+
 bool ParseColourChannel(const std::string& text, int32_t& channel) {
   if (Same(text, "best")) {
     channel = kPlotChannelBest;
@@ -148,7 +201,11 @@ int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
   if (!colour.empty() && !ParseColourChannel(colour, options.colourChannel)) {
     return UsageError(err, "--colour-channel is 1, 2, 3, 4 or best, not '" + colour + "'");
   }
-  bool known = false;
+  const bool listing = Same(format, "listing");
+  ListingFileFormat listingFormat{};
+  const std::string listingFault = listing ? ParseListingFormat(arguments, listingFormat) : "";
+  if (!listingFault.empty()) return UsageError(err, listingFault);
+  bool known = listing;
   for (int f = 0; f < kExportFormats; ++f) {
     if (!Same(format, FormatInfo(static_cast<ExportFormat>(f)).name)) continue;
     options.format = static_cast<ExportFormat>(f);
@@ -158,7 +215,10 @@ int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
 
   if (!Readable(ReadSurvey(arguments.files[0], err))) return kStatusFileFailed;
   LoadCalibration(Same(calibration, "stored"), err);
-  return WriteExportFile(arguments.output.c_str(), options, Owner::None) ? kStatusOk : kStatusFileFailed;
+  const bool written =
+      listing ? WriteListingFileAs(Owner::None, arguments.output, listingFormat, ExistingFile::Replace)
+              : WriteExportFile(arguments.output.c_str(), options, Owner::None);
+  return written ? kStatusOk : kStatusFileFailed;
 }
 
 constexpr Command kCommands[] = {

@@ -115,5 +115,46 @@ TEST_F(FileDialogTest, ResultRules) {
   }
 }
 
+// A survey saved as "RUN1" must show under Open's "*.DAT" filter.
+TEST_F(FileDialogTest, ANameWithoutAnExtensionGetsTheModesOwn) {
+  using enum FileDialogMode;
+  const std::string run1 = TempPath("RUN1");
+  test::WriteWholeFile(run1 + ".DAT", "an earlier survey");
+  struct Case {
+    std::string chosen;
+    FileDialogMode mode;
+    std::string path;  // "" when refused
+  } cases[] = {
+      {"/s/RUN1", SaveData, "/s/RUN1.DAT"},
+      {"/s/RUN1", SelectText, "/s/RUN1.txt"},
+      {"/s/RUN1", NewCal, "/s/RUN1.cal"},
+      {"/s/RUN1", OpenData, "/s/RUN1"},           // an open mode takes the file as named
+      {"/s/RUN1.dat", SaveData, "/s/RUN1.dat"},   // an extension stays as typed,
+      {"/s/notes.txt", SaveCal, "/s/notes.txt"},  // also another type's
+      {"/s/site.v2/RUN1", SaveData, "/s/site.v2/RUN1.DAT"},
+      {"/s/.RUN1", SaveData, "/s/.RUN1.DAT"},  // a hidden file's dot is no extension
+      {run1, SaveData, ""},                    // RUN1.DAT exists: its own question, answered No
+      {run1, SelectText, run1 + ".txt"},       // the caller asks later
+  };
+  for (const Case& c : cases) {
+    shell.Forget();
+    shell.ChooseNextFile(c.chosen);
+    const bool asked = c.path.empty();
+    if (asked) shell.AnswerNext(Answer::No);
+    char buffer[260] = "";
+    EXPECT_EQ(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, c.mode), !asked) << c.chosen;
+    EXPECT_EQ(buffer, c.path) << c.chosen << " in mode " << static_cast<int>(c.mode);
+    ASSERT_EQ(shell.Messages().size(), asked ? 1u : 0u) << c.chosen;
+    if (asked) {
+      EXPECT_EQ(shell.Messages()[0].text, "File RUN1.DAT\nalready exists.\nOverwrite?");
+    }
+  }
+  // A Select button's save dialog takes its pattern's extension.
+  shell.ChooseNextFile("/s/RUN1");
+  std::string path = "/s/old.kml";
+  ASSERT_TRUE(ChooseFileFor(Owner::ActiveDialog, {true, "Export", "KML Files (*.kml)", "*.kml"}, path));
+  EXPECT_EQ(path, "/s/RUN1.kml");
+}
+
 }  // namespace
 }  // namespace orvane

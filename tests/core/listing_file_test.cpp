@@ -262,8 +262,28 @@ TEST_F(ListingFileTest, SettingsAreReadWithTheirDefaultsAndOfferedAsButtons) {
     EXPECT_EQ(offered.decimalPlaces, c.offered.decimalPlaces);
     EXPECT_EQ(offered.separator, c.offered.separator);
   }
-  EXPECT_EQ(DefaultListingPath("/home/ann/Desktop"), "/home/ann/Desktop/Listing.txt");
-  EXPECT_EQ(DefaultListingPath("/"), "/Listing.txt");
+}
+
+TEST_F(ListingFileTest, ProposesTheLastFolderElseTheDesktopElseHome) {
+  const std::string home = TempPath("home"), desktop = home + "/Desktop";
+  setenv("HOME", home.c_str(), 1);
+  ASSERT_EQ(mkdir(home.c_str(), 0700), 0);
+  const struct {
+    bool desktopThere;
+    std::string lastFolder;
+    std::string proposed;
+  } cases[] = {
+      {false, "", home + "/Listing.txt"},
+      {true, "", desktop + "/Listing.txt"},
+      {true, tempFolder, tempFolder + "/Listing.txt"},
+      {true, TempPath("gone"), desktop + "/Listing.txt"},
+      {true, "/", "/Listing.txt"},
+  };
+  for (const auto& c : cases) {
+    if (c.desktopThere) mkdir(desktop.c_str(), 0700);
+    WriteSetting("Listing File", "Last folder", c.lastFolder.c_str());
+    EXPECT_EQ(ProposedListingPath(desktop), c.proposed) << c.lastFolder;
+  }
 }
 
 TEST_F(ListingFileTest, OkStoresTheFormatsAndWritesTheFile) {
@@ -289,6 +309,7 @@ TEST_F(ListingFileTest, OkStoresTheFormatsAndWritesTheFile) {
   EXPECT_EQ(shell.Status(),
             (std::vector<std::string>{"Opening file 'Listing.txt'", "Data written to file 'Listing.txt'"}));
   EXPECT_EQ(shell.BusyPointer(), (std::vector<bool>{true, false}));
+  EXPECT_EQ(ReadSettingText("Listing File", "Last folder", "-"), tempFolder);
 }
 
 TEST_F(ListingFileTest, RefusalsAndFailuresLeaveNoFileButTheOldOne) {
@@ -310,11 +331,13 @@ TEST_F(ListingFileTest, RefusalsAndFailuresLeaveNoFileButTheOldOne) {
       {"No to overwrite", path, true, Answer::No, 3, 0, "File Listing.txt\nalready exists.\nOverwrite?",
        Icon::Question},
       {"a folder that is a file", tempFolder + "/plain/Listing.txt", false, Answer::Yes, 3, 0,
-       "Error opening file,\nData not saved", Icon::Exclamation},
+       "Error opening file,\nData not saved\nNot a directory", Icon::Exclamation},
+      {"no such folder", tempFolder + "/Desktop/Listing.txt", false, Answer::Yes, 3, 0,
+       "Error opening file,\nData not saved\nNo such file or directory", Icon::Exclamation},
       {"a folder no one may write", "/proc/Listing.txt", false, Answer::Yes, 3, 0,
-       "Error opening file,\nData not saved", Icon::Exclamation},
-      {"disk full, new file", path, false, Answer::Yes, 3, 100, "Error writing file,\nData not saved",
-       Icon::Exclamation},
+       "Error opening file,\nData not saved\nNo such file or directory", Icon::Exclamation},
+      {"disk full, new file", path, false, Answer::Yes, 3, 100,
+       "Error writing file,\nData not saved\nFile too large", Icon::Exclamation},
       {"disk full, old file", path, true, Answer::Yes, 3, 100,
        "File Listing.txt\nalready exists.\nOverwrite?", Icon::Question},
   };
@@ -347,7 +370,7 @@ TEST_F(ListingFileTest, RefusalsAndFailuresLeaveNoFileButTheOldOne) {
   }
   // Overwriting, then the disk fills: the failure is told after the question.
   ASSERT_EQ(shell.Messages().size(), 2u);
-  EXPECT_EQ(shell.Messages()[1].text, "Error writing file,\nData not saved");
+  EXPECT_EQ(shell.Messages()[1].text, "Error writing file,\nData not saved\nFile too large");
 }
 
 }  // namespace

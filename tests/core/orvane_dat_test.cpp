@@ -3,6 +3,7 @@
 // and that it never touches the settings.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "app/startup_settings.h"
+#include "base/clock.h"
 #include "base/state_word.h"
 #include "data/calibration.h"
 #include "data/settings_file.h"
@@ -20,6 +22,7 @@
 #include "exports/export_text.h"
 #include "files/cal_file.h"
 #include "files/data_file.h"
+#include "files/listing_file.h"
 #include "run_command.h"
 #include "test_environment.h"
 #include "views/plot_style.h"
@@ -48,8 +51,9 @@ std::vector<Sample> AllSamples() {
   return samples;
 }
 
+// Under a watchdog: a tool that waits for ever (on a FIFO a data file names) fails with 124.
 test::CommandResult Dat(std::vector<std::string> words) {
-  words.insert(words.begin(), kTool);
+  words.insert(words.begin(), {"timeout", "60", kTool});
   return test::RunCommand(words);
 }
 
@@ -190,6 +194,9 @@ TEST_F(OrvaneDatTest, ExportTakesTheStoredCalibrationWhereItCan) {
   ReadAsTheProgram(test::SampleDataPath("datafiles/v1_4_city.DAT"));
   std::snprintf(gSurvey.header.calFile[0], kPathSize, "%s", cal.c_str());
   std::snprintf(gSurvey.header.calFile[1], kPathSize, "%s", TempPath("gone.cal").c_str());
+  const std::string fifo = TempPath("fifo.cal");  // no one writes it: a plain open would wait for ever
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::snprintf(gSurvey.header.calFile[2], kPathSize, "%s", fifo.c_str());
   const std::string survey = TempPath("city.DAT");
   ASSERT_TRUE(WriteDataFile(survey.c_str()));
   const int raw = gSurvey.records.reading[0][1];  // 12: 24 by the stored table
@@ -206,7 +213,9 @@ TEST_F(OrvaneDatTest, ExportTakesTheStoredCalibrationWhereItCan) {
   const Case cases[] = {
       {"stored", "24",
        "orvane-dat: Error opening calibration file '" + TempPath("gone.cal") +
-           "'\norvane-dat: channel 2 keeps the calibration file the settings name\n"},
+           "'\norvane-dat: channel 2 keeps the calibration file the settings name\n"
+           "orvane-dat: Error opening calibration file '" +
+           fifo + "'\norvane-dat: channel 3 keeps the calibration file the settings name\n"},
       {"current", current, ""},
   };
   for (const Case& c : cases) {
@@ -223,6 +232,44 @@ TEST_F(OrvaneDatTest, ExportTakesTheStoredCalibrationWhereItCan) {
     std::size_t at = row + 2;
     for (int field = 0; field < 8; ++field) at = csv.find(',', at) + 1;
     EXPECT_EQ(csv.substr(at, csv.find(',', at) - at), c.value);
+  }
+}
+
+uint32_t gListingTime = 0;
+uint32_t ListingTime() { return gListingTime; }
+
+// Create Listing File's bytes, once the program's copy is written in the second in which the
+// tool wrote its "Written" line.
+TEST_F(OrvaneDatTest, ListingExportWritesWhatCreateListingFileWrites) {
+  const std::string city = test::SampleDataPath("datafiles/v1_4_city.DAT");
+  const std::string out = TempPath("city.txt"), written = TempPath("written.txt");
+  struct Case {
+    std::vector<std::string> options;
+    ListingFileFormat format;
+  } cases[] = {
+      {{}, {{1, 1, 1}, 1}},  // the defaults
+      {{"--lat-long", "deg-min", "--separator", "tab", "--reading", "0"}, {{2, 1, 0}, 2}},
+      {{"--lat-long=deg-min-sec", "--sign", "plus-minus", "--reading", "raw", "--separator", "comma"},
+       {{3, 2, -1}, 3}},
+      {{"--lat-long", "milliseconds", "--reading", "0.000"}, {{4, 1, 3}, 1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {"export",  "--format", "listing", "--calibration",
+                                      "current", city,       "-o",      out};
+    words.insert(words.begin() + 5, c.options.begin(), c.options.end());
+    const uint32_t before = CurrentTime();
+    const test::CommandResult run = Dat(words);
+    const uint32_t after = CurrentTime();
+    EXPECT_EQ(run.status, 0) << run.err;
+    ReadAsTheProgram(city);
+    LoadStartupCalibration();
+    SetClockHook(ListingTime);
+    for (gListingTime = before; gListingTime <= after; ++gListingTime) {
+      ASSERT_TRUE(WriteListingFileAs(Owner::None, written, c.format, ExistingFile::Replace));
+      if (test::ReadWholeFile(written) == test::ReadWholeFile(out)) break;
+    }
+    SetClockHook(nullptr);
+    EXPECT_EQ(test::ReadWholeFile(out), test::ReadWholeFile(written)) << c.format.latLong;
   }
 }
 
@@ -305,6 +352,10 @@ TEST_F(OrvaneDatTest, WrongCommandLinesAreRefusedWithStatusTwo) {
       {{"export", "--format"}, "orvane-dat: option '--format' needs a value"},
       {{"export", "--colour", "1", city, "-o", out}, "orvane-dat: unknown option '--colour'"},
       {{"upgrade", "--format", "kml", city, "-o", out}, "orvane-dat: unknown option '--format' for upgrade"},
+      {{"export", "--format", "listing", "--lat-long", "dms", city, "-o", out},
+       "orvane-dat: --lat-long is deg, deg-min, deg-min-sec or milliseconds, not 'dms'"},
+      {{"export", "--format", "listing", "--separator", ";", city, "-o", out},
+       "orvane-dat: --separator is space, tab or comma, not ';'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);

@@ -85,4 +85,16 @@ bool ProgramOnPath(const std::string& name) {
   return false;
 }
 
+int RunInChild(const std::function<int()>& body, unsigned seconds) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    alarm(seconds);
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 }  // namespace orvane::test

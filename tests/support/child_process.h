@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ class ChildProcess {
  private:
   pid_t pid_ = -1;
 };
+
+// Runs body in a forked copy of this process and returns its exit status, body's value
+// (0 to 255). An alarm ends the copy after `seconds`, and then the result is -1: a body that
+// waits for ever fails the test instead of hanging it.
+int RunInChild(const std::function<int()>& body, unsigned seconds = 20);
 
 // True when a program of that name is on PATH.
 bool ProgramOnPath(const std::string& name);

@@ -111,6 +111,17 @@ class FileDialogTest : public QObject {
     QCOMPARE(QString::fromUtf8(buffer), path);
   }
 
+  void aNameTypedWithoutAnExtensionIsSavedWithTheModes() {
+    const QString typed = fixture.folder->filePath("RUN1");
+    HandleNextFileDialog([&typed](QFileDialog* dialog) {
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    char buffer[260] = "";
+    QVERIFY(ShowFileDialog(Owner::Frame, buffer, sizeof buffer, FileDialogMode::SaveData));
+    QCOMPARE(QString::fromUtf8(buffer), typed + ".DAT");
+  }
+
   void aFolderThatDoesNotExistIsRefusedWhereThePathMustExist_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("refused");

@@ -24,12 +24,15 @@ constexpr int kNameAttempts = 100;
 std::atomic<bool> gUseUnnamed{true};
 std::atomic<unsigned> gSequence{0};
 
-// Logs the failed step with its errno, then removes the temporary file.
+// Logs the failed step with its errno, then removes the temporary file; errno still says
+// why the step failed, for the caller's message.
 bool Fail(AtomicFile& file, const char* what) {
-  DebugFailure(what, file.target, errno);
+  const int error = errno;
+  DebugFailure(what, file.target, error);
   if (file.fd >= 0) close(file.fd);
   file.fd = -1;
   if (!file.temp.empty()) unlink(file.temp.c_str());
+  errno = error;
   return false;
 }
 
@@ -176,6 +179,7 @@ bool BeginReplaceFile(AtomicFile& file, const std::string& path) {
   const bool exists = stat(file.target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) {
     DebugLog("cannot replace '%s': not a plain file", file.target.c_str());
+    errno = S_ISDIR(old.st_mode) ? EISDIR : ENXIO;
     return false;
   }
   RemoveStaleTempFiles(file.target);

@@ -24,11 +24,11 @@ struct AtomicFile {
 };
 
 // Creates the temporary file. False when it cannot be created (no folder, no right to
-// write there, the target is not a plain file).
+// write there, the target is not a plain file), with errno saying why.
 bool BeginReplaceFile(AtomicFile& file, const std::string& path);
 
 // Writes the bytes, flushes them to the disk and renames the temporary file over the
-// target. False when any step fails; the temporary file is then gone.
+// target. False when any step fails, with errno saying why; the temporary file is then gone.
 bool FinishReplaceFile(AtomicFile& file, const void* data, std::size_t size);
 
 // Both steps at once, for callers that report every failure the same way.

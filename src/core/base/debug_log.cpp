@@ -1,6 +1,7 @@
 #include "base/debug_log.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,8 @@ bool DebugEnabled() { return gSink.load(std::memory_order_relaxed) != nullptr; }
 void DebugLog(const char* format, ...) {
   std::FILE* sink = gSink.load(std::memory_order_relaxed);
   if (sink == nullptr) return;
+  // The caller may still report the failure it logs by its errno.
+  const int error = errno;
   // One write per line, so lines from the reader thread never interleave with others.
   char line[1024] = "orvane: ";
   const std::size_t prefix = std::strlen(line);
@@ -36,6 +39,7 @@ void DebugLog(const char* format, ...) {
   std::strcat(line, "\n");
   std::fputs(line, sink);
   std::fflush(sink);
+  errno = error;
 }
 
 void DebugFailure(const char* what, const std::string& path, int error) {

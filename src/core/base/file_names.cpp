@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -28,6 +29,21 @@ std::string HomeFolder() {
 bool FileExists(const std::string& path) {
   struct stat info;
   return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string AbsoluteFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == 0) return "/";
+  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  if (!folder.empty() && folder[0] == '/') return folder;
+  char current[4096];
+  if (!getcwd(current, sizeof current)) return "";
+  return folder.empty() ? current : std::string(current) + "/" + folder;
 }
 
 }  // namespace orvane

@@ -1,17 +1,14 @@
 #include "data/profile_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "base/atomic_file.h"
-#include "base/debug_log.h"
+#include "base/regular_file.h"
 
 namespace orvane {
 namespace {
@@ -117,31 +114,16 @@ KeyPlace FindKey(const std::vector<ProfileLine>& lines, std::string_view section
   return place;
 }
 
-// Anything but a regular file (a folder, a pipe) reads as unreadable rather than blocking.
 FileRead ReadFileBytes(const std::string& path, std::string& bytes) {
   bytes.clear();
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return FileRead::Missing;
-    DebugFailure("cannot open settings file", path, errno);
-    return FileRead::Failed;
-  }
-  struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    return FileRead::Failed;
-  }
+  std::FILE* file = OpenRegularFile(path, "cannot open settings file", MissingFile::Quiet);
+  if (!file) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
   char buffer[4096];
-  for (;;) {
-    ssize_t count = read(fd, buffer, sizeof buffer);
-    if (count > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(count));
-      continue;
-    }
-    if (count < 0 && errno == EINTR) continue;
-    close(fd);
-    return count == 0 ? FileRead::Ok : FileRead::Failed;
-  }
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  return failed ? FileRead::Failed : FileRead::Ok;
 }
 
 bool FindValue(const char* section, const char* key, const std::string& file, std::string& value) {

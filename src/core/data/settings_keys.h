@@ -103,6 +103,7 @@ constexpr const char* kFiles = "Files";
 
 constexpr const char* kListingFile = "Listing File";
 constexpr const char* kSeparator = "Separator";
+constexpr const char* kLastFolder = "Last folder";  // the folder the last listing file went to
 
 // "Plot": the colour legend and the background map, off unless the user turns them on.
 constexpr const char* kShowLegend = "Show legend";

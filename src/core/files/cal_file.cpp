@@ -7,7 +7,7 @@
 
 #include "base/atomic_file.h"
 #include "base/busy.h"
-#include "base/debug_log.h"
+#include "base/regular_file.h"
 #include "base/status_line.h"
 #include "data/calibration.h"
 #include "data/settings_file.h"
@@ -44,9 +44,8 @@ bool ParseCalImage(const uint8_t* image, std::size_t size, CalPoint* points, int
 
 bool ReadCalFile(const char* path, int channel) {
   if (channel < 0 || channel >= kCalChannels) return false;
-  FILE* file = std::fopen(path, "rb");
+  FILE* file = OpenRegularFile(path, "cannot open calibration file");
   if (!file) {
-    DebugFailure("cannot open calibration file", path, errno);
     ShowFileError(MessageText(text::kCalOpenReadError, path));
     return false;
   }

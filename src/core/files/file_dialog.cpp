@@ -19,6 +19,7 @@ struct DialogMode {
   bool save;
   const char* title;
   Filter filter;
+  const char* extension;  // given to a name chosen without one; nullptr in the open modes
   bool fileMustExist;
   bool pathMustExist;
   bool overwritePrompt;
@@ -27,13 +28,13 @@ struct DialogMode {
 
 // In the order of FileDialogMode.
 const DialogMode kModes[7] = {
-    {false, text::kOpenDataFileTitle, Filter::Data, true, true, false, false},
-    {true, text::kSaveDataFileTitle, Filter::Data, false, false, true, true},
-    {true, text::kSaveTextFileTitle, Filter::Text, false, false, true, false},
-    {false, text::kOpenCalFileTitle, Filter::Cal, true, true, false, false},
-    {true, text::kSaveCalFileTitle, Filter::Cal, false, false, true, true},
-    {true, text::kSaveTextFileTitle, Filter::Text, false, false, false, false},
-    {true, text::kOpenCalFileTitle, Filter::Cal, false, true, false, false},
+    {false, text::kOpenDataFileTitle, Filter::Data, nullptr, true, true, false, false},
+    {true, text::kSaveDataFileTitle, Filter::Data, text::kDataFileExtension, false, false, true, true},
+    {true, text::kSaveTextFileTitle, Filter::Text, text::kTextFileExtension, false, false, true, false},
+    {false, text::kOpenCalFileTitle, Filter::Cal, nullptr, true, true, false, false},
+    {true, text::kSaveCalFileTitle, Filter::Cal, text::kCalFileExtension, false, false, true, true},
+    {true, text::kSaveTextFileTitle, Filter::Text, text::kTextFileExtension, false, false, false, false},
+    {true, text::kOpenCalFileTitle, Filter::Cal, text::kCalFileExtension, false, true, false, false},
 };
 
 void SetFilters(FileDialogRequest& request, Filter filter) {
@@ -59,7 +60,45 @@ void Empty(char* buffer, std::size_t size) {
   if (buffer && size > 0) buffer[0] = '\0';
 }
 
+// Shows the dialog and takes the chosen path into the buffer; a save dialog's name without
+// an extension gets extension.
+bool ShowDialogInto(const FileDialogRequest& request, const char* extension, char* buffer, std::size_t size) {
+  const FileDialogResult result = GetShell().ShowFileDialog(request);
+  if (!result.confirmed) {
+    Empty(buffer, size);
+    return false;
+  }
+  const std::string path = request.save ? WithDefaultExtension(result.path, extension) : result.path;
+  // A path cut to fit the buffer would name another file.
+  if (result.fileTitle.empty() || !buffer || path.size() >= size) {
+    GetShell().ShowMessage(Owner::Frame, text::kInvalidFileName, Icon::Stop, Buttons::Ok);
+    Empty(buffer, size);
+    return false;
+  }
+  // The dialog asked about the name as typed; with its extension it names another file.
+  if (path != result.path && request.overwritePrompt && !MayReplaceFile(path, request.owner)) {
+    Empty(buffer, size);
+    return false;
+  }
+  std::memcpy(buffer, path.c_str(), path.size() + 1);
+  return true;
+}
+
+// "*.geojson" gives ".geojson"; a pattern of no one extension gives none.
+const char* PatternExtension(const char* pattern) {
+  if (!pattern || pattern[0] != '*' || pattern[1] != '.' || std::strpbrk(pattern + 2, "*?;")) return nullptr;
+  return pattern + 1;
+}
+
 }  // namespace
+
+std::string WithDefaultExtension(const std::string& path, const char* extension) {
+  const std::size_t start = path.find_last_of('/') + 1;  // npos + 1 is 0
+  if (!extension || start == path.size()) return path;
+  // A leading dot makes a hidden file, not an extension.
+  if (path.find('.', start + 1) != std::string::npos) return path;
+  return path + extension;
+}
 
 // Names written on other systems may separate folders with "\".
 void SplitInitialName(const std::string& name, FileDialogRequest& request) {
@@ -90,7 +129,7 @@ bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode 
   request.overwritePrompt = m.overwritePrompt;
   if (m.nameFromBuffer && buffer && size > 0)
     SplitInitialName(std::string(buffer, strnlen(buffer, size)), request);
-  return ShowFileDialogFor(request, buffer, size);
+  return ShowDialogInto(request, m.extension, buffer, size);
 }
 
 bool ChooseFileFor(Owner owner, const FileChoice& choice, std::string& path) {
@@ -106,7 +145,7 @@ bool ChooseFileFor(Owner owner, const FileChoice& choice, std::string& path) {
   request.fileMustExist = !choice.save;
   SplitInitialName(path, request);
   char chosen[kPathSize] = "";
-  if (!ShowFileDialogFor(request, chosen, sizeof chosen)) return false;
+  if (!ShowDialogInto(request, PatternExtension(choice.pattern), chosen, sizeof chosen)) return false;
   path = chosen;
   return true;
 }
@@ -126,19 +165,7 @@ bool ConfirmOutputFile(const std::string& path, Owner owner) {
 }
 
 bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size_t size) {
-  const FileDialogResult result = GetShell().ShowFileDialog(request);
-  if (!result.confirmed) {
-    Empty(buffer, size);
-    return false;
-  }
-  // A path cut to fit the buffer would name another file.
-  if (result.fileTitle.empty() || !buffer || result.path.size() >= size) {
-    GetShell().ShowMessage(Owner::Frame, text::kInvalidFileName, Icon::Stop, Buttons::Ok);
-    Empty(buffer, size);
-    return false;
-  }
-  std::memcpy(buffer, result.path.c_str(), result.path.size() + 1);
-  return true;
+  return ShowDialogInto(request, nullptr, buffer, size);
 }
 
 }  // namespace orvane

@@ -22,7 +22,9 @@ enum class FileDialogMode {
 // True with the chosen full path in the buffer; false with the buffer emptied when the
 // dialog was cancelled, the name is unusable or does not fit the buffer, or the mode is
 // none of the seven (then no dialog is shown). SaveData and SaveCal propose the name the
-// buffer holds.
+// buffer holds. In a save mode a name chosen without an extension gets the mode's (".DAT",
+// ".txt", ".cal"), and where the mode asks before it overwrites, an existing file of the
+// name so made is replaced only when the user agrees.
 bool ShowFileDialog(Owner owner, char* buffer, std::size_t size, FileDialogMode mode);
 
 // The same for a dialog of the caller's own making (files the seven modes do not cover):
@@ -31,7 +33,8 @@ bool ShowFileDialogFor(const FileDialogRequest& request, char* buffer, std::size
 
 // The file dialog of a Select button: one type of file and "All Files (*.*)", opening at
 // the path the dialog's edit holds (its folder and name); the chosen path replaces it. A
-// save dialog needs an existing folder, an open dialog an existing file.
+// save dialog needs an existing folder, an open dialog an existing file; in a save dialog a
+// name without an extension gets the pattern's ("*.kml": ".kml").
 struct FileChoice {
   bool save;
   const char* title;
@@ -39,6 +42,10 @@ struct FileChoice {
   const char* pattern;  // e.g. "*.geojson"
 };
 bool ChooseFileFor(Owner owner, const FileChoice& choice, std::string& path);
+
+// The path with extension (with its dot) appended when its file name has none; a dot that
+// starts the name (a hidden file) is no extension. Unchanged when extension is nullptr.
+std::string WithDefaultExtension(const std::string& path, const char* extension);
 
 // An existing file is replaced only when the user agrees ("File NAME\nalready exists.\n
 // Overwrite?", Yes and No); the box is owned by owner. True when the file may be written.

@@ -72,6 +72,11 @@ constexpr const char* kCalFilesFilter = "Cal Files (*.CAL)";
 constexpr const char* kCalFilesPattern = "*.CAL";
 constexpr const char* kAllFilesFilter = "All Files (*.*)";
 constexpr const char* kAllFilesPattern = "*.*";
+// What a name typed without an extension is given in a save dialog, so that the file shows
+// under its Open dialog's filter (which matches any letter case).
+constexpr const char* kDataFileExtension = ".DAT";
+constexpr const char* kTextFileExtension = ".txt";
+constexpr const char* kCalFileExtension = ".cal";
 constexpr const char* kInvalidFileName = "Invalid filename, data not saved";
 
 // Listing text file

@@ -1,13 +1,16 @@
 #include "files/listing_file.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
 #include "base/atomic_file.h"
 #include "base/busy.h"
 #include "base/clock.h"
+#include "base/file_names.h"
 #include "base/message_text.h"
 #include "base/status_line.h"
 #include "data/record_text.h"
@@ -90,6 +93,12 @@ void ShowStop(Owner owner, const std::string& text) {
   GetShell().ShowMessage(owner, text, Icon::Stop, Buttons::Ok);
 }
 
+// The fixed text as users quote it, and the system's reason on a line of its own.
+void ShowFailure(Owner owner, const char* fixed, int error) {
+  GetShell().ShowMessage(owner, std::string(fixed) + "\n" + std::strerror(error), Icon::Exclamation,
+                         Buttons::Ok);
+}
+
 }  // namespace
 
 ListingFileFormat ReadListingFileFormat() {
@@ -123,33 +132,40 @@ std::string ListingFileText(const ListingFileFormat& format, uint32_t now) {
 }
 
 bool WriteListingFile(Owner owner, const std::string& path) {
+  return WriteListingFileAs(owner, path, ReadListingFileFormat(), ExistingFile::Ask);
+}
+
+bool WriteListingFileAs(Owner owner, const std::string& path, const ListingFileFormat& format,
+                        ExistingFile existing) {
   if (gSurvey.records.count < 1) {
     ShowStop(owner, text::kNoDataToSave);
     return false;
   }
-  const ListingFileFormat format = ReadListingFileFormat();
   const std::string shown = DisplayFileName(path);
-  if (!MayReplaceFile(path, owner)) return false;
+  if (existing == ExistingFile::Ask && !MayReplaceFile(path, owner)) return false;
   AtomicFile out;
   if (!BeginReplaceFile(out, path)) {
-    GetShell().ShowMessage(owner, text::kListingOpenError, Icon::Exclamation, Buttons::Ok);
+    ShowFailure(owner, text::kListingOpenError, errno);
     return false;
   }
   BusyGuard busy;
   StatusMessage(text::kDataOpening, shown.c_str());
   const std::string bytes = ListingFileText(format, CurrentTime());
   if (!FinishReplaceFile(out, bytes.data(), bytes.size())) {
-    GetShell().ShowMessage(owner, text::kListingWriteError, Icon::Exclamation, Buttons::Ok);
+    ShowFailure(owner, text::kListingWriteError, errno);
     return false;
   }
   StatusMessage(text::kDataWritten, shown.c_str());
   return true;
 }
 
-std::string DefaultListingPath(const std::string& desktopFolder) {
-  if (desktopFolder.empty()) return text::kDefaultListingName;
-  const bool separated = desktopFolder.back() == '/';
-  return desktopFolder + (separated ? "" : "/") + text::kDefaultListingName;
+std::string ProposedListingPath(const std::string& desktopFolder) {
+  const std::string remembered = ReadSettingText(keys::kListingFile, keys::kLastFolder, "", kPathSize);
+  std::string folder = IsFolder(remembered)      ? remembered
+                       : IsFolder(desktopFolder) ? desktopFolder
+                                                 : HomeFolder();
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder + text::kDefaultListingName;
 }
 
 bool MakeFileBoxOk(const std::string& path, const ListingFileFormat& chosen) {
@@ -160,7 +176,9 @@ bool MakeFileBoxOk(const std::string& path, const ListingFileFormat& chosen) {
   const ListingFileFormat stored = OfferedListingFileFormat(chosen);
   WriteDisplayFormat(keys::kListingFile, stored);
   WriteSettingInt(keys::kListingFile, keys::kSeparator, stored.separator);
-  return WriteListingFile(Owner::ActiveDialog, path);
+  if (!WriteListingFile(Owner::ActiveDialog, path)) return false;
+  WriteSetting(keys::kListingFile, keys::kLastFolder, AbsoluteFolderOf(path).c_str());
+  return true;
 }
 
 }  // namespace orvane

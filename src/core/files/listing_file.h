@@ -40,15 +40,23 @@ ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held);
 std::string ListingFileText(const ListingFileFormat& format, uint32_t now);
 
 // Writes the store to path in the "Listing File" formats, after asking before it replaces a
-// file. Every refusal and failure is told in a box owned by owner; nothing is then left
-// under the name but what was there before. True when written.
+// file. Every refusal and failure is told in a box owned by owner (a failed write with the
+// system's reason on a line after the fixed text); nothing is then left under the name but
+// what was there before. True when written.
 bool WriteListingFile(Owner owner, const std::string& path);
 
-// The name the dialog proposes: "Listing.txt" in the desktop folder.
-std::string DefaultListingPath(const std::string& desktopFolder);
+// The same in the formats given; with Replace an existing file is replaced without a
+// question (orvane-dat's export).
+enum class ExistingFile { Ask, Replace };
+bool WriteListingFileAs(Owner owner, const std::string& path, const ListingFileFormat& format,
+                        ExistingFile existing);
+
+// The name the dialog proposes: "Listing.txt" in the folder of the last listing file written
+// when it still exists, else in the desktop folder when that exists, else in the home folder.
+std::string ProposedListingPath(const std::string& desktopFolder);
 
 // MakeFileBox's OK: refuses an empty name, else stores the chosen formats and writes the
-// file. True when the dialog may close.
+// file, and remembers its folder. True when the dialog may close.
 bool MakeFileBoxOk(const std::string& path, const ListingFileFormat& chosen);
 
 }  // namespace orvane

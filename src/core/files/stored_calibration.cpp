@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/regular_file.h"
 #include "base/state_word.h"
 #include "base/status_line.h"
 #include "controller/accessory_modes.h"
@@ -63,7 +64,7 @@ void LoadStoredCalibration() {
     const char* stored = gSurvey.header.calFile[channel];
     if (CurrentCalFileName(channel) == stored) continue;
     const std::string shown = DisplayFileName(stored);
-    FILE* file = std::fopen(stored, "rb");
+    FILE* file = OpenRegularFile(stored, "cannot open stored calibration file");
     if (!file) {
       ShowFileError(MessageText(text::kStoredCalMissing, shown.c_str(), channel + 1));
       continue;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/message_text.h"
+#include "base/regular_file.h"
 #include "base/status_line.h"
 #include "data/settings_keys.h"
 #include "files/file_dialog.h"
@@ -25,7 +26,7 @@ constexpr char kSqliteHeader[16] = "SQLite format 3";  // and its NUL
 
 // The file's first bytes, at most size of them; false when it cannot be read.
 bool ReadStart(const std::string& path, std::size_t size, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
+  std::FILE* file = OpenRegularFile(path, "cannot open map file");
   if (!file) return false;
   bytes.resize(size);
   bytes.resize(std::fread(bytes.data(), 1, size, file));

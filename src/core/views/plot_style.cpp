@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "base/debug_log.h"
+#include "base/regular_file.h"
 #include "data/settings_file.h"
 #include "views/view_state.h"
 
@@ -62,12 +62,8 @@ void ApplyColourLine(const char* line, Rgb colour[4]) {
 
 int LoadPlotColoursFrom(const std::string& path) {
   for (int c = 0; c < 4; ++c) gViews.plotStyle.colour[c] = kDefaultPlotColour[c];
-  std::FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) {
-    const int error = errno;
-    DebugFailure("cannot open colours file", path, error);
-    return error;
-  }
+  std::FILE* file = OpenRegularFile(path, "cannot open colours file");
+  if (!file) return errno;
   // A line is taken up to its first 127 characters; the rest of a longer one is dropped,
   // never read as a line of its own.
   char line[kLineSize];

@@ -25,7 +25,7 @@ MakeFileBox::MakeFileBox(QWidget* parent) : AppDialog(text::kMakeFileTemplate, t
   name_ = Named(kFileNameEdit, new QLineEdit);
   name_->setMinimumWidth(360);
   const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  name_->setText(QFile::decodeName(DefaultListingPath(QFile::encodeName(desktop).toStdString()).c_str()));
+  name_->setText(QFile::decodeName(ProposedListingPath(QFile::encodeName(desktop).toStdString()).c_str()));
   auto* select = Named(kSelectFileButton, new QPushButton(Text(text::kSelectButton)));
   connect(select, &QPushButton::clicked, this, &MakeFileBox::Select);
   fileRow->addWidget(name_);

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "base/regular_file.h"
 #include "map/background_map.h"
 #include "ui/views/view_drawing.h"
 
@@ -72,8 +74,16 @@ bool PlotBackground::ImageReady() {
     tiles_.clear();
     generation_ = gBackground.generation;
     if (gBackground.kind == MapKind::Image) {
-      QFile file(QString::fromStdString(gBackground.path));
-      if (file.open(QIODevice::ReadOnly)) image_ = Decode(&file);
+      // The map may have been swapped for a FIFO since it was chosen: a blocking open would
+      // hang the window.
+      if (std::FILE* stream = OpenRegularFile(gBackground.path, "cannot open map file")) {
+        QFile file;
+        if (file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+          image_ = Decode(&file);
+        } else {
+          std::fclose(stream);
+        }
+      }
       if (image_.isNull() || image_.width() != gBackground.image.width ||
           image_.height() != gBackground.image.height) {
         image_ = QImage();
