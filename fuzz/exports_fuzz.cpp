@@ -18,6 +18,7 @@
 #include "base/state_word.h"
 #include "data/calibration.h"
 #include "data/power_colour.h"
+#include "data/record_faults.h"
 #include "data/survey.h"
 #include "exports/export_format.h"
 #include "exports/export_source.h"
@@ -97,11 +98,17 @@ std::string Build(ExportFormat format, int32_t colourChannel = 0) {
 
 bool IsXmlFragment(std::string_view text) { return IsXml(text, false); }
 
-// How many tags name a record of the store: each is a point of its own in KML and GPX.
+// How many records are exported: those of possible positions.
+std::size_t ExportedRecords() {
+  return static_cast<std::size_t>(gSurvey.records.count - ImpossiblePositionCount());
+}
+
+// How many tags name an exported record: each is a point of its own in KML and GPX.
 std::size_t PlacedTags() {
   std::size_t placed = 0;
   for (int p = 0; p < gSurvey.tags.count; ++p) {
-    placed += gSurvey.tags.recordIndex[p] >= 0 && gSurvey.tags.recordIndex[p] < gSurvey.records.count;
+    const int record = gSurvey.tags.recordIndex[p];
+    placed += record >= 0 && record < gSurvey.records.count && !ImpossiblePosition(record);
   }
   return placed;
 }
@@ -109,22 +116,21 @@ std::size_t PlacedTags() {
 void CheckGeoJson() {
   const std::string out = Build(ExportFormat::GeoJson);
   Check(IsJson(out), "the GeoJSON export is not one JSON value");
-  Check(Occurrences(out, "{\"type\":\"Feature\",") == static_cast<std::size_t>(gSurvey.records.count),
-        "the GeoJSON export has not a feature per record");
+  Check(Occurrences(out, "{\"type\":\"Feature\",") == ExportedRecords(),
+        "the GeoJSON export has not a feature per exported record");
 }
 
 void CheckKml(int32_t colourChannel) {
   const std::string out = Build(ExportFormat::Kml, colourChannel);
   Check(IsXml(out, true, IsXmlFragment), "the KML export is not well-formed XML");
-  Check(Occurrences(out, "<Placemark>") == gSurvey.records.count + PlacedTags(),
-        "the KML export has not a placemark per record and per tag");
+  Check(Occurrences(out, "<Placemark>") == ExportedRecords() + PlacedTags(),
+        "the KML export has not a placemark per exported record and per tag");
 }
 
 void CheckGpx() {
   const std::string out = Build(ExportFormat::Gpx);
   Check(IsXml(out, true), "the GPX export is not well-formed XML");
-  Check(Occurrences(out, "<trkpt ") == static_cast<std::size_t>(gSurvey.records.count),
-        "the GPX export has not a track point per record");
+  Check(Occurrences(out, "<trkpt ") == ExportedRecords(), "the GPX export has not a track point per exported record");
   Check(Occurrences(out, "<wpt ") == PlacedTags(), "the GPX export has not a waypoint per tag");
 }
 
@@ -132,8 +138,7 @@ void CheckCsv() {
   const std::string out = Build(ExportFormat::Csv);
   std::vector<std::vector<std::string>> rows;
   Check(ReadCsv(out, rows), "the CSV export is not rows of fields");
-  Check(rows.size() == static_cast<std::size_t>(gSurvey.records.count) + 1,
-        "the CSV export has not a header and a row per record");
+  Check(rows.size() == ExportedRecords() + 1, "the CSV export has not a header and a row per exported record");
   ExportSource source;
   PrepareExportSource(source);
   TagWalk walk(source);
@@ -141,13 +146,14 @@ void CheckCsv() {
     const std::vector<std::string>& row = rows[k];
     Check(row.size() == kCsvColumns, "a CSV row with another number of fields");
     if (k == 0) continue;
-    Check(row[0] == std::to_string(k), "a CSV row with another record number");
+    const int record = source.records[k - 1];
+    Check(row[0] == std::to_string(record + 1), "a CSV row with another record number");
     for (int c = 0; c < kChannels; ++c) {
       Check(row[kCsvNameColumn + c] == source.channelName[c], "a channel name that reads back differently");
     }
     std::string tags;
     bool first = true;
-    for (int p : walk.TagsOf(static_cast<int>(k) - 1)) {
+    for (int p : walk.TagsOf(record)) {
       if (!first) tags += "; ";
       first = false;
       tags += source.tagText[p];
