@@ -68,8 +68,7 @@ void LoadSettings() {
 // is read as ORVANE reads it, and its status text goes to standard error: the records
 // after the cut are not there.
 DataFileRead ReadSurvey(const std::string& path, std::FILE* err, DamagedFile damaged = DamagedFile::Refuse) {
-  gSurvey.records.count = 0;
-  gSurvey.tags.count = 0;
+  EmptySurvey();
   ResetChannelNames();
   SetDataFileName("");
   gAccessory.vsxInputChannel = gInputChannelSetting;

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "app/recording_engine.h"
 #include "app/shared_state.h"
 #include "base/clock.h"
+#include "base/file_lock.h"
 #include "base/frame_requests.h"
 #include "base/state_word.h"
 #include "data/current_reading.h"
@@ -70,6 +72,8 @@ void ExpectSameSurvey(const char* legend) {
   EXPECT_EQ(got.header.inputChannel, want.header.inputChannel) << legend;
   EXPECT_STREQ(got.dataFileName, want.dataFileName) << legend;
 }
+
+constexpr const char* kOtherCopy = "Crash recovery off: another copy of ORVANE is recording";
 
 class CaptureJournalTest : public test::CoreTest {
  protected:
@@ -400,6 +404,52 @@ TEST_F(CaptureJournalTest, StartUpAsksOnceAfterTheSignOnAndBeforeThePort) {
     }
     DiscardCaptureJournal();
   }
+}
+
+// A copy started while another records leaves the other's journal alone: no question
+// whatever the answer would be, nothing removed or written over, its own records not
+// journaled. Locks belong to open files, so two opens within one process conflict too.
+TEST_F(CaptureJournalTest, OnlyOneCopyAtATimeHoldsTheJournal) {
+  int ready[2];
+  int release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    close(release[1]);
+    Record(2);  // takes the journal as it first writes it
+    char byte = 'y';
+    if (write(ready[1], &byte, 1) == 1) byte = read(release[0], &byte, 1) > 0;  // until the test lets go
+    _exit(0);
+  }
+  close(ready[1]);
+  close(release[0]);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the recording copy has written its journal";
+  close(ready[0]);
+  const std::string journal = test::ReadWholeFile(gPaths.journalFile);
+  shell.AnswerNext(Answer::No);
+  PrepareRecovery();
+  SignOnClosed();
+  EXPECT_TRUE(shell.Messages().empty());
+  EXPECT_EQ(shell.FrameRequests(), std::vector<int>{REQ_OPEN_PORT});
+  EXPECT_EQ(shell.Status(), std::vector<std::string>{kOtherCopy});
+  Record(3);
+  FrameTimerTick();
+  DiscardCaptureJournal();
+  EXPECT_TRUE(test::ReadWholeFile(gPaths.journalFile) == journal) << "the journal changed";
+  EXPECT_EQ(shell.LastStatus(), kOtherCopy) << "said again at its first record";
+
+  // Once the recording copy has ended, the next start offers its records and holds them.
+  close(release[1]);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  ResetSharedState();
+  PrepareRecovery();
+  EXPECT_EQ(gRecovery.found.records, 2);
+  int other = -1;
+  EXPECT_EQ(LockFileExclusive(gPaths.journalFile + ".lock", other), FileLock::Busy);
 }
 
 TEST_F(CaptureJournalTest, AJournalWithoutRecordsOrUnreadableNeverDelaysTheStart) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/calibration.h"
 #include "data/survey.h"
 #include "test_environment.h"
@@ -66,6 +68,12 @@ TEST_F(ChartViewTest, PaintPlanLabelsTheAxisEndsByTheReadingFormat) {
   ChartBeginPaint(plan);
   EXPECT_EQ(plan.labels[0].text, "0");
   EXPECT_EQ(plan.labels[1].text, "255");
+  for (int i = 0; i < 256; ++i) gCal[1].lookup[i] = std::min(i, 200) / 2.0f;  // flat from 200
+  ChartBeginPaint(plan);
+  EXPECT_EQ(plan.labels[1].text, "255");
+  for (int i = 0; i < 256; ++i) gCal[1].lookup[i] = std::max(200 - i, 0) / 2.0f;  // falling
+  ChartBeginPaint(plan);
+  EXPECT_EQ(plan.labels[0].text + " " + plan.labels[1].text, "255 0");
 
   gViews.format.decimalPlaces = 1;
   for (int i = 0; i < 256; ++i) gCal[1].lookup[i] = 3.0f;  // flat: the raw axis

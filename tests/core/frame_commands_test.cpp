@@ -367,5 +367,52 @@ TEST_F(FrameCommandsTest, OnlyTheUsersExitOffersToSaveChangedData) {
   }
 }
 
+// Yes to the save question is a wish to keep the data: a save that did not happen stops the
+// exit, and the program goes on as it was.
+TEST_F(FrameCommandsTest, AUsersExitWhoseSaveDidNotHappenStops) {
+  struct Case {
+    const char* legend;
+    bool recording;
+    std::string chosen;  // the file chosen in the dialog, "" for Cancel
+  } cases[] = {
+      {"the file dialog cancelled while recording", true, ""},
+      {"the file dialog cancelled, idle", false, ""},
+      {"the write failed", false, TempPath("no folder/exit.DAT")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.legend);
+    test::PtyPeer controller;
+    ASSERT_TRUE(controller.Ok());
+    controller.UseAsPort();
+    ASSERT_TRUE(OpenControllerPort());
+    controller.ReadQuiet();  // the sign-on text
+    ASSERT_TRUE(shell.StartFrameTimer());
+    gSurvey.records.count = 1;
+    SetState(STATE_CHANGED);
+    if (c.recording) {
+      SetState(STATE_RECORDING);
+    } else {
+      ClearState(STATE_RECORDING);
+    }
+    shell.Forget();
+    shell.AnswerNext(Answer::Yes);
+    if (c.chosen.empty()) {
+      shell.CancelNextFile();
+    } else {
+      shell.ChooseNextFile(c.chosen);
+    }
+    EXPECT_FALSE(RunExitSequence({true, true, true, true, false, false, 1, 2, 300, 200}, ExitRequest::User));
+    EXPECT_EQ(controller.ReadFrame(), "OP 0");
+    EXPECT_EQ(Question(), "Current data has changed\nSave data ?");
+    EXPECT_TRUE(PortIsOpen()) << "reopened";
+    EXPECT_NE(controller.ReadQuiet().find("ORVANE"), std::string::npos) << "signed on again";
+    EXPECT_EQ(TestState(STATE_RECORDING), c.recording);
+    EXPECT_TRUE(shell.TimerRunning());
+    EXPECT_TRUE(TestState(STATE_CHANGED));
+    EXPECT_EQ(ReadSettingInt("Main window", "Width", 0), 0) << "no layout written";
+    CloseControllerPort();
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -42,7 +42,7 @@ class OpenDataFileTest : public test::CoreTest {
   }
 };
 
-TEST_F(OpenDataFileTest, OpensReadableFilesAndLeavesAnEmptyDetachedStoreOtherwise) {
+TEST_F(OpenDataFileTest, OpensReadableFilesAndLeavesAnEmptyDetachedSurveyOtherwise) {
   const std::string tooLong = "/" + std::string(300, 'n') + ".DAT";
   struct Case {
     const char* legend;
@@ -64,12 +64,17 @@ TEST_F(OpenDataFileTest, OpensReadableFilesAndLeavesAnEmptyDetachedStoreOtherwis
        "Error opening file\n'" + TempPath("missing.DAT") + "'"},
       {"a file of an unknown version", Sample("bad_v1_5_header.DAT"), false, 0, "ORVANE", "",
        "File '" + Sample("bad_v1_5_header.DAT") + "'\nIncorrect format"},
+      {"a damaged file", Sample("bad_v1_4_trailer.DAT"), false, 0, "ORVANE", "",
+       "File '" + Sample("bad_v1_4_trailer.DAT") + "'\nFile corrupted"},
       {"a name longer than the store holds", tooLong, false, 0, "ORVANE", "",
        "Error opening file\n'" + tooLong + "'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.legend);
     ChangedSurvey();
+    gSurvey.tags.count = 1;
+    gSurvey.tags.recordIndex[0] = 1;
+    gSurvey.header.startTime = 99;
     gViews.listing.topIndex = 1;
     shell.Forget();
     EXPECT_EQ(OpenDataFile(c.path.c_str()), c.opened);
@@ -77,6 +82,11 @@ TEST_F(OpenDataFileTest, OpensReadableFilesAndLeavesAnEmptyDetachedStoreOtherwis
     EXPECT_EQ(shell.Title(), c.title);
     EXPECT_EQ(std::string(gSurvey.dataFileName), c.opened ? c.path : "");
     EXPECT_FALSE(TestState(STATE_CHANGED));
+    if (!c.opened) {
+      // As after Clear: nothing of the earlier survey goes with the next records or a save.
+      EXPECT_EQ(gSurvey.tags.count, 0);
+      EXPECT_EQ(gSurvey.header.startTime, 0u);
+    }
     if (!c.status.empty()) {
       EXPECT_EQ(shell.LastStatus(), c.status);
     }

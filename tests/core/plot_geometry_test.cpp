@@ -238,17 +238,22 @@ TEST(PlotGeometryTest, ScrollBarPositionsFollowTheCentre) {
 TEST(PlotGeometryTest, TitleGivesTheAreaInMetresOrKilometres) {
   struct Case {
     const char* legend;
-    int32_t width, height, scale, radius;
+    int32_t width, height, scale, centreLatitude, radius;
     const char* title;
   } cases[] = {
-      {"whole world in km", 600, 400, 2160000, 6371, "Plot   [40030.2km x 26686.8km]"},
-      {"below 0.1 km: metres to three decimals", 100, 50, 10, 6371, "Plot   [30.887m x 15.444m]"},
-      {"one side below 1 km: metres to one decimal", 450, 1800, 36, 6371, "Plot   [500.4m x 2001.5m]"},
-      {"another earth radius", 450, 1800, 36, 3000, "Plot   [235.6m x 942.5m]"},
-      {"empty area", 0, 0, 2160000, 6371, "Plot   [0.000m x 0.000m]"},
+      {"whole world in km", 600, 400, 2160000, 0, 6371, "Plot   [40030.2km x 26686.8km]"},
+      {"below 0.1 km: metres to three decimals", 100, 50, 10, 0, 6371, "Plot   [30.887m x 15.444m]"},
+      {"one side below 1 km: metres to one decimal", 450, 1800, 36, 0, 6371, "Plot   [500.4m x 2001.5m]"},
+      {"another earth radius", 450, 1800, 36, 0, 3000, "Plot   [235.6m x 942.5m]"},
+      {"empty area", 0, 0, 2160000, 0, 6371, "Plot   [0.000m x 0.000m]"},
+      // The width along the parallel of the centre: 52 and 70 degrees.
+      {"on the equator", 600, 400, 450, 0, 6371, "Plot   [8.3km x 5.6km]"},
+      {"at 52 N", 600, 400, 450, 187200000, 6371, "Plot   [5.1km x 5.6km]"},
+      {"at 70 S", 600, 400, 450, -252000000, 6371, "Plot   [2.9km x 5.6km]"},
+      {"at 70 N the width falls below 1 km", 600, 400, 150, 252000000, 6371, "Plot   [950.8m x 1853.2m]"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(PlotTitleText(c.width, c.height, c.scale, c.radius), c.title) << c.legend;
+    EXPECT_EQ(PlotTitleText(c.width, c.height, c.scale, c.centreLatitude, c.radius), c.title) << c.legend;
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ TEST_F(PlotViewTest, TitleIsPlotWithoutRecordsAndTheAreaShownWithThem) {
   PlotSetLayout({0, 0, 452, 1835});  // 450 x 1800
   PlotSetTitle();
   EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot   [235.6m x 942.5m]");
+  gViews.plot.centreLatitude = 187200000;  // 52 N: the width along that parallel
+  PlotSetTitle();
+  EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot   [145.1m x 942.5m]");
+  gViews.plot.centreLatitude = 0;
   gViews.plot.scale = 0;  // not painted yet: the area the next paint shows
   PlotSetLayout(kClient);
   WriteSetting("General", "Earth Radius (km)", "6371");

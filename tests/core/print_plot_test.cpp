@@ -223,10 +223,11 @@ TEST_F(PrintPlotTest, DotSquaresAndColours) {
   EXPECT_EQ(squares[0].colour, kColourLow);
 
   ASSERT_EQ(PrintDotSquares(700, 800, 10, raw, {kPlotChannelAll, {80, 60, 40}}, squares), 4);
-  const PrintSquare all[4] = {{{690, 790, 700, 800}, kColourHigh},
-                              {{700, 790, 710, 800}, kColourMid},
-                              {{690, 800, 700, 810}, kColourLow},
-                              {{700, 800, 710, 810}, kColourNone}};
+  // y grows downward here: channels 1 and 2 below the point, 3 and 4 above it.
+  const PrintSquare all[4] = {{{690, 800, 700, 810}, kColourHigh},
+                              {{700, 800, 710, 810}, kColourMid},
+                              {{690, 790, 700, 800}, kColourLow},
+                              {{700, 790, 710, 800}, kColourNone}};
   for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(squares[k].rect, all[k].rect) << "channel " << k + 1;
     EXPECT_EQ(squares[k].colour, all[k].colour) << "channel " << k + 1;

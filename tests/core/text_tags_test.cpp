@@ -226,27 +226,30 @@ TEST_F(TextTagsTest, TheDialogOpensWithTheNewestRecordOrTheEditedTag) {
 }
 
 TEST_F(TextTagsTest, OkAcceptsOnlyAWholeRecordNumberAndAText) {
+  const std::string range = "Invalid index\n(whole number, Range 1 - 20)";
   struct Case {
     const char* legend;
     std::string index;
     std::string text;
     bool accepted;
-    int record;  // 0-based, when accepted
+    int record;           // 0-based, when accepted
+    std::string refusal;  // the stop box, "" when none
   } cases[] = {
-      {"the newest record", "20", "bridge", true, 19},
-      {"the first record", "1", "gate", true, 0},
-      {"spaces around the number", " 3 ", "x", true, 2},
-      {"record 0", "0", "x", false, 0},
-      {"one past the count", "21", "x", false, 0},
-      {"negative", "-4", "x", false, 0},
-      {"65537 is not record 1", "65537", "x", false, 0},
-      {"4294967297 is not record 1", "4294967297", "x", false, 0},
-      {"past 64 bits", "99999999999999999999999", "x", false, 0},
-      {"not a number", "abc", "x", false, 0},
-      {"digits then letters", "3abc", "x", false, 0},
-      {"a fraction", "2.5", "x", false, 0},
-      {"empty index", "", "x", false, 0},
-      {"empty text", "5", "", false, 0},
+      {"the newest record", "20", "bridge", true, 19, ""},
+      {"the first record", "1", "gate", true, 0, ""},
+      {"spaces around the number", " 3 ", "x", true, 2, ""},
+      {"record 0", "0", "x", false, 0, range},
+      {"one past the count", "21", "x", false, 0, range},
+      {"negative", "-4", "x", false, 0, range},
+      {"65537 is not record 1", "65537", "x", false, 0, range},
+      {"4294967297 is not record 1", "4294967297", "x", false, 0, range},
+      {"past 64 bits", "99999999999999999999999", "x", false, 0, range},
+      {"not a number", "abc", "x", false, 0, range},
+      {"digits then letters", "3abc", "x", false, 0, range},
+      {"a note typed into Index", "106Church corner", "", false, 0, range},
+      {"a fraction", "2.5", "x", false, 0, range},
+      {"empty index", "", "x", false, 0, range},
+      {"empty text", "5", "", false, 0, ""},
   };
   for (const Case& c : cases) {
     gSurvey.records.count = 20;
@@ -262,7 +265,9 @@ TEST_F(TextTagsTest, OkAcceptsOnlyAWholeRecordNumberAndAText) {
     } else {
       EXPECT_EQ(gSurvey.tags.count, 0) << c.legend;
       EXPECT_FALSE(TestState(STATE_CHANGED)) << c.legend;
-      EXPECT_TRUE(shell.Messages().empty()) << c.legend << ": refused without a message";
+      EXPECT_EQ(MessageTexts(),
+                c.refusal.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.refusal})
+          << c.legend;
     }
   }
 }

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +148,30 @@ class PrintSpoolTest : public QObject {
                               .arg(centre.y() / 10)));
     }
     QVERIFY2(InkCentre(page, QPointF(1500, 2000), 400).x() < 0, "nothing is printed away from the dots");
+  }
+
+  void allChannelsPrintOneAndTwoBelowThePoint() {
+    PutScaleRecords();
+    const float value[kCalChannels] = {90, 70, 50, 10};  // high, mid, low and no colour
+    for (int c = 0; c < kCalChannels; ++c) std::fill_n(gCal[c].lookup, 256, value[c]);
+    const float breaks[3] = {80, 60, 40};
+    std::copy_n(breaks, 3, gViews.plotStyle.powerBreak);
+    gViews.plot.channel = kPlotChannelAll;
+    PrintTypedArea();
+
+    const QString pdf = WaitForPrintedPdf(spoolOut);
+    QVERIFY2(!pdf.isEmpty(), "no PDF came out of the printer");
+    KeepPrinted(pdf, "plot_all_channels");
+    const QImage page = PdfPage(pdf, 1, 254, true);  // ten pixels a millimetre
+    // 2 mm squares, the page read downward: channels 1 and 2 below the point, 3 and 4 above.
+    const QPoint corner[kCalChannels] = {{-10, 10}, {10, 10}, {-10, -10}, {10, -10}};
+    for (const auto& r : kScaleRecords) {
+      for (int c = 0; c < kCalChannels; ++c) {
+        const QPoint at = QPoint(int(r.xMm * 10), int(r.yMm * 10)) + corner[c];
+        QVERIFY2(Near(page.pixelColor(at), ui::ToQColor(gViews.plotStyle.colour[c])),
+                 qPrintable(QStringLiteral("channel %1 at %2 mm").arg(c + 1).arg(r.xMm)));
+      }
+    }
   }
 
   void aWholeSurveyFitsThePageCentred() {

@@ -1,12 +1,15 @@
 // Closing the frame: the exit sequence writes the window layout, the children write their
 // places as they go, and a changed store is offered for saving first.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QTest>
 
 #include "base/state_word.h"
 #include "data/settings_file.h"
+#include "data/survey.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
 
@@ -121,6 +124,43 @@ class ExitSequenceTest : public QObject {
     QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(seen->icon, QMessageBox::Question);
     QCOMPARE(UiFixture::Setting("Main window", "Maximised"), QString("0"));
+  }
+
+  // Yes, then Cancel in the file dialog: the data is not lost by ending the program.
+  void aCancelledSaveStopsTheExit_data() {
+    QTest::addColumn<bool>("signalled");
+    QTest::newRow("the frame stays and a later exit ends it") << false;
+    QTest::newRow("a termination signal during the question still ends it") << true;
+  }
+  void aCancelledSaveStopsTheExit() {
+    QFETCH(bool, signalled);
+    fixture.StartFrame();
+    gSurvey.records.count = 1;
+    SetState(STATE_CHANGED);
+    bool cancelled = false;
+    HandleNext<QMessageBox>([&](QMessageBox* box) {
+      if (signalled) fixture.frame->EndBySystem();
+      HandleNext<QFileDialog>([&cancelled](QFileDialog* dialog) {
+        cancelled = true;
+        dialog->reject();
+      });
+      box->button(QMessageBox::Yes)->click();
+    });
+    MenuAction(fixture.frame, 40002)->trigger();  // File > Exit
+    QTRY_VERIFY(cancelled);
+    if (signalled) {
+      QTRY_VERIFY(!fixture.frame);
+      return;
+    }
+    FlushDeletes();
+    QVERIFY(fixture.frame && fixture.frame->isVisible());
+    QVERIFY(TestState(STATE_CHANGED));
+    QCOMPARE(UiFixture::Setting("Main window", "Maximised"), QString("-"));
+
+    auto declined = AnswerNextBox(QMessageBox::No);
+    fixture.frame->close();  // the close box
+    QVERIFY(declined->seen);
+    QTRY_VERIFY(!fixture.frame);
   }
 
  private:

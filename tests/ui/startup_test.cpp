@@ -14,6 +14,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -98,6 +99,18 @@ class RunningCopy {
   QEventLoop* loop_ = nullptr;
   mutable std::mutex lock_;
   QList<QByteArray> opened_;
+};
+
+// An environment variable's value (removed when null) for as long as the object lives.
+struct ScopedVariable {
+  ScopedVariable(const char* variable, const QByteArray& value) : name(variable), before(qgetenv(variable)) {
+    Set(value);
+  }
+  ~ScopedVariable() { Set(before); }
+  void Set(const QByteArray& value) const { value.isNull() ? qunsetenv(name) : qputenv(name, value); }
+
+  const char* name;
+  QByteArray before;
 };
 
 QString InstanceName(const char* what) {
@@ -214,6 +227,28 @@ class StartupTest : public QObject {
     QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(first.raised.load(), 1);
     QVERIFY(first.Opened().isEmpty());
+  }
+
+  // A start given another temporary folder (another TMPDIR) still finds the running copy in
+  // the user's runtime folder; without one the socket keeps its name.
+  void theSocketIsInTheUsersRuntimeFolder() {
+    const QString name = QStringLiteral("ORVANE-%1").arg(getuid());
+    {
+      ScopedVariable noRuntimeFolder("XDG_RUNTIME_DIR", QByteArray());
+      QCOMPARE(ui::SingleInstanceName(), name);
+    }
+    QTemporaryDir runtime;
+    QTemporaryDir firstTemporary;
+    QTemporaryDir secondTemporary;
+    ScopedVariable runtimeFolder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    ScopedVariable temporary("TMPDIR", QFile::encodeName(firstTemporary.path()));
+    QCOMPARE(ui::SingleInstanceName(), runtime.filePath(name));
+    RunningCopy first(ui::SingleInstanceName());
+    QVERIFY(first.claimed);
+    temporary.Set(QFile::encodeName(secondTemporary.path()));
+    ui::SingleInstance second(ui::SingleInstanceName());
+    QCOMPARE(second.Claim(), ui::ClaimResult::Handed);
+    QTRY_COMPARE(first.raised.load(), 1);
   }
 
   // What the running copy answers to each request, byte for byte.

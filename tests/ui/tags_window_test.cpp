@@ -1,6 +1,7 @@
 // The Text Tags window and the tag dialog: the list in record order, the buttons
 // following the selection, adding, editing and deleting tags through the real widgets.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -76,25 +77,44 @@ class TagsWindowTest : public QObject {
                                        QString::fromUtf8("12 - Brücke über den Fluß")}));
   }
 
-  void okIsIgnoredUntilTheFieldsAreGood() {
-    bool stayed = false;
-    OnTagBox([&stayed](ui::AddEditTagTextBox* box) {
-      Edit(box, 1190)->setText("13");  // one past the last record
+  void okIsRefusedUntilTheFieldsAreGood() {
+    bool stayed = true;
+    QStringList said;
+    OnTagBox([&](ui::AddEditTagTextBox* box) {
       Edit(box, 1191)->setText("gate");
+      for (const char* index : {"13", "65537", "0", "12a"}) {  // 13: one past the last record
+        auto seen = AnswerNextBox(QMessageBox::Ok);
+        Edit(box, 1190)->setText(index);
+        Press(box, 1);
+        said << seen->text;
+        stayed = stayed && box->isVisible();
+      }
+      Edit(box, 1190)->setText("12");
+      Edit(box, 1191)->clear();
       Press(box, 1);
-      const bool open1 = box->isVisible();
-      Edit(box, 1190)->setText("65537");
-      Press(box, 1);
-      const bool open2 = box->isVisible();
-      Edit(box, 1190)->setText("0");
-      Press(box, 1);
-      stayed = open1 && open2 && box->isVisible();
+      stayed = stayed && box->isVisible();
       Press(box, 2);
     });
     fixture.frame->CarryOutCommand(40089);  // Record > Add Text Tag (F5)
     QVERIFY(stayed);
+    QCOMPARE(said, QStringList(4, "Invalid index\n(whole number, Range 1 - 12)"));
     QCOMPARE(int(gSurvey.tags.count), 3);
     QVERIFY(!TestState(STATE_CHANGED));
+  }
+
+  // F5 with the Text Tags window in front: the keys typed at once are the note.
+  void f5TakesTheNoteTypedAtOnce() {
+    OnTagBox([](ui::AddEditTagTextBox* box) {
+      QVERIFY(QTest::qWaitForWindowActive(box));
+      QTest::keyClicks(QApplication::focusWidget(), "Church corner");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    QWidget* tags = fixture.frame->Child(View::Tags)->widget();
+    tags->setFocus();
+    QTest::keyClick(tags, Qt::Key_F5);
+    QCOMPARE(int(gSurvey.tags.count), 4);
+    QCOMPARE(gSurvey.tags.recordIndex[3], 11);
+    QCOMPARE(QByteArray(gSurvey.tags.text[3]), QByteArray("Church corner"));
   }
 
   void typingStopsAtFiftyBytes() {

@@ -10,6 +10,7 @@
 #include "base/shell.h"
 #include "base/state_word.h"
 #include "base/status_line.h"
+#include "files/files_texts.h"
 
 namespace orvane {
 
@@ -53,6 +54,12 @@ void OfferRecovery() {
 }  // namespace
 
 void PrepareRecovery() {
+  if (!ClaimCaptureJournal()) {
+    // Its records are the other copy's to keep or remove.
+    StatusMessage(text::kJournalOtherCopy);
+    GetShell().PostFrameRequest(REQ_OPEN_PORT);
+    return;
+  }
   gRecovery.found = ScanCaptureJournal();
   switch (gRecovery.found.found) {
     case JournalFound::Records:

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/app_texts.h"
+#include "app/frame_init.h"
 #include "app/frame_menu.h"
 #include "app/menu_state.h"
 #include "app/recording_engine.h"
@@ -44,10 +45,9 @@ Answer Ask(const char* question) {
   return GetShell().ShowMessage(Owner::Frame, question, Icon::Question, Buttons::YesNo);
 }
 
-// Clear and Close: no records, no tags, nothing to save; every view shows the empty store.
+// Clear and Close: the survey emptied, nothing to save; every view shows the empty store.
 void EmptyStore() {
-  gSurvey.records.count = 0;
-  gSurvey.tags.count = 0;
+  EmptySurvey();
   ClearState(STATE_CHANGED);
   PlotResetView();
   for (View view : {View::Listing, View::Plot, View::Chart})
@@ -69,6 +69,14 @@ bool SaveToDataFile() {
   ClearState(STATE_CHANGED);
   SyncCaptureJournal();
   return true;
+}
+
+// The user wanted the data saved on the way out and it was not: the program goes on as it
+// was before the exit began, the port open again if it was and a recording going on.
+void ResumeAfterStoppedExit(bool recording, bool portOpen) {
+  if (portOpen) OpenControllerPort();
+  if (recording) SetState(STATE_RECORDING);
+  StartFrameTimer();
 }
 
 }  // namespace
@@ -95,11 +103,10 @@ void UpdateFrameTitle() {
   GetShell().SetFrameTitle(title);
 }
 
-bool AskToSave() {
-  if (!TestState(STATE_CHANGED)) return false;
-  if (Ask(text::kAskSave) != Answer::Yes) return true;
-  SaveCommand();
-  return false;
+SaveAnswer AskToSave() {
+  if (!TestState(STATE_CHANGED)) return SaveAnswer::NotAsked;
+  if (Ask(text::kAskSave) != Answer::Yes) return SaveAnswer::Declined;
+  return SaveCommand() ? SaveAnswer::Saved : SaveAnswer::NotSaved;
 }
 
 namespace {
@@ -136,8 +143,9 @@ bool OpenDataFile(const char* path) {
     DebugLog("data file '%s' opened: %d records", path, static_cast<int>(gSurvey.records.count));
   } else {
     gSurvey.dataFileName[0] = '\0';
-    gSurvey.records.count = 0;
-    // The views must not go on showing the records the store held.
+    // Nothing of the survey held before stays: its tags would go with the next records.
+    EmptySurvey();
+    // The views must not go on showing the records and tags the store held.
     ShowLoadedSurvey();
   }
   UpdateFrameTitle();
@@ -158,26 +166,25 @@ void OpenCommand() {
   OpenDataFile(name);
 }
 
-void SaveCommand() {
-  if (gSurvey.records.count < 1) return;
-  if (!HasDataFileName()) {
-    SaveAsCommand();
-    return;
-  }
-  SaveToDataFile();
+bool SaveCommand() {
+  if (gSurvey.records.count < 1) return true;
+  if (!HasDataFileName()) return SaveAsCommand();
+  return SaveToDataFile();
 }
 
-void SaveAsCommand() {
+bool SaveAsCommand() {
   Status(text::kSelectFileToSave);
   char name[kPathSize];
   std::memcpy(name, gSurvey.dataFileName, sizeof name);
   if (!ShowFileDialog(Owner::Frame, name, sizeof name, FileDialogMode::SaveData)) {
     Status(text::kNoFileSelected);
-    return;
+    return false;
   }
   SetDataFileName(name);
-  if (!SaveToDataFile()) gSurvey.dataFileName[0] = '\0';
+  const bool saved = SaveToDataFile();
+  if (!saved) gSurvey.dataFileName[0] = '\0';
   UpdateFrameTitle();
+  return saved;
 }
 
 void CloseCommand() {
@@ -186,7 +193,10 @@ void CloseCommand() {
   gSurvey.dataFileName[0] = '\0';
   UpdateFrameTitle();
   ListingResetScroll();
+  // Close, unlike Clear, leaves the recording start time.
+  const uint32_t startTime = gSurvey.header.startTime;
   EmptyStore();
+  gSurvey.header.startTime = startTime;
   Status(text::kFileClosed);
 }
 
@@ -200,7 +210,6 @@ void ClearCommand() {
     return;
   }
   AskToSave();
-  gSurvey.header.startTime = 0;
   EmptyStore();
   Status(text::kDataMemoryCleared);
 }
@@ -343,14 +352,21 @@ bool CarryOutFrameCommand(int id) {
   }
 }
 
-void RunExitSequence(const FrameLayout& layout, ExitRequest request) {
+bool RunExitSequence(const FrameLayout& layout, ExitRequest request) {
   Status(text::kExiting);
+  const bool recording = TestState(STATE_RECORDING);
+  const bool portOpen = PortIsOpen();
   ClearState(STATE_RECORDING);
   GetShell().StopFrameTimer();
   CloseControllerPort();
+  const SaveAnswer answer = request == ExitRequest::User ? AskToSave() : SaveAnswer::NotAsked;
+  if (answer == SaveAnswer::NotSaved) {
+    ResumeAfterStoppedExit(recording, portOpen);
+    return false;
+  }
   // Records the user chose not to save are not offered again at the next start; records
-  // whose save failed, or that nobody was asked about, are.
-  if (request == ExitRequest::User && AskToSave()) {
+  // that nobody was asked about are.
+  if (answer == SaveAnswer::Declined) {
     DiscardCaptureJournal();
   } else {
     SyncCaptureJournal();
@@ -363,16 +379,17 @@ void RunExitSequence(const FrameLayout& layout, ExitRequest request) {
   WriteSettingInt(keys::kChart, keys::kChannel, gViews.chart.channel + 1);
   WriteSettingInt(keys::kPlot, keys::kChannel, gViews.plot.channel + 1);
 
-  if (layout.minimised) return;
+  if (layout.minimised) return true;
   if (layout.maximised) {
     WriteSetting(keys::kMainWindow, keys::kMaximised, "1");
-    return;
+    return true;
   }
   WriteSetting(keys::kMainWindow, keys::kMaximised, "0");
   WriteSettingInt(keys::kMainWindow, keys::kOriginX, layout.x);
   WriteSettingInt(keys::kMainWindow, keys::kOriginY, layout.y);
   WriteSettingInt(keys::kMainWindow, keys::kWidth, layout.width);
   WriteSettingInt(keys::kMainWindow, keys::kHeight, layout.height);
+  return true;
 }
 
 }  // namespace orvane

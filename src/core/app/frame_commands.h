@@ -12,9 +12,16 @@ namespace orvane {
 // was refused because its entry is disabled.
 bool CarryOutFrameCommand(int id);
 
+// What became of changed data once the user was asked whether to save it.
+enum class SaveAnswer {
+  NotAsked,  // nothing had changed
+  Declined,  // answered No
+  Saved,     // answered Yes and saved, or there were no records to save
+  NotSaved,  // answered Yes, but the file dialog was cancelled or the write failed
+};
+
 // When the store has changed, asks "Current data has changed\nSave data ?" and saves on Yes.
-// True when the user chose not to save.
-bool AskToSave();
+SaveAnswer AskToSave();
 
 // After a survey was loaded (or a file found damaged): every view starts again from the
 // top of the new survey, and the Plot fits it.
@@ -26,15 +33,17 @@ void UpdateFrameTitle();
 // Opens the data file at path as the current survey, whatever chose it (the Open dialog, the
 // command line, a later start): the changed flag cleared, the file read, the views started
 // again and the title naming the file. When it cannot be read, a message box says why and
-// the store is left empty and detached. A 1.2 to 1.4 file damaged after whole records asks
-// whether to read them: they then come as unsaved data attached to no file. True when the
-// file was read (whole, cut short or those whole records). Asking to save the store first
-// is the caller's.
+// the survey is left empty, as Clear leaves it, and detached. A 1.2 to 1.4 file damaged
+// after whole records asks whether to read them: they then come as unsaved data attached
+// to no file. True when the file was read (whole, cut short or those whole records).
+// Asking to save the store first is the caller's.
 bool OpenDataFile(const char* path);
 
 void OpenCommand();
-void SaveCommand();
-void SaveAsCommand();
+// Save and Save As: false when the store still holds records not saved (the file dialog
+// was cancelled or the write failed). Save with no records does nothing and succeeds.
+bool SaveCommand();
+bool SaveAsCommand();
 void CloseCommand();
 void ClearCommand();
 void ResetControllerCommand();
@@ -64,6 +73,9 @@ enum class ExitRequest { User, System };
 
 // The exit sequence up to the destruction of the frame: "Exiting...", recording flag
 // cleared, timer stopped, port closed, offer to save (the user's exit only), layout written.
-void RunExitSequence(const FrameLayout& layout, ExitRequest request);
+// False when the user wanted to save and the data was not saved (the file dialog cancelled,
+// the write failed): the exit stops there, the port open again if it was, the recording
+// flag as it was and the timer running, and the program goes on.
+bool RunExitSequence(const FrameLayout& layout, ExitRequest request);
 
 }  // namespace orvane

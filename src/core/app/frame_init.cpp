@@ -25,12 +25,6 @@ namespace {
 
 constexpr int kFirstRun = 1;
 
-void StartFrameTimer() {
-  if (GetShell().StartFrameTimer()) return;
-  GetShell().ShowMessage(Owner::Frame, text::kTimerFailed, Icon::Exclamation, Buttons::Ok);
-  StatusMessage("%s", text::kTimerFailedStatus);
-}
-
 // The controller has just been connected: configure its accessory port, then ask it
 // for its reports.
 void OnPortOpened() {
@@ -39,6 +33,12 @@ void OnPortOpened() {
 }
 
 }  // namespace
+
+void StartFrameTimer() {
+  if (GetShell().StartFrameTimer()) return;
+  GetShell().ShowMessage(Owner::Frame, text::kTimerFailed, Icon::Exclamation, Buttons::Ok);
+  StatusMessage("%s", text::kTimerFailedStatus);
+}
 
 void InitialiseFrame() {
   ResetSharedState();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/app_texts.h"
 #include "app/frame_commands.h"
@@ -14,6 +13,7 @@
 #include "controller/command_set.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
+#include "data/ground_distance.h"
 #include "data/record_store.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
@@ -26,16 +26,6 @@ namespace orvane {
 RecordingEngine gRecording{{5, 500, 6371, 5}, {0, 0}};
 
 namespace {
-
-constexpr double kMsecPerDegree = 3600000.0;
-constexpr double kRadiansPerDegree = 0.017453292519943334;
-
-// Metres along one axis for a difference in milliseconds of arc. East is not scaled by
-// the cosine of the latitude: intervals have always been measured this way.
-double ArcToMetres(int64_t arc) {
-  return static_cast<double>(arc) / kMsecPerDegree * kRadiansPerDegree * gRecording.settings.earthRadiusKm *
-         1000;
-}
 
 bool VsxStepsBy(InputStepping stepping) {
   return TestState(STATE_VSX_MODE) && VsxInputStepping(gRecording.settings.intervalSeconds) == stepping;
@@ -126,8 +116,13 @@ bool DistanceTest() {
   if (gSurvey.records.count < 1) return true;
   const CurrentReading current = SnapshotCurrent();
   const int last = gSurvey.records.count - 1;
-  const double north = ArcToMetres(std::llabs(int64_t{current.latitude} - gSurvey.records.latitude[last]));
-  const double east = ArcToMetres(std::llabs(int64_t{current.longitude} - gSurvey.records.longitude[last]));
+  const int64_t lastLatitude = gSurvey.records.latitude[last];
+  const int64_t dLongitude = int64_t{current.longitude} - gSurvey.records.longitude[last];
+  const int32_t radius = gRecording.settings.earthRadiusKm;
+  const double north = NorthMetres(static_cast<double>(current.latitude - lastLatitude), radius);
+  // East-west metres at the latitude halfway between the two positions.
+  const double east =
+      EastMetres(static_cast<double>(dLongitude), (current.latitude + lastLatitude) / 2.0, radius);
   const double distance = std::sqrt(north * north + east * east);
   return gRecording.settings.intervalMeters <= distance;
 }

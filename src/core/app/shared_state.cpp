@@ -14,8 +14,7 @@
 namespace orvane {
 
 void ResetSharedState() {
-  gSurvey.records.count = 0;
-  gSurvey.tags.count = 0;
+  EmptySurvey();
   gSurvey.dataFileName[0] = '\0';
   gStateWord = 0;
   ResetReadingState();

@@ -23,7 +23,9 @@ constexpr int kFirstYear = 1980;  // what the GPS receiver takes
 constexpr int kLastYear = 2077;
 constexpr int32_t kMasPerDegree = 3600000;
 constexpr int32_t kMasPerMinute = 60000;
-constexpr int64_t kMaxSecondsMas = 59999;  // 59.999 seconds
+// 59.998 seconds, after rounding to the thousandth: the dialog has always refused 59.999,
+// which it held in single precision, a little above 59.999.
+constexpr int64_t kMaxSecondsMas = 59998;
 
 struct Axis {
   int maxDegrees;

@@ -23,15 +23,21 @@ bool SamePort(const std::string& a, const std::string& b) {
   return !device.empty() && device == DevicePathForPort(b);
 }
 
-PortChoices OpenPortsBox(const std::vector<std::string>& systemPorts) {
+PortChoices OpenPortsBox(const std::vector<SerialPortName>& systemPorts) {
   PortChoices choices;
   choices.stored = ReadSettingText(keys::kPort, keys::kPcPort, keys::kDefaultPort);
-  choices.names = systemPorts;
   bool storedListed = false;
-  for (const std::string& name : choices.names) storedListed = storedListed || SamePort(name, choices.stored);
-  if (!storedListed && !IsDemo(choices.stored) && !choices.stored.empty())
+  for (const SerialPortName& port : systemPorts) {
+    choices.names.push_back(port.path);
+    choices.labels.push_back(port.label);
+    storedListed = storedListed || SamePort(port.path, choices.stored);
+  }
+  if (!storedListed && !IsDemo(choices.stored) && !choices.stored.empty()) {
     choices.names.push_back(choices.stored);
+    choices.labels.push_back(choices.stored);
+  }
   choices.names.push_back(kDemoPortName);
+  choices.labels.push_back(kDemoPortName);
   for (std::size_t i = 0; i < choices.names.size(); ++i) {
     if (!SamePort(choices.names[i], choices.stored)) continue;
     choices.selected = static_cast<int>(i);

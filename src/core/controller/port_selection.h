@@ -5,18 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "controller/serial_port_list.h"
+
 namespace orvane {
 
 struct PortChoices {
   // The computer's serial ports, then the stored port when it is not among them (a
   // device that is unplugged now, or a name from another computer), then DEMO.
   std::vector<std::string> names;
-  int selected = -1;   // the stored port's entry
-  std::string stored;  // "PC Port" as it was at opening
+  std::vector<std::string> labels;  // what the list shows for each name
+  int selected = -1;                // the stored port's entry
+  std::string stored;               // "PC Port" as it was at opening
 };
 
 // Opening: the list from the computer's ports (see ListSerialPorts) and the stored name.
-PortChoices OpenPortsBox(const std::vector<std::string>& systemPorts);
+PortChoices OpenPortsBox(const std::vector<SerialPortName>& systemPorts);
 
 // OK: stores the chosen entry (the stored name when none is chosen) and asks the frame to
 // reopen the controller port on it, also when it is the port open now.

@@ -12,6 +12,12 @@ void SetDataFileName(const char* path) {
 
 bool HasDataFileName() { return gSurvey.dataFileName[0] != '\0'; }
 
+void EmptySurvey() {
+  gSurvey.records.count = 0;
+  gSurvey.tags.count = 0;
+  gSurvey.header.startTime = 0;
+}
+
 void ResetChannelNames() {
   for (int c = 0; c < kChannels; ++c) std::snprintf(gSurvey.channelName[c], kChannelNameSize, "Ch %d", c + 1);
 }

@@ -65,6 +65,9 @@ extern Survey gSurvey;
 
 void SetDataFileName(const char* path);  // cut to 259 characters
 bool HasDataFileName();
+// No records, no tags and no recording start time, as Clear leaves the survey. The data
+// file name, the rest of the recording header and the channel names stay.
+void EmptySurvey();
 void ResetChannelNames();  // "Ch 1" .. "Ch 4"
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 
 #include "base/atomic_file.h"
 #include "base/debug_log.h"
+#include "base/file_lock.h"
 #include "base/state_word.h"
 #include "base/status_line.h"
 #include "data/settings_file.h"
@@ -22,7 +23,8 @@ namespace orvane {
 namespace {
 
 // Nothing open; a journal of an earlier run may be on the disk.
-constexpr CaptureJournal kJournalAtStart{-1, 0, 0, 0, 0, 0, 0, 0, true, false, false, false};
+constexpr CaptureJournal kJournalAtStart{
+    -1, 0, 0, 0, 0, 0, 0, 0, true, false, false, false, JournalOwner::NotClaimed, -1};
 
 // Entries are built here before one write: the survey written whole at most.
 uint8_t gJournalImage[kJournalWholeMaxSize];
@@ -113,6 +115,13 @@ void TurnOff() {
   StatusMessage(text::kJournalOff, gPaths.stateFolder.c_str());
 }
 
+// The first records this copy cannot keep safe: the status line says why, once.
+void ReportOtherCopy() {
+  if (gJournal.offReported) return;
+  gJournal.offReported = true;
+  StatusMessage(text::kJournalOtherCopy);
+}
+
 enum class EntryRead { Whole, End, Broken };
 
 // The next entry into gEntry: Broken when it is torn or its bytes do not add up.
@@ -169,9 +178,24 @@ JournalScan ReadJournal(JournalUse use) {
 
 CaptureJournal gJournal = kJournalAtStart;
 
+bool ClaimCaptureJournal() {
+  if (gJournal.owner == JournalOwner::NotClaimed) {
+    const std::string lockFile = gPaths.journalFile + ".lock";
+    // A state folder that takes no lock keeps the journal working as it did before locks.
+    const bool busy = LockFileExclusive(lockFile, gJournal.lockFd) == FileLock::Busy;
+    gJournal.owner = busy ? JournalOwner::OtherCopy : JournalOwner::ThisCopy;
+  }
+  return gJournal.owner == JournalOwner::ThisCopy;
+}
+
 void SyncCaptureJournal() {
   if (gJournal.held) return;
-  if (!TestState(STATE_CHANGED) || gSurvey.records.count < 1) {
+  const bool unsaved = TestState(STATE_CHANGED) && gSurvey.records.count >= 1;
+  if (!ClaimCaptureJournal()) {
+    if (unsaved) ReportOtherCopy();
+    return;
+  }
+  if (!unsaved) {
     DiscardCaptureJournal();
     return;
   }
@@ -186,6 +210,7 @@ void SyncCaptureJournal() {
 }
 
 void DiscardCaptureJournal() {
+  if (!ClaimCaptureJournal()) return;
   CloseFile();
   gJournal.held = false;
   gJournal.off = false;
@@ -201,6 +226,7 @@ void DiscardCaptureJournal() {
 
 void ResetCaptureJournal() {
   CloseFile();
+  if (gJournal.lockFd >= 0) close(gJournal.lockFd);
   gJournal = kJournalAtStart;
 }
 

@@ -6,12 +6,21 @@
 // while the store has changes that no data file holds: saving, opening, clearing and
 // closing empty it. At the next start the records it holds are offered back
 // (app/capture_recovery.h). The journal never changes what a data file holds.
+// One copy of the program owns the journal for as long as it runs (ClaimCaptureJournal):
+// two copies of one user (started with other temporary folders, or on two machines that
+// share the home folder) would otherwise remove or rewrite each other's records.
 // User-interface thread only.
 
 #include <cstddef>
 #include <cstdint>
 
 namespace orvane {
+
+enum class JournalOwner {
+  NotClaimed,  // not asked for yet
+  ThisCopy,    // this copy holds the lock, or the state folder takes none
+  OtherCopy,   // another running copy holds it: this one leaves the journal alone
+};
 
 struct CaptureJournal {
   int fd;              // the journal, open for appending; -1 while it is not written
@@ -27,9 +36,17 @@ struct CaptureJournal {
                       // until they are loaded or discarded
   bool off;           // it could not be written: off until the store is next saved or emptied
   bool offReported;   // the status line has said so since the journal last worked
+  JournalOwner owner;
+  int lockFd;  // holds the lock on the journal's lock file while this copy owns it
 };
 
 extern CaptureJournal gJournal;
+
+// Takes the journal for this copy until it ends: an exclusive lock on the lock file beside
+// it (gPaths.journalFile + ".lock"; the journal itself is replaced and removed, so a lock
+// on it would not last). False while another copy holds it; this copy then neither offers,
+// writes nor removes the journal. Asked once, by the first routine that needs the journal.
+bool ClaimCaptureJournal();
 
 // Brings the journal level with the survey: removed when the store holds nothing unsaved,
 // else written whole or grown by what changed, and flushed to the disk. Called after every
@@ -39,7 +56,8 @@ void SyncCaptureJournal();
 // Removes the journal: the store has nothing unsaved, or the user chose not to keep it.
 void DiscardCaptureJournal();
 
-// Closes the journal without touching the file and forgets all about it, as at start-up.
+// Closes the journal without touching the file and forgets all about it, as at start-up;
+// the lock goes too.
 void ResetCaptureJournal();
 
 enum class JournalFound {

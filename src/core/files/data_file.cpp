@@ -372,8 +372,7 @@ DataFileRead ReadDataFile(const char* path, void (*refreshViews)(), DamagedFile 
   const bool refused = result == ParseResult::Damaged && damaged != DamagedFile::ReadWholeRecords;
   if (result == ParseResult::Corrupted || refused) {
     for (auto& name : gSurvey.header.calFile) name[0] = '\0';
-    gSurvey.records.count = 0;
-    gSurvey.tags.count = 0;
+    EmptySurvey();
     if (result == ParseResult::Damaged && damaged == DamagedFile::Report) return DataFileRead::Damaged;
     ShowFileError(MessageText(text::kDataCorrupted, path));
     return DataFileRead::Corrupted;

@@ -38,7 +38,7 @@ int DataFileVersion(const char* path);
 
 enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed
-  Corrupted,  // damaged: no records, no tags and no calibration file names are left
+  Corrupted,  // damaged: the survey emptied (EmptySurvey) and no calibration file names left
   Damaged,    // DamagedFile::Report: damaged after whole records, left as Corrupted leaves
               // it but without a message; the caller decides whether to read them
   Read,

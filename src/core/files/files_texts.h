@@ -37,6 +37,7 @@ constexpr const char* kDataCorrupted = "File '%s'\nFile corrupted";
 
 // Capture journal
 constexpr const char* kJournalOff = "Crash recovery off: cannot write the capture journal in %s";
+constexpr const char* kJournalOtherCopy = "Crash recovery off: another copy of ORVANE is recording";
 constexpr const char* kJournalSetAside = "Unreadable capture journal set aside as %s";
 
 // Stored calibration checks

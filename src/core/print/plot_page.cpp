@@ -66,8 +66,10 @@ int PrintDotSquares(int64_t x, int64_t y, int32_t dotSize, const uint8_t raw[4],
   float value[4];
   for (int c = 0; c < 4; ++c) value[c] = gCal[c].lookup[raw[c]];
   if (colouring.channel == kPlotChannelAll) {
+    // On paper channels 1 and 2 lie below the point and 3 and 4 above it, the Plot's layout
+    // upside down: printed plots are laid out with y growing upward.
     const int64_t left[4] = {x - d, x, x - d, x};
-    const int64_t top[4] = {y - d, y - d, y, y};
+    const int64_t top[4] = {y, y, y - d, y - d};
     for (int c = 0; c < 4; ++c) {
       out[c] = {{left[c], top[c], left[c] + d, top[c] + d}, ColourForValue(value[c], colouring.powerBreak)};
     }

@@ -63,9 +63,8 @@ struct PrintSquare {
 };
 
 // The dot of a record with raw readings raw at (x, y), side dotSize tenths: one square
-// centred there, or for all four channels four squares around it, channel 1 at the top
-// left, 2 top right, 3 bottom left and 4 bottom right, as the Plot draws them. Returns how
-// many it wrote.
+// centred there, or for all four channels four squares around it, channel 1 at the bottom
+// left, 2 bottom right, 3 top left and 4 top right. Returns how many it wrote.
 int PrintDotSquares(int64_t x, int64_t y, int32_t dotSize, const uint8_t raw[4],
                     const DotColouring& colouring, PrintSquare out[4]);
 

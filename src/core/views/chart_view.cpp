@@ -22,6 +22,19 @@ std::string EndLabel(int channel, const ChartAxis& axis, int raw) {
   return FormatReading(channel, static_cast<uint8_t>(raw), text, sizeof text);
 }
 
+// The raw readings the axis ends are labelled with. A calibrated label shows the value of
+// the first raw reading that holds the end's value; a raw label names the end of the raw
+// range there, 0 or 255 (a falling table puts 255 on the left), even where a table that ends
+// flat reaches its largest value well before 255.
+void EndRaws(const ChartAxis& axis, int& low, int& high) {
+  low = axis.lowRaw;
+  high = axis.highRaw;
+  if (gViews.format.decimalPlaces != kDecimalsRaw) return;
+  const bool falls = axis.lowRaw > axis.highRaw;
+  low = falls ? kHistogramBins - 1 : 0;
+  high = falls ? 0 : kHistogramBins - 1;
+}
+
 }  // namespace
 
 int32_t ClampChartChannel(int32_t channel) { return channel >= 0 && channel < kChannels ? channel : 0; }
@@ -75,8 +88,10 @@ void ChartBeginPaint(ChartPaintPlan& plan) {
   gViews.chart.scales = ChartScalesFor(graph, histogram.maxHits, gViews.chart.axis);
   const ChartAxis& axis = gViews.chart.axis;
   ChartAxesRuns(graph, plan.axes);
-  ChartLabels(graph, gViews.chart.lineHeight, histogram.maxHits, EndLabel(channel, axis, axis.lowRaw),
-              EndLabel(channel, axis, axis.highRaw), plan.labels);
+  int lowRaw = 0, highRaw = 0;
+  EndRaws(axis, lowRaw, highRaw);
+  ChartLabels(graph, gViews.chart.lineHeight, histogram.maxHits, EndLabel(channel, axis, lowRaw),
+              EndLabel(channel, axis, highRaw), plan.labels);
   ChartCurve(graph, histogram, lookup, axis, gViews.chart.scales, plan.curve);
   const int marked = gViews.chart.markedRecord;
   if (ValidRecord(marked)) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
-#include <numbers>
 
+#include "data/ground_distance.h"
 #include "views/button_strip.h"
 
 namespace orvane {
@@ -16,7 +16,6 @@ constexpr int64_t kWorldWidth = 2 * int64_t{kLongitudeLimit};  // 360 degrees
 constexpr int64_t kWorldHeight = 2 * int64_t{kLatitudeLimit};  // 180 degrees
 constexpr int64_t kLongitudePerThumbStep = kWorldWidth / kScrollRange;
 constexpr int64_t kLatitudePerThumbStep = kWorldHeight / kScrollRange;
-constexpr double kMsecPerDegree = 3600000.0;
 
 int32_t ToInt32(int64_t value) {
   return static_cast<int32_t>(
@@ -126,11 +125,11 @@ int32_t PlotScrollPosition(PlotAxis axis, int32_t centre) {
   return 0;
 }
 
-std::string PlotTitleText(int32_t width, int32_t height, int32_t scale, int32_t earthRadiusKm) {
-  const double widthDegrees = width * static_cast<double>(scale) / kMsecPerDegree;
-  const double heightDegrees = height * static_cast<double>(scale) / kMsecPerDegree;
-  const double widthKm = earthRadiusKm * widthDegrees * std::numbers::pi / 180.0;
-  const double heightKm = earthRadiusKm * heightDegrees * std::numbers::pi / 180.0;
+std::string PlotTitleText(int32_t width, int32_t height, int32_t scale, int32_t centreLatitude,
+                          int32_t earthRadiusKm) {
+  const double widthKm =
+      EastMetres(width * static_cast<double>(scale), centreLatitude, earthRadiusKm) / 1000.0;
+  const double heightKm = NorthMetres(height * static_cast<double>(scale), earthRadiusKm) / 1000.0;
   char title[96];
   if (widthKm < 0.1 || heightKm < 0.1) {
     std::snprintf(title, sizeof title, "Plot   [%.3fm x %.3fm]", static_cast<float>(widthKm * 1000.0),

@@ -112,7 +112,8 @@ int32_t PlotScrolledCentre(PlotAxis axis, ScrollAction action, int32_t thumb, in
 int32_t PlotScrollPosition(PlotAxis axis, int32_t centre);
 
 // The window title for a plot area of that size at that scale: "Plot   [w x h]" in metres or
-// kilometres.
-std::string PlotTitleText(int32_t width, int32_t height, int32_t scale, int32_t earthRadiusKm);
+// kilometres, the width measured along the parallel of the area's centre latitude.
+std::string PlotTitleText(int32_t width, int32_t height, int32_t scale, int32_t centreLatitude,
+                          int32_t earthRadiusKm);
 
 }  // namespace orvane

@@ -65,8 +65,8 @@ void PlotSetTitle() {
   }
   const PixelRect& area = gViews.plot.layout.area;
   const int32_t radius = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, kDefaultEarthRadiusKm);
-  GetShell().SetViewTitle(View::Plot,
-                          PlotTitleText(area.Width(), area.Height(), PlotEffectiveScale(), radius));
+  GetShell().SetViewTitle(View::Plot, PlotTitleText(area.Width(), area.Height(), PlotEffectiveScale(),
+                                                    gViews.plot.centreLatitude, radius));
 }
 
 void PlotSetScrollPos(int which) {

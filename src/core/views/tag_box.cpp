@@ -1,5 +1,6 @@
 #include "views/tag_box.h"
 
+#include "base/message_text.h"
 #include "base/shell.h"
 #include "base/state_word.h"
 #include "base/typed_text.h"
@@ -12,7 +13,7 @@ namespace {
 
 bool IsTag(int p) { return p >= 0 && p < gSurvey.tags.count; }
 
-bool Refuse(const char* text) {
+bool Refuse(const std::string& text) {
   GetShell().ShowMessage(Owner::ActiveDialog, text, Icon::Stop, Buttons::Ok);
   return false;
 }
@@ -37,8 +38,11 @@ bool BeginTagBox(int p, TagBoxFields& fields) {
 bool AcceptTagBox(int p, const TagBoxFields& fields) {
   // Checked as typed, in 64 bits: a number is never narrowed into range first.
   int64_t number = 0;
-  if (ReadTypedInteger(fields.index, number) != TypedNumber::Number) return false;
-  if (number < 1 || number > gSurvey.records.count || fields.text.empty()) return false;
+  if (ReadTypedInteger(fields.index, number) != TypedNumber::Number || number < 1 ||
+      number > gSurvey.records.count) {
+    return Refuse(MessageText(text::kInvalidTagIndex, gSurvey.records.count));
+  }
+  if (fields.text.empty()) return false;
   const int record = static_cast<int>(number - 1);
   const bool done = IsTag(p) ? SetTag(p, record, fields.text.c_str()) : AddTag(record, fields.text.c_str());
   if (!done) return false;

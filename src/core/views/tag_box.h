@@ -19,8 +19,8 @@ struct TagBoxFields {
 bool BeginTagBox(int p, TagBoxFields& fields);
 
 // OK with what the fields hold. The index must be a whole number naming a record (1 to
-// the record count) and the text must not be empty; otherwise false and nothing changes,
-// the dialog staying open. True when the tag was added or changed: the store counts as
+// the record count), or a stop box says so; the text must not be empty. Otherwise false and
+// nothing changes, the dialog staying open. True when the tag was added or changed: the store counts as
 // changed, the Listing's rows repaint and the Text Tags window rebuilds its list.
 bool AcceptTagBox(int p, const TagBoxFields& fields);
 

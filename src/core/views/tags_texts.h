@@ -33,5 +33,6 @@ constexpr const char* kTagIndexLabel = "Index";
 constexpr const char* kTagTextLabel = "Text";
 constexpr const char* kNoRecordsToTag = "No records to tag";
 constexpr const char* kMaximumTags = "Maximum number of text tags reached";
+constexpr const char* kInvalidTagIndex = "Invalid index\n(whole number, Range 1 - %d)";
 
 }  // namespace orvane::text

@@ -274,13 +274,23 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   if (exiting_) return;
   exiting_ = true;
-  RunExitSequence(GatherLayout(OuterRectangle(this)), ExitRequest::User);
+  if (!RunExitSequence(GatherLayout(OuterRectangle(this)), ExitRequest::User)) {
+    // The data the user wanted saved was not: the program goes on, unless a termination
+    // signal came while the question was open.
+    event->ignore();
+    exiting_ = false;
+    if (systemEndWaiting_) EndBySystem();
+    return;
+  }
   // Destroyed once this event is done; each child writes its placement as it goes.
   deleteLater();
 }
 
 void FrameWindow::EndBySystem() {
-  if (exiting_) return;
+  if (exiting_) {
+    systemEndWaiting_ = true;  // the user's exit is asking about saving; it ends the program
+    return;
+  }
   exiting_ = true;
   RunExitSequence(GatherLayout(OuterRectangle(this)), ExitRequest::System);
   // Nobody answers now: a question still open is dismissed and any later one declined,

@@ -60,7 +60,8 @@ class FrameWindow final : public QMainWindow {
   void ReloadFonts();
 
   // Ends the program as a termination signal asks: the exit sequence without questions,
-  // dialogs still open dismissed, then the frame goes (which ends the program).
+  // dialogs still open dismissed, then the frame goes (which ends the program). During the
+  // user's exit it waits for that exit, and ends the program should the user's exit stop.
   void EndBySystem();
 
   // The display has gone and the program is inside exit(): the exit sequence without
@@ -92,6 +93,7 @@ class FrameWindow final : public QMainWindow {
   QtShell* shell_;
   QRect outer_;  // the frame's rectangle as last seen while the display was there
   bool exiting_ = false;
+  bool systemEndWaiting_ = false;  // a termination signal came during the user's exit
 };
 
 }  // namespace orvane::ui

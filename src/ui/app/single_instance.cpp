@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QTimer>
@@ -25,7 +26,12 @@ constexpr int kLongestRequest = sizeof kOpen - 1 + kRequestedPathSize;  // with 
 
 }  // namespace
 
-QString SingleInstanceName() { return QStringLiteral("ORVANE-%1").arg(getuid()); }
+QString SingleInstanceName() {
+  const QString name = QStringLiteral("ORVANE-%1").arg(getuid());
+  // The runtime folder is the user's on this machine whatever TMPDIR a start was given.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return QDir::isAbsolutePath(runtime) ? QDir(runtime).filePath(name) : name;
+}
 
 SingleInstance::SingleInstance(const QString& name) : name_(name) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);

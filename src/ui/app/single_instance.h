@@ -18,7 +18,9 @@ class QLocalSocket;
 
 namespace orvane::ui {
 
-// "ORVANE-" and the user's id: one copy per user, not per machine.
+// "ORVANE-" and the user's id: one copy per user, not per machine. The socket is in
+// $XDG_RUNTIME_DIR when it is set, so starts given other temporary folders find each
+// other; without it, "ORVANE-<id>" in the temporary folder as before.
 QString SingleInstanceName();
 
 enum class ClaimResult {

@@ -14,7 +14,7 @@ PortsBox::PortsBox(QWidget* parent)
     : AppDialog(text::kPortsBoxTemplate, text::kPortsBoxTitle, parent),
       choices_(OpenPortsBox(ListSerialPorts())) {
   list_ = Named(ctl::kPortList, new QComboBox);
-  for (const std::string& name : choices_.names) list_->addItem(QString::fromStdString(name));
+  for (const std::string& label : choices_.labels) list_->addItem(QString::fromStdString(label));
   list_->setCurrentIndex(choices_.selected);
   list_->setMinimumContentsLength(18);
 

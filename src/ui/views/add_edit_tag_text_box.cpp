@@ -34,6 +34,9 @@ AddEditTagTextBox::AddEditTagTextBox(int p, const TagBoxFields& fields, QWidget*
   text_ = Edit(kTagTextEdit, fields.text, this);
   text_->setValidator(new Utf8LengthValidator(kTagTextMax, text_));
   text_->setMinimumWidth(text_->fontMetrics().averageCharWidth() * 40);
+  // The index is filled in already (the newest record, or the edited tag's): what the user
+  // types at once is the note.
+  text_->setFocus();
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = buttons->addButton(QString::fromUtf8(text::kOkButton), QDialogButtonBox::AcceptRole);
