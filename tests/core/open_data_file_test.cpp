@@ -64,8 +64,8 @@ TEST_F(OpenDataFileTest, OpensReadableFilesAndLeavesAnEmptyDetachedSurveyOtherwi
        "Error opening file\n'" + TempPath("missing.DAT") + "'"},
       {"a file of an unknown version", Sample("bad_v1_5_header.DAT"), false, 0, "ORVANE", "",
        "File '" + Sample("bad_v1_5_header.DAT") + "'\nIncorrect format"},
-      {"a damaged file", Sample("bad_v1_4_trailer.DAT"), false, 0, "ORVANE", "",
-       "File '" + Sample("bad_v1_4_trailer.DAT") + "'\nFile corrupted"},
+      {"a damaged file with a record count past the store's", Sample("bad_v1_2_count_20000.DAT"), false, 0,
+       "ORVANE", "", "File '" + Sample("bad_v1_2_count_20000.DAT") + "'\nFile corrupted"},
       {"a name longer than the store holds", tooLong, false, 0, "ORVANE", "",
        "Error opening file\n'" + tooLong + "'"},
   };
