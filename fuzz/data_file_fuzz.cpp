@@ -1,7 +1,7 @@
 // The data file reader on any bytes. Whatever it reads stays within the store's bounds and
 // every tag names a record; a file it reads (whole, cut short as far as its whole records
-// go, or damaged and read as far as its whole records go), written back, reads whole as the same survey and writes back byte for byte
-// the same.
+// go, or damaged and read as far as its whole records go), written back, reads whole as the
+// same survey and writes back byte for byte the same.
 
 #include <cstddef>
 #include <cstdint>

@@ -130,7 +130,8 @@ void CheckKml(int32_t colourChannel) {
 void CheckGpx() {
   const std::string out = Build(ExportFormat::Gpx);
   Check(IsXml(out, true), "the GPX export is not well-formed XML");
-  Check(Occurrences(out, "<trkpt ") == ExportedRecords(), "the GPX export has not a track point per exported record");
+  Check(Occurrences(out, "<trkpt ") == ExportedRecords(),
+        "the GPX export has not a track point per exported record");
   Check(Occurrences(out, "<wpt ") == PlacedTags(), "the GPX export has not a waypoint per tag");
 }
 
@@ -138,7 +139,8 @@ void CheckCsv() {
   const std::string out = Build(ExportFormat::Csv);
   std::vector<std::vector<std::string>> rows;
   Check(ReadCsv(out, rows), "the CSV export is not rows of fields");
-  Check(rows.size() == ExportedRecords() + 1, "the CSV export has not a header and a row per exported record");
+  Check(rows.size() == ExportedRecords() + 1,
+        "the CSV export has not a header and a row per exported record");
   ExportSource source;
   PrepareExportSource(source);
   TagWalk walk(source);

@@ -77,7 +77,8 @@ DataFileRead ReadSurvey(const std::string& path, std::FILE* err, DamagedFile dam
                        : read == DataFileRead::Salvaged ? orvane::text::kDataReadDamaged
                                                         : nullptr;
   if (partly) PrintError(err, MessageText(partly, DisplayFileName(path).c_str(), gSurvey.records.count));
-  const bool readable = read == DataFileRead::Read || read == DataFileRead::CutShort || read == DataFileRead::Salvaged;
+  const bool readable =
+      read == DataFileRead::Read || read == DataFileRead::CutShort || read == DataFileRead::Salvaged;
   if (readable) SetDataFileName(path.c_str());
   return read;
 }
@@ -270,10 +271,8 @@ int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
 }
 
 constexpr Command kCommands[] = {
-    {"info", text::kInfoHelp, Info},
-    {"export", text::kExportHelp, Export},
-    {"upgrade", text::kUpgradeHelp, Upgrade},
-    {"check", text::kCheckHelp, Check},
+    {"info", text::kInfoHelp, Info},          {"export", text::kExportHelp, Export},
+    {"upgrade", text::kUpgradeHelp, Upgrade}, {"check", text::kCheckHelp, Check},
     {"salvage", text::kSalvageHelp, Salvage},
 };
 

@@ -77,7 +77,8 @@ constexpr const char* kSalvageHelp =
 constexpr const char* kFaultLine = "%s: record %d: %s";
 constexpr const char* kFaultTimeBackwards = "time before the previous record's";
 constexpr const char* kFaultTimeGap = "time more than a day after the previous record's";
-constexpr const char* kFaultImpossiblePosition = "position outside 90 degrees latitude or 180 degrees longitude";
+constexpr const char* kFaultImpossiblePosition =
+    "position outside 90 degrees latitude or 180 degrees longitude";
 constexpr const char* kFaultTooFast = "moved faster than 100 m/s from the previous record";
 
 constexpr const char* kSalvageOverItself = "salvage: OUT is the damaged file itself; name another file";

@@ -466,7 +466,8 @@ TEST_F(DataFileTest, DamagedFilesGiveTheirWholeRecordsAndTags) {
     const std::size_t records = 26 + 15 + 1040 + (version == 4 ? 128 : 0) + 4;
     const std::size_t tags = records + 3 * recordSize + 4;
     std::vector<std::pair<std::size_t, std::string>> damaged;  // whole records, bytes
-    for (std::size_t size = records - 4; size < whole.size(); ++size) damaged.emplace_back(size, whole.substr(0, size));
+    for (std::size_t size = records - 4; size < whole.size(); ++size)
+      damaged.emplace_back(size, whole.substr(0, size));
     std::string badTrailer = whole;
     badTrailer.replace(whole.size() - 6, 5, "[END]");
     damaged.emplace_back(whole.size(), badTrailer);

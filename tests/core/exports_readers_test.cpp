@@ -283,7 +283,8 @@ TEST_F(ExportReadersTest, RecordsOfImpossiblePositionsAreLeftOutOfEveryFormat) {
     SCOPED_TRACE(FormatWord(format));
     shell.Forget();
     const std::string path = Export(format);
-    EXPECT_EQ(shell.LastStatus(), std::string("128 records exported to 'survey") + FormatInfo(format).extension +
+    EXPECT_EQ(shell.LastStatus(), std::string("128 records exported to 'survey") +
+                                      FormatInfo(format).extension +
                                       "'; 2 records with impossible positions left out");
     const Found found = Read("python", format, path);
     std::vector<std::string> read;

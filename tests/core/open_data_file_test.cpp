@@ -118,7 +118,8 @@ TEST_F(OpenDataFileTest, ADamagedFileOffersItsWholeRecordsAsUnsavedData) {
     std::string status;
   } cases[] = {
       {"No: the store stays empty", Answer::No, 0, ""},
-      {"Yes: the whole records", Answer::Yes, 5, "Data read from file 'bad_v1_3_cut_in_record.DAT', file damaged after 5 records"},
+      {"Yes: the whole records", Answer::Yes, 5,
+       "Data read from file 'bad_v1_3_cut_in_record.DAT', file damaged after 5 records"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.legend);
@@ -126,8 +127,9 @@ TEST_F(OpenDataFileTest, ADamagedFileOffersItsWholeRecordsAsUnsavedData) {
     shell.Forget();
     shell.AnswerNext(c.answer);
     EXPECT_EQ(OpenDataFile(path.c_str()), c.answer == Answer::Yes);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"File '" + path +
-                                                       "' is damaged.\nRead the 5 whole records before the damage?"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"File '" + path +
+                                       "' is damaged.\nRead the 5 whole records before the damage?"});
     EXPECT_EQ(shell.Messages()[0].icon, Icon::Question);
     EXPECT_EQ(shell.Messages()[0].buttons, Buttons::YesNo);
     EXPECT_EQ(gSurvey.records.count, c.records);

@@ -81,7 +81,8 @@ class OrvaneDatTest : public test::CoreTest {
     ResetChannelNames();
     gSurvey.tags.count = 0;
     const DataFileRead read = ReadDataFile(path.c_str(), nullptr, damaged);
-    ASSERT_TRUE(read == DataFileRead::Read || read == DataFileRead::CutShort || read == DataFileRead::Salvaged);
+    ASSERT_TRUE(read == DataFileRead::Read || read == DataFileRead::CutShort ||
+                read == DataFileRead::Salvaged);
     SetDataFileName(path.c_str());
   }
 
@@ -275,7 +276,9 @@ TEST_F(OrvaneDatTest, ListingExportWritesWhatCreateListingFileWrites) {
 }
 
 // Milliseconds of arc for metres on the ground along a meridian (Earth radius 6371 km).
-int32_t Arc(double metres) { return static_cast<int32_t>(std::lround(metres / 6371000.0 / M_PI * 180.0 * 3.6e6)); }
+int32_t Arc(double metres) {
+  return static_cast<int32_t>(std::lround(metres / 6371000.0 / M_PI * 180.0 * 3.6e6));
+}
 
 // check --strict: one row per kind of record that cannot be right, and its neighbours that can.
 TEST_F(OrvaneDatTest, StrictCheckNamesRecordsThatCannotBeRight) {
@@ -292,21 +295,31 @@ TEST_F(OrvaneDatTest, StrictCheckNamesRecordsThatCannotBeRight) {
     std::string fault;  // after "record ", "" when the file passes
   } cases[] = {
       {"a drive at 99 m/s", {{north, 0, t}, {north + Arc(990), 0, t + 10}}, ""},
-      {"faster than 100 m/s", {{north, 0, t}, {north + Arc(1010), 0, t + 10}},
+      {"faster than 100 m/s",
+       {{north, 0, t}, {north + Arc(1010), 0, t + 10}},
        "2: moved faster than 100 m/s from the previous record"},
-      {"east at 60 degrees north, half the arc on the ground", {{60 * degree, 0, t}, {60 * degree, Arc(1900), t + 10}}, ""},
-      {"over the date line the short way", {{0, 180 * degree - Arc(400), t}, {0, -180 * degree + Arc(400), t + 10}}, ""},
-      {"150 m within one second", {{north, 0, t}, {north + Arc(150), 0, t}},
+      {"east at 60 degrees north, half the arc on the ground",
+       {{60 * degree, 0, t}, {60 * degree, Arc(1900), t + 10}},
+       ""},
+      {"over the date line the short way",
+       {{0, 180 * degree - Arc(400), t}, {0, -180 * degree + Arc(400), t + 10}},
+       ""},
+      {"150 m within one second",
+       {{north, 0, t}, {north + Arc(150), 0, t}},
        "2: moved faster than 100 m/s from the previous record"},
-      {"time going back", {{north, 0, t}, {north, 0, t + 10}, {north, 0, t + 9}},
+      {"time going back",
+       {{north, 0, t}, {north, 0, t + 10}, {north, 0, t + 9}},
        "3: time before the previous record's"},
       {"a day later exactly", {{north, 0, t}, {north, 0, t + 86400}}, ""},
-      {"more than a day later", {{north, 0, t}, {north, 0, t + 86401}},
+      {"more than a day later",
+       {{north, 0, t}, {north, 0, t + 86401}},
        "2: time more than a day after the previous record's"},
       {"no times, as older files", {{north, 0, 0}, {-north, 0, 0}}, ""},
-      {"latitude of 2^31 - 1", {{north, 0, t}, {2147483647, 0, t + 1}, {north, 0, t + 2}},
+      {"latitude of 2^31 - 1",
+       {{north, 0, t}, {2147483647, 0, t + 1}, {north, 0, t + 2}},
        "2: position outside 90 degrees latitude or 180 degrees longitude"},
-      {"longitude past 180 degrees", {{-90 * degree - 1, -180 * degree - 1, 0}},
+      {"longitude past 180 degrees",
+       {{-90 * degree - 1, -180 * degree - 1, 0}},
        "1: position outside 90 degrees latitude or 180 degrees longitude"},
       {"the pole and the date line", {{-90 * degree, -180 * degree, 0}}, ""},
   };
@@ -340,7 +353,8 @@ TEST_F(OrvaneDatTest, SalvageWritesTheWholeRecordsOfADamagedFile) {
   } cases[] = {
       {"bad_v1_3_cut_in_record", 0,
        "orvane-dat: Data read from file 'bad_v1_3_cut_in_record.DAT', file damaged after 5 records\n"},
-      {"bad_v1_4_trailer", 0, "orvane-dat: Data read from file 'bad_v1_4_trailer.DAT', file damaged after 21 records\n"},
+      {"bad_v1_4_trailer", 0,
+       "orvane-dat: Data read from file 'bad_v1_4_trailer.DAT', file damaged after 21 records\n"},
       {"v1_2_coast", 0, ""},
       {"bad_v1_5_header", 1, ""},
   };
@@ -370,8 +384,9 @@ TEST_F(OrvaneDatTest, SalvageWritesTheWholeRecordsOfADamagedFile) {
   for (const std::string& same : {damaged, TempPath(".") + "/damaged.DAT"}) {
     const test::CommandResult run = Dat({"salvage", damaged, "-o", same});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "orvane-dat: salvage: OUT is the damaged file itself; name another file\n"
-                       "Try 'orvane-dat --help'.\n");
+    EXPECT_EQ(run.err,
+              "orvane-dat: salvage: OUT is the damaged file itself; name another file\n"
+              "Try 'orvane-dat --help'.\n");
     EXPECT_EQ(test::ReadWholeFile(damaged), before);
   }
 }

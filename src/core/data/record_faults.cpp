@@ -60,7 +60,8 @@ std::vector<RecordFaultAt> FindRecordFaults() {
     if (ImpossiblePosition(i) || ImpossiblePosition(i - 1)) continue;
     const double metres =
         MetresBetween(store.latitude[i - 1], store.longitude[i - 1], store.latitude[i], store.longitude[i]);
-    if (metres > kMaxSpeedMetresPerSecond * std::max(seconds, 1u)) faults.push_back({i, RecordFault::TooFast});
+    if (metres > kMaxSpeedMetresPerSecond * std::max(seconds, 1u))
+      faults.push_back({i, RecordFault::TooFast});
   }
   return faults;
 }

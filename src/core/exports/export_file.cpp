@@ -20,7 +20,8 @@ bool WriteExportFile(const char* path, const ExportOptions& options, Owner owner
     GetShell().ShowMessage(owner, MessageText(text::kExportWriteError, path), Icon::Exclamation, Buttons::Ok);
     return false;
   }
-  std::string status = MessageText(text::kExported, gSurvey.records.count - leftOut, DisplayFileName(path).c_str());
+  std::string status =
+      MessageText(text::kExported, gSurvey.records.count - leftOut, DisplayFileName(path).c_str());
   if (leftOut > 0) status += "; " + MessageText(text::kExportLeftOut, leftOut);
   StatusMessage("%s", status.c_str());
   return true;

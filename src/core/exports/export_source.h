@@ -35,9 +35,9 @@ constexpr const char* kTags = "tags";
 struct ExportSource {
   std::string channelName[kChannels];  // UTF-8
   std::vector<std::string> tagText;    // UTF-8, in the order of the tag table
-  std::vector<int> tagOrder;  // tags of exported records, sorted by record, table order within one
-  std::vector<int> records;   // the records exported, in store order
-  int leftOut = 0;            // records left out
+  std::vector<int> tagOrder;           // tags of exported records, sorted by record, table order within one
+  std::vector<int> records;            // the records exported, in store order
+  int leftOut = 0;                     // records left out
 };
 
 void PrepareExportSource(ExportSource& source);

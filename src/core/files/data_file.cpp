@@ -341,7 +341,8 @@ bool WriteDataFile(const char* path) {
   return true;
 }
 
-DataFileRead ReadDataFile(const char* path, void (*refreshViews)(), DamagedFile damaged, int32_t* wholeRecords) {
+DataFileRead ReadDataFile(const char* path, void (*refreshViews)(), DamagedFile damaged,
+                          int32_t* wholeRecords) {
   FILE* in = std::fopen(path, "rb");
   if (!in) {
     DebugFailure("cannot open data file", path, errno);
