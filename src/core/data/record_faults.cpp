@@ -3,18 +3,28 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
+#include "data/ground_distance.h"
 #include "data/survey.h"
 
 namespace orvane {
 namespace {
 
-constexpr double kEarthRadiusMetres = 6371000.0;
-constexpr double kRadiansPerArc = std::numbers::pi / 180.0 / kArcPerDegree;
+constexpr int32_t kEarthRadiusKm = 6371;  // the mean radius: a check holds whatever the settings say
 constexpr int64_t kFullCircle = 360 * int64_t{kArcPerDegree};
 
 int32_t StoredRecords() { return std::clamp(gSurvey.records.count, 0, kStoreCapacity); }
+
+// Metres between two possible positions on a sphere of the Earth's mean radius: the north
+// and the east component, the east one at the mean latitude, the shorter way round in
+// longitude.
+double MetresBetween(int32_t latitude1, int32_t longitude1, int32_t latitude2, int32_t longitude2) {
+  int64_t east = std::llabs(int64_t{longitude2} - longitude1);
+  east = std::min(east, kFullCircle - east);
+  const double meanLatitude = (static_cast<double>(latitude1) + latitude2) / 2.0;
+  return std::hypot(NorthMetres(static_cast<double>(int64_t{latitude2} - latitude1), kEarthRadiusKm),
+                    EastMetres(static_cast<double>(east), meanLatitude, kEarthRadiusKm));
+}
 
 }  // namespace
 
@@ -30,16 +40,6 @@ int32_t ImpossiblePositionCount() {
   int32_t count = 0;
   for (int32_t i = 0; i < StoredRecords(); ++i) count += ImpossiblePosition(i) ? 1 : 0;
   return count;
-}
-
-double MetresBetween(int32_t latitude1, int32_t longitude1, int32_t latitude2, int32_t longitude2) {
-  int64_t east = std::llabs(int64_t{longitude2} - longitude1);
-  east = std::min(east, kFullCircle - east);
-  const int64_t north = int64_t{latitude2} - latitude1;
-  const double meanLatitude = (static_cast<double>(latitude1) + latitude2) / 2.0 * kRadiansPerArc;
-  const double eastMetres = east * kRadiansPerArc * std::cos(meanLatitude) * kEarthRadiusMetres;
-  const double northMetres = north * kRadiansPerArc * kEarthRadiusMetres;
-  return std::hypot(eastMetres, northMetres);
 }
 
 std::vector<RecordFaultAt> FindRecordFaults() {

@@ -20,11 +20,6 @@ bool ImpossiblePosition(int32_t latitude, int32_t longitude);
 bool ImpossiblePosition(int32_t record);  // of the record store
 int32_t ImpossiblePositionCount();        // in the record store
 
-// Metres between two possible positions on a sphere of the Earth's mean radius: the north
-// and the east component, the east one at the cosine of the mean latitude, the shorter
-// way round in longitude.
-double MetresBetween(int32_t latitude1, int32_t longitude1, int32_t latitude2, int32_t longitude2);
-
 enum class RecordFault {
   TimeBackwards,       // earlier than the previous record's time
   TimeGap,             // more than a day after the previous record's time
