@@ -25,6 +25,7 @@
 #include "files/data_file.h"
 #include "files/listing_file.h"
 #include "run_command.h"
+#include "sample_survey.h"
 #include "test_environment.h"
 #include "views/plot_style.h"
 
@@ -339,6 +340,24 @@ TEST_F(OrvaneDatTest, StrictCheckNamesRecordsThatCannotBeRight) {
     EXPECT_EQ(run.status, c.fault.empty() ? 0 : 1);
     EXPECT_EQ(run.err, c.fault.empty() ? "" : "orvane-dat: " + path + ": record " + c.fault + "\n");
     EXPECT_EQ(run.out.empty(), !c.fault.empty());
+  }
+}
+
+// The GIS formats leave out a record of an impossible position and say so; the listing text
+// file, whose form is fixed, keeps it.
+TEST_F(OrvaneDatTest, ExportSaysHowManyRecordsOfImpossiblePositionsItLeftOut) {
+  test::FillSurvey(3);
+  gSurvey.records.longitude[1] = -180 * 3600000 - 1;
+  const std::string path = TempPath("drive.DAT");
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
+  for (const char* format : {"geojson", "kml", "gpx", "csv", "listing"}) {
+    SCOPED_TRACE(format);
+    const test::CommandResult run =
+        Dat({"export", "--format", format, "--calibration", "current", path, "-o", TempPath("drive.out")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, std::string(format) == "listing"
+                           ? ""
+                           : "orvane-dat: 1 records with impossible positions left out\n");
   }
 }
 
