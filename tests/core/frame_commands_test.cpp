@@ -6,6 +6,7 @@
 #include "app/frame_commands.h"
 #include "app/frame_menu.h"
 #include "app/recording_header.h"
+#include "app/requested_file.h"
 #include "base/state_word.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
@@ -179,6 +180,37 @@ TEST_F(FrameCommandsTest, ClearEmptiesTheStoreButKeepsTheFile) {
   EXPECT_STREQ(gSurvey.dataFileName, "/x/kept.DAT");
   EXPECT_EQ(shell.LastStatus(), "Data memory cleared");
   EXPECT_EQ(shell.TagsRebuilds(), 1);
+}
+
+TEST_F(FrameCommandsTest, YesAndASaveThatDidNotHappenKeepsTheSurvey) {
+  struct Case {
+    const char* legend;
+    void (*command)();
+  } cases[] = {
+      {"Open", [] { OpenCommand(); }},
+      {"Close", [] { CloseCommand(); }},
+      {"Clear", [] { ClearCommand(); }},
+      {"a file handed over by a later start", [] {
+         RequestDataFile("/nowhere/other.DAT");
+         StartupOver();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.legend);
+    // The attached file's folder is gone, so the save that Yes starts fails.
+    SetDataFileName(TempPath("gone/kept.DAT").c_str());
+    gSurvey.records.count = 3;
+    gSurvey.tags.count = 1;
+    SetState(STATE_CHANGED);
+    shell.Forget();
+    shell.AnswerNext(Answer::Yes);
+    c.command();
+    EXPECT_EQ(Question(), "Current data has changed\nSave data ?");
+    EXPECT_EQ(gSurvey.records.count, 3);
+    EXPECT_EQ(gSurvey.tags.count, 1);
+    EXPECT_TRUE(TestState(STATE_CHANGED));
+    EXPECT_TRUE(shell.FileDialogs().empty()) << "no file is chosen to replace the survey";
+  }
 }
 
 TEST_F(FrameCommandsTest, ResetControllerAnsweredNoChangesNothing) {

@@ -5,15 +5,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/frame_init.h"
+#include "app/recording_engine.h"
 #include "base/state_word.h"
 #include "controller/serial_device.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
+#include "data/survey.h"
+#include "files/capture_journal.h"
 #include "pty_peer.h"
 #include "sim/sim_pty.h"
 #include "test_environment.h"
@@ -326,6 +332,7 @@ double ProcessCpuSeconds() {
 }
 
 TEST_F(LinkTest, HungUpDeviceIsReportedOnceAndLeftAlone) {
+  WriteSetting("Port", "Reopen when back", "0");  // port_reopen_test.cpp has it on
   OpenOnPeer();
   shell.Forget();
   peer.HangUp();
@@ -342,6 +349,96 @@ TEST_F(LinkTest, HungUpDeviceIsReportedOnceAndLeftAlone) {
   EXPECT_EQ(CloseControllerPort(), 1);
   EXPECT_EQ(shell.LastStatus(), "Port closed");
   EXPECT_FALSE(PortIsOpen());
+}
+
+// A USB adapter pulled out and plugged in again: the "PC Port" is a symbolic link to a
+// pseudo-terminal, removed with the hang-up and made again for a new one.
+class PortReopenTest : public LinkTest {
+ protected:
+  void PlugInAndOpen() {
+    WriteSetting("Port", "PC Port", TempPath("ttyUSB0").c_str());
+    WriteSetting("VSX3300", "Enable VSX3300 mode", "0");
+    PlugIn();
+    ASSERT_EQ(OpenControllerPort(), 1);
+    CarryOutRequests();
+  }
+  void PlugIn() {
+    adapter = std::make_unique<PtyPeer>();
+    ASSERT_TRUE(adapter->Ok());
+    std::filesystem::create_symlink(adapter->SlavePath(), TempPath("ttyUSB0"));
+  }
+  void Unplug() {
+    adapter->HangUp();
+    std::filesystem::remove(TempPath("ttyUSB0"));
+  }
+  // The frame's tick, and the requests it posted carried out as the frame window does.
+  void FrameTick() {
+    FrameTimerTick();
+    CarryOutRequests();
+  }
+  void CarryOutRequests() {
+    const std::vector<int> requests = shell.FrameRequests();
+    for (; handled < requests.size(); ++handled) HandleFrameRequest(requests[handled]);
+  }
+  // The port-open sequence reached the adapter, all of it written before the tick returned:
+  // the sign-on, then frames up to "OP 1".
+  bool AdapterHeardOutputOn() {
+    if (adapter->ReadBytes(kSignOn.size(), 0) != kSignOn) return false;
+    for (std::string body = adapter->ReadFrame(0); body != "<timeout>"; body = adapter->ReadFrame(0)) {
+      if (body == "OP 1") return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<PtyPeer> adapter;
+  std::size_t handled = 0;
+};
+
+TEST_F(PortReopenTest, PulledTwiceWhileRecordingIsTakenUpAgainWithEveryRecordKept) {
+  constexpr int kLostSeconds = 3;
+  PlugInAndOpen();
+  ASSERT_TRUE(AdapterHeardOutputOn());
+  gRecording.settings.intervalSeconds = 1;
+  StartRecording();
+  int ticks = 0;
+  for (int32_t pull = 1; pull <= 2; ++pull) {
+    Unplug();
+    ASSERT_TRUE(WaitFor([&] { return CountStatus("<< PC port lost >>") == pull; }));
+    const double cpuBefore = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    for (int second = 1; second <= kLostSeconds; ++second, ++ticks) {
+      std::this_thread::sleep_until(start + std::chrono::seconds(second));
+      FrameTick();
+    }
+    EXPECT_LE(ProcessCpuSeconds() - cpuBefore, 0.01 * kLostSeconds) << "1 % of a core at most while lost";
+    EXPECT_FALSE(PortIsOpen()) << "the name is free for the adapter to come back under";
+    EXPECT_EQ(shell.Title(), "ORVANE - << PC port lost >>");
+
+    PlugIn();
+    FrameTick();  // the name is back: opened, signed on, configured, "OP 1"
+    ASSERT_TRUE(AdapterHeardOutputOn()) << pull;
+    EXPECT_EQ(shell.Title(), "ORVANE");
+    adapter->WriteFrame("RP " + std::to_string(pull) + " 2");
+    ASSERT_TRUE(WaitFor([&] { return SnapshotCurrent().latitude == pull; }));
+    FrameTick();  // the second tick after the name came back records the fresh position
+    ticks += 2;
+    EXPECT_EQ(gSurvey.records.latitude[gSurvey.records.count - 1], pull);
+  }
+  EXPECT_EQ(gSurvey.records.count, ticks) << "one record a second across both losses";
+  EXPECT_EQ(ScanCaptureJournal().records, ticks);
+}
+
+TEST_F(PortReopenTest, WithReopenOffTheNameIsNotWatched) {
+  WriteSetting("Port", "Reopen when back", "0");
+  PlugInAndOpen();
+  Unplug();
+  ASSERT_TRUE(WaitForStatus("<< PC port error >>"));
+  PlugIn();
+  FrameTick();
+  FrameTick();
+  EXPECT_EQ(adapter->ReadQuiet(0), "") << "a reopen signs on within the tick";
+  EXPECT_TRUE(PortIsOpen()) << "the dead device is held until the port is closed";
+  EXPECT_EQ(CountStatus("<< PC port lost >>"), 0);
 }
 
 TEST_F(LinkTest, ReaderThatCannotStopIsLeftBehindSafely) {

@@ -92,6 +92,33 @@ TEST(ListingLayoutTest, BandsColumnsAndPageAtSeveralSizes) {
   }
 }
 
+// 500 pixels wide: the plain columns where each meets its least width; a column short of
+// it takes it and the others share the rest, again and again; least widths adding up to
+// more than the window lie side by side, scrolled.
+TEST(ListingLayoutTest, ColumnsAtLeastTheirLeastWidths) {
+  struct Case {
+    const char* legend;
+    ListingColumnWidths least;
+    int scrollX;
+    int columnX[kListingColumns + 1];
+  } cases[] = {
+      {"every share enough", {{100, 100, 100, 50, 50, 50, 50}}, 0, {0, 100, 200, 300, 350, 400, 450, 500}},
+      {"a long channel name", {{0, 0, 0, 0, 0, 80, 0}}, 0, {0, 93, 186, 280, 326, 373, 453, 500}},
+      {"held in turn", {{0, 0, 0, 48, 48, 48, 90}}, 0, {0, 88, 177, 266, 314, 362, 410, 500}},
+      {"wider than the window",
+       {{120, 110, 110, 60, 60, 60, 60}},
+       30,
+       {-30, 90, 200, 310, 370, 430, 490, 550}},
+  };
+  for (const Case& c : cases) {
+    const ListingLayout layout = ComputeListingLayout({0, 0, 500, 300}, 16, c.least, c.scrollX);
+    for (int k = 0; k <= kListingColumns; ++k)
+      EXPECT_EQ(layout.columnX[k], c.columnX[k]) << c.legend << " x" << k;
+    ExpectRect(layout.header, {c.columnX[0], 0, c.columnX[kListingColumns], 18}, c.legend);
+    EXPECT_EQ(ListingContentWidth(500, c.least), c.columnX[kListingColumns] - c.columnX[0]) << c.legend;
+  }
+}
+
 TEST(ListingLayoutTest, CellsAndRowBands) {
   struct Case {
     const char* legend;
@@ -211,9 +238,14 @@ TEST(ListingScrollTest, ClampAndThumbPlace) {
     int clamped;
     int thumb;
   } cases[] = {
-      {0, 100, 0, 0},  {42, 100, 42, 49}, {85, 100, 85, 100}, {95, 100, 85, 100},
-      {-3, 100, 0, 0}, {90, 5, 0, 0},     {3, 17, 2, 0},  // page lines + 1 records or fewer: the thumb stays
-                                                          // at 0
+      {0, 100, 0, 0},
+      {42, 100, 42, 49},
+      {85, 100, 85, 100},
+      {95, 100, 85, 100},
+      {-3, 100, 0, 0},
+      {90, 5, 0, 0},
+      {3, 17, 2, 0},  // page lines + 1 records or fewer: the thumb stays
+                      // at 0
       {3, 18, 3, 100},
   };
   for (const Case& c : cases) {

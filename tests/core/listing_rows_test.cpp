@@ -15,6 +15,7 @@
 #include "data/text_tags.h"
 #include "test_environment.h"
 #include "views/listing_rows.h"
+#include "views/listing_widths.h"
 #include "views/view_state.h"
 
 namespace orvane {
@@ -143,6 +144,42 @@ TEST_F(ListingRowsTest, ColumnTitlesCarryTheChannelNames) {
                                            "Ch 2",         "North mast", "Ch 4"};
   for (int k = 0; k < kListingColumns; ++k)
     EXPECT_STREQ(ListingColumnTitle(k), expected[k]) << "column " << k;
+}
+
+// A font whose 7 is three times as wide as any other character.
+class SevenWide final : public ListingTextMeasure {
+ public:
+  double TextWidth(const char* text) const override {
+    double width = 0;
+    for (; *text; ++text) width += *text == '7' ? 3 : 1;
+    return width;
+  }
+  double TitleWidth(int column) const override { return std::strlen(ListingColumnTitle(column)); }
+};
+
+// Each digit counts as the widest; three pixels either side, four left and right of the
+// index for the asterisk; the input number's three digits while a record carries one.
+TEST_F(ListingRowsTest, LeastWidthsHoldTheWidestTextOfEachFormat) {
+  struct Case {
+    DisplayFormat format;
+    bool inputNumber;
+    const char* channel3;
+    int least[kListingColumns];
+  } cases[] = {
+      {{2, 1, 1}, false, "Ch 3", {46, 40, 40, 19, 19, 19, 19}},  // 595 59.99998 N, 128.5
+      {{2, 1, 1}, true, "Ch 3", {46, 40, 40, 19, 31, 19, 19}},   // 128.5 [255]
+      {{1, 2, 3}, false, "Ch 3", {46, 38, 38, 25, 25, 25, 25}},  // -596.0000000, 128.500
+      {{4, 1, -1}, false, "Field strength at mast", {46, 38, 38, 15, 15, 28, 15}},
+  };
+  PutRecord(0, 0, REC_GPS_FIX);  // the controller names no input
+  for (const Case& c : cases) {
+    gViews.format = c.format;
+    gSurvey.records.flags[0] = c.inputNumber ? REC_INPUT_NUMBER : 0;
+    std::strcpy(gSurvey.channelName[2], c.channel3);
+    const ListingColumnWidths widths = ListingLeastWidths(SevenWide());
+    for (int k = 0; k < kListingColumns; ++k)
+      EXPECT_EQ(widths.least[k], c.least[k]) << c.format.latLong << c.format.decimalPlaces << " column " << k;
+  }
 }
 
 }  // namespace

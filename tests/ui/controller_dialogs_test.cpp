@@ -311,6 +311,7 @@ class ControllerDialogsTest : public QObject {
       QComboBox* list = ControlOf<QComboBox>(box, 1004);
       QCOMPARE(list->itemText(list->count() - 1), QString("DEMO"));
       QCOMPARE(list->currentText(), device);
+      QVERIFY(ControlOf<QCheckBox>(box, 1005)->isChecked());  // on when nothing is stored
       SaveScreenshot(box, "ports_box.png");
       Click(box, 1);
     });
@@ -321,14 +322,17 @@ class ControllerDialogsTest : public QObject {
     HandleNext<ui::PortsBox>([&](ui::PortsBox* box) {
       QComboBox* list = ControlOf<QComboBox>(box, 1004);
       list->setCurrentIndex(list->count() - 1);
+      ControlOf<QCheckBox>(box, 1005)->setChecked(false);
       Click(box, 1);
     });
     Trigger(40057);
     QCOMPARE(UiFixture::Setting("Port", "PC Port"), QString("DEMO"));
+    QCOMPARE(UiFixture::Setting("Port", "Reopen when back"), QString("0"));
     QTRY_VERIFY(PortIsOpen() && gLink.portName == "DEMO");
 
     const PortReader* reader = gLink.reader.get();
     HandleNext<ui::PortsBox>([&](ui::PortsBox* box) {
+      QVERIFY(!ControlOf<QCheckBox>(box, 1005)->isChecked());
       ControlOf<QComboBox>(box, 1004)->setCurrentIndex(0);
       Click(box, 2);
     });

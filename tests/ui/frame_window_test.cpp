@@ -90,7 +90,7 @@ class FrameWindowTest : public QObject {
     fixture.StartFrame();
     auto* listing = qobject_cast<QAbstractScrollArea*>(fixture.frame->Child(View::Listing)->widget());
     QCOMPARE(listing->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(listing->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(listing->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);  // while its texts need more width
     auto* plot = qobject_cast<QAbstractScrollArea*>(fixture.frame->Child(View::Plot)->widget());
     QCOMPARE(plot->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(plot->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);

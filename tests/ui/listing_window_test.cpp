@@ -1,11 +1,13 @@
 // The Listing window on the offscreen screen: its pixels where the core laid out the
 // header, the grid, a record's coloured position, a greyed reading, a tag's asterisk and
 // the footer; scrolling and appending drawn in part give the same picture as a whole
-// repaint; the pop-up menu, the statistics box, the font reload and a picture of a survey.
+// repaint; the pop-up menu, the statistics box, the font reload and a picture of a survey;
+// no text cut at any width, font or scale (ctest runs that one again at QT_SCALE_FACTOR=2).
 
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -22,11 +24,14 @@
 #include "data/survey.h"
 #include "sample_survey.h"
 #include "ui/views/filter_box.h"
+#include "ui/views/glyph_text.h"
 #include "ui/views/listing_painter.h"
 #include "ui/views/listing_window.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
+#include "view_test_helpers.h"
 #include "views/listing_commands.h"
+#include "views/listing_rows.h"
 #include "views/view_state.h"
 
 namespace orvane::test {
@@ -102,6 +107,39 @@ void PutRecord(int i, uint8_t flags) {
   store.count = std::max(store.count, i + 1);
 }
 
+// The first and last pixel columns of area that differ from the background.
+std::pair<int, int> InkColumns(const QImage& image, const QRect& area, QRgb background) {
+  std::pair<int, int> ink{area.right() + 1, area.left() - 1};
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (line[x] != background) ink = {std::min(ink.first, x), std::max(ink.second, x)};
+    }
+  }
+  return ink;
+}
+
+// How wide a text's ink is, drawn alone as the Listing draws it: a cell's text from the
+// glyph table, a title (cell null) with drawText. In device pixels.
+int InkAlone(const ui::GlyphText& glyphs, const QFont& font, qreal ratio, const char* cell,
+             const QString& title) {
+  const int h = QFontMetrics(font).height();
+  QImage image(QSize(40 * h, 3 * h) * ratio, QImage::Format_RGB32);  // wider than any text
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  qreal width = 0;
+  if (cell && glyphs.Measure(cell, &width)) {
+    glyphs.Draw(painter, QPointF(h, 2 * h), cell);
+  } else {
+    painter.drawText(QPointF(h, 2 * h), cell ? QString::fromLatin1(cell) : title);
+  }
+  painter.end();
+  const auto [first, last] = InkColumns(image, image.rect(), qRgb(255, 255, 255));
+  return last - first + 1;
+}
+
 }  // namespace
 
 class ListingWindowTest : public QObject {
@@ -109,18 +147,21 @@ class ListingWindowTest : public QObject {
 
  private slots:
   void init() {
+    std::copy(std::begin(gCal), std::end(gCal), std::begin(savedCal));
     fixture.Begin();
     WriteSetting("Listing", "FontName", "DejaVu Sans");
     WriteSetting("Listing", "FontSize", "10");
     gSurvey.records.count = 0;
     gSurvey.tags.count = 0;
     gViews.listing.topIndex = 0;
+    gViews.format = {2, 1, 1};
     ResetChannelNames();
     SetFresh(false);
   }
   void cleanup() {
     delete standalone;
     fixture.End();
+    std::copy(std::begin(savedCal), std::end(savedCal), std::begin(gCal));
   }
 
   void drawsEachPartWhereTheCoreLaidItOut() {
@@ -449,13 +490,108 @@ class ListingWindowTest : public QObject {
     SaveScreenshot(child, "listing_empty.png");
   }
 
+  // Each column is as wide as its widest text: where the plain layout gives every column
+  // that, it stays; where one needs more, the others share the rest; where the texts need
+  // more than the window, the horizontal scroll bar moves across the columns. The widest
+  // positions a record holds, readings of four figures and input number 255.
+  void noTextIsCutAtAnyWidthFontOrScale() {
+    enum class Fit { Plain, Shared, Scrolls };
+    const struct Case {
+      const char* font;
+      const char* size;
+      int width;
+      DisplayFormat format;
+      const char* channel3;
+      Fit fit;
+    } cases[] = {
+        {"DejaVu Sans", "10", 1280, {2, 1, 1}, "Ch 3", Fit::Plain},
+        {"DejaVu Sans", "10", 1280, {2, 1, 3}, "Field strength, north mast", Fit::Shared},
+        {"Nimbus Sans", "12", 640, {2, 1, 3}, "Ch 3", Fit::Scrolls},  // the default font, a tiled frame
+        {"DejaVu Sans", "20", 640, {3, 1, 3}, "Field strength, north mast", Fit::Scrolls},
+        {"DejaVu Serif", "20", 400, {1, 2, -1}, "Ch 3", Fit::Scrolls},
+        {"DejaVu Sans Mono", "14", 320, {4, 1, 0}, "Ch 3", Fit::Scrolls},
+    };
+    FillSurvey(20);
+    gSurvey.tags.count = 0;
+    for (int i = 0; i < 4; ++i) {
+      gSurvey.records.latitude[i] = i % 2 ? -2'145'599'999 : 2'145'599'999;
+      gSurvey.records.longitude[i] = -gSurvey.records.latitude[i];
+      gSurvey.records.inputNumber[i] = 255;
+    }
+    for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[1].lookup[raw] = gCal[3].lookup[raw] = -raw * 15.7f;
+    gAccessory.vsxInputChannel = 1;
+    for (const Case& c : cases) {
+      WriteSetting("Listing", "FontName", c.font);
+      WriteSetting("Listing", "FontSize", c.size);
+      gViews.format = c.format;
+      std::strcpy(gSurvey.channelName[2], c.channel3);
+      delete standalone;
+      ui::ListingWindow* listing = Standalone(c.width);
+      QTRY_COMPARE(listing->horizontalScrollBar()->isVisible(), c.fit == Fit::Scrolls);
+      const ListingLayout& layout = listing->Layout();
+      const ListingLayout plain = ComputeListingLayout(layout.client, layout.lineHeight);
+      QCOMPARE(std::equal(std::begin(plain.columnX), std::end(plain.columnX), std::begin(layout.columnX)),
+               c.fit == Fit::Plain);
+      ExpectNothingCut(listing, QString("%1 %2 at %3").arg(c.font, c.size).arg(c.width));
+    }
+    // A calibration read in the calibration editor asks for no repaint of the Listing: the
+    // next paint measures the new texts.
+    const auto channel1 = [this] {
+      return standalone->Layout().columnX[4] - standalone->Layout().columnX[3];
+    };
+    const int before = channel1();
+    for (int raw = 0; raw < kCalLookupSize; ++raw) gCal[0].lookup[raw] = -raw * 400.0f;
+    standalone->viewport()->update();
+    QTRY_VERIFY(channel1() > before);
+    ExpectNothingCut(standalone, "a new calibration");
+  }
+
  private:
-  ui::ListingWindow* Standalone() {
+  ui::ListingWindow* Standalone(int width = 820) {
     standalone = new ui::ListingWindow;
-    standalone->resize(820, 420);
+    standalone->resize(width, 420);
     standalone->show();
     if (!QTest::qWaitForWindowExposed(standalone)) return standalone;
     return standalone;
+  }
+
+  // Every title and record text whole: its ink off its cell's edges and as wide as drawn
+  // alone (a glyph cut off between two others leaves clean edges). The horizontal bar
+  // moves across in steps of half the window; each column is seen whole at one of them.
+  void ExpectNothingCut(ui::ListingWindow* listing, const QString& legend) {
+    QScrollBar* bar = listing->horizontalScrollBar();
+    ui::GlyphText glyphs;
+    glyphs.SetFont(listing->font());
+    int seen = 0;
+    for (int scroll = 0;; scroll = std::min(scroll + listing->viewport()->width() / 2, bar->maximum())) {
+      bar->setValue(scroll);
+      const QImage image = listing->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const qreal ratio = image.devicePixelRatio();
+      const ListingLayout& layout = listing->Layout();
+      QCOMPARE(layout.client.left, -scroll);
+      const auto expectWhole = [&](const QRect& cell, const QColor& background, const char* text, int k) {
+        const QRect area(cell.topLeft() * ratio, cell.size() * ratio);
+        const auto [first, last] = InkColumns(image, area, background.rgb());
+        const int alone = InkAlone(glyphs, listing->font(), ratio, text, ui::ListingTitleText(k));
+        QVERIFY2(first > area.left() && last < area.right() && std::abs(last - first + 1 - alone) <= ratio,
+                 qPrintable(QString("%1, column %2: %3").arg(legend).arg(k).arg(text ? text : "title")));
+      };
+      for (int k = 0; k < kListingColumns; ++k) {
+        if (layout.columnX[k] < 0 || layout.columnX[k + 1] > listing->viewport()->width()) continue;
+        seen |= 1 << k;
+        // Between the column's lines, the last one's being the frame.
+        expectWhole(ToQRect(ListingHeaderCell(layout, k)).adjusted(1, 0, -1, 0), Colour(kListingHeaderColour),
+                    nullptr, k);
+        for (int row = 1; row <= std::min(layout.pageLines, gSurvey.records.count); ++row) {
+          ListingRow texts;
+          BuildListingRow(row - 1, texts);
+          expectWhole(ToQRect(ListingBodyCell(layout, row, k)), kWhite, texts.Column(k), k);
+          if (QTest::currentTestFailed()) return;
+        }
+      }
+      if (scroll == bar->maximum()) break;
+    }
+    QCOMPARE(seen, (1 << kListingColumns) - 1);
   }
   ui::ListingWindow* FrameListing() {
     QMdiSubWindow* child = fixture.frame->Child(View::Listing);
@@ -464,6 +600,7 @@ class ListingWindowTest : public QObject {
 
   UiFixture fixture;
   QPointer<ui::ListingWindow> standalone;
+  CalTable savedCal[kCalChannels];
 };
 
 namespace {

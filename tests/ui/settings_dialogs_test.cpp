@@ -173,7 +173,9 @@ class SettingsDialogsTest : public QObject {
                                                         "1093=0",           "1094=0.0",
                                                         "1096=0.000",       "1100=Raw",
                                                         "Lat/Long",         "Reading"};
-    QTest::newRow("PortsBox") << 40057 << QStringList{"1=OK", "2=Cancel", "1028=&Help", "PC Port"};
+    QTest::newRow("PortsBox") << 40057
+                              << QStringList{"1=OK", "2=Cancel", "1028=&Help", "PC Port",
+                                             "1005=Reopen a port that comes back"};
     QTest::newRow("GpsBox") << 40058 << QStringList{"1132=Set",       "1136=Set",        "1143=Set",
                                                     "1144=Set",       "1=Done",          "1028=&Help",
                                                     "1146=Initalise", "1151=Self test",  "1145=Reset",

@@ -6,6 +6,7 @@ namespace orvane::text {
 
 constexpr const char* kProgramTitle = "ORVANE";
 constexpr const char* kTitleWithFile = "%s [ %s ]";
+constexpr const char* kTitleWithPortLost = "%s - %s";  // the title, then "<< PC port lost >>"
 
 // Status bar at creation.
 constexpr const char* kInitialising = "Initalising...";

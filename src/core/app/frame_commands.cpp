@@ -15,6 +15,7 @@
 #include "base/state_word.h"
 #include "base/status_line.h"
 #include "controller/command_set.h"
+#include "controller/controller_texts.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/record_store.h"
@@ -38,6 +39,8 @@ namespace orvane {
 namespace {
 
 constexpr int kTitleSize = 261;
+
+bool gTitleShowsPortLost = false;
 
 void Status(const char* text) { StatusMessage("%s", text); }
 
@@ -93,14 +96,24 @@ void ShowLoadedSurvey() {
 }
 
 void UpdateFrameTitle() {
-  if (!HasDataFileName()) {
-    GetShell().SetFrameTitle(text::kProgramTitle);
+  char title[kTitleSize];
+  std::snprintf(title, sizeof title, "%s", text::kProgramTitle);
+  if (HasDataFileName()) {
+    std::snprintf(title, sizeof title, text::kTitleWithFile, text::kProgramTitle,
+                  DisplayFileName(gSurvey.dataFileName).c_str());
+  }
+  gTitleShowsPortLost = PortLost();
+  if (!gTitleShowsPortLost) {
+    GetShell().SetFrameTitle(title);
     return;
   }
-  char title[kTitleSize];
-  std::snprintf(title, sizeof title, text::kTitleWithFile, text::kProgramTitle,
-                DisplayFileName(gSurvey.dataFileName).c_str());
-  GetShell().SetFrameTitle(title);
+  char lost[kTitleSize + 32];
+  std::snprintf(lost, sizeof lost, text::kTitleWithPortLost, title, text::kPortLost);
+  GetShell().SetFrameTitle(lost);
+}
+
+void FollowPortInTitle() {
+  if (PortLost() != gTitleShowsPortLost) UpdateFrameTitle();
 }
 
 SaveAnswer AskToSave() {
@@ -154,7 +167,7 @@ bool OpenDataFile(const char* path) {
 }
 
 void OpenCommand() {
-  AskToSave();
+  if (AskToSave() == SaveAnswer::NotSaved) return;
   Status(text::kSelectFileToOpen);
   // A cancelled dialog leaves the attached file and the changed flag as they were, so the
   // store is still offered for saving at exit.
@@ -189,7 +202,7 @@ bool SaveAsCommand() {
 
 void CloseCommand() {
   if (!HasDataFileName()) return;
-  AskToSave();
+  if (AskToSave() == SaveAnswer::NotSaved) return;
   gSurvey.dataFileName[0] = '\0';
   UpdateFrameTitle();
   ListingResetScroll();
@@ -209,7 +222,7 @@ void ClearCommand() {
     Status(text::kCannotClearWhileRecording);
     return;
   }
-  AskToSave();
+  if (AskToSave() == SaveAnswer::NotSaved) return;
   EmptyStore();
   Status(text::kDataMemoryCleared);
 }

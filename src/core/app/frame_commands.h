@@ -21,14 +21,18 @@ enum class SaveAnswer {
 };
 
 // When the store has changed, asks "Current data has changed\nSave data ?" and saves on Yes.
+// A command that would empty the store stops on NotSaved: the user wanted the data kept.
 SaveAnswer AskToSave();
 
 // After a survey was loaded (or a file found damaged): every view starts again from the
 // top of the new survey, and the Plot fits it.
 void ShowLoadedSurvey();
 
-// "ORVANE", or "ORVANE [ name ]" with the displayed data file name.
+// "ORVANE", or "ORVANE [ name ]" with the displayed data file name; while the controller's
+// port is lost, followed by " - << PC port lost >>".
 void UpdateFrameTitle();
+// Sets the title again when the port was lost or came back since it was last set.
+void FollowPortInTitle();
 
 // Opens the data file at path as the current survey, whatever chose it (the Open dialog, the
 // command line, a later start): the changed flag cleared, the file read, the views started

@@ -130,6 +130,7 @@ bool DistanceTest() {
 void FrameTimerTick() {
   ShowStoreGauge();
   LinkTick();
+  FollowPortInTitle();
   if (TestState(STATE_RECORDING)) {
     if (TestState(STATE_DISTANCE_INTERVAL)) {
       if (DistanceTest()) StoreRecord(RecordSource::Live);

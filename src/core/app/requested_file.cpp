@@ -29,7 +29,7 @@ void OpenRequestedFile() {
   // file meanwhile; that one waits for its own turn.
   char path[kRequestedPathSize];
   std::memcpy(path, gRequestedFile.path, sizeof path);
-  AskToSave();
+  if (AskToSave() == SaveAnswer::NotSaved) return;
   OpenDataFile(path);
 }
 

@@ -56,6 +56,7 @@ constexpr int kDiffBaudRate = 1186;
 
 // PortsBox
 constexpr int kPortList = 1004;
+constexpr int kPortReopen = 1005;
 
 // What the controls say.
 namespace label {
@@ -102,6 +103,7 @@ constexpr const char* kBaudRate = "Baud rate";
 constexpr const char* kEnableGpsDiff = "Enable GPS Differential Mode";
 
 constexpr const char* kPcPort = "PC Port";
+constexpr const char* kReopenWhenBack = "Reopen a port that comes back";
 }  // namespace label
 
 }  // namespace orvane::ctl

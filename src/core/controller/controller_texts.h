@@ -8,6 +8,7 @@ constexpr const char* kPortOpened = "Port opened";
 constexpr const char* kPortNameOpened = "%s opened";
 constexpr const char* kPortClosed = "Port closed";
 constexpr const char* kPortError = "<< PC port error >>";
+constexpr const char* kPortLost = "<< PC port lost >>";  // its device went away; looked for again
 constexpr const char* kPortOverflow = "<< Port Overflow >>";
 constexpr const char* kInvalidData = "Received invalid data from controller";
 constexpr const char* kNoCommunications = "No communications from controller";

@@ -17,6 +17,7 @@
 #include "controller/command_set.h"
 #include "controller/controller_texts.h"
 #include "controller/frame_codec.h"
+#include "controller/port_selection.h"
 #include "controller/serial_device.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
@@ -94,6 +95,32 @@ void SetPortDescriptor(int fd) {
   gLink.fd = fd;
 }
 
+// Ends the reader and gives the device up. True when the reader confirmed its end.
+bool ReleasePort() {
+  const int fd = gLink.fd;
+  const bool confirmed = StopReader();
+  SetPortDescriptor(-1);
+  CloseSerialDevice(fd);
+  gLink.portFailed = false;
+  return confirmed;
+}
+
+// A lost port is given up at once: the system gives a USB adapter that comes back its old
+// name only when nothing holds the old device open. Its name is then looked for on every
+// tick, and once it names a device again the port opens as any port does.
+void WatchLostPort() {
+  if (!gLink.portLost) return;
+  if (PortIsOpen()) {
+    ReleasePort();
+    DebugLog("port '%s' lost; looking for it once a second", gLink.portName.c_str());
+  }
+  const std::string device = DevicePathForPort(gLink.portName);
+  if (device.empty() || access(device.c_str(), F_OK) != 0) return;
+  DebugLog("port '%s' is back on %s", gLink.portName.c_str(), device.c_str());
+  // A device not ready yet (its permissions still being set, say) is tried again next second.
+  if (!OpenControllerPort()) gLink.portLost = true;
+}
+
 // Steps a countdown above 0 down by one; true when this step reached 0. A reset to a
 // higher value by the reader thread at the same moment wins.
 bool CountDown(std::atomic<int32_t>& countdown) {
@@ -127,6 +154,7 @@ void TickFreshness() {
 
 void ResetLinkState() {
   if (PortIsOpen()) CloseControllerPort();
+  gLink.portLost = false;
   gLink.silence = kSilenceSeconds;
   gLink.keepAlive = kKeepAliveSeconds;
   gLink.received = 0;
@@ -136,6 +164,8 @@ void ResetLinkState() {
 }
 
 bool PortIsOpen() { return gLink.fd.load() >= 0; }
+
+bool PortLost() { return gLink.portLost; }
 
 bool OpenControllerPort() {
   if (PortIsOpen()) CloseControllerPort();
@@ -150,7 +180,10 @@ bool OpenControllerPort() {
 
 bool OpenPortDevice() {
   gLink.portName = ReadSettingText(keys::kPort, keys::kPcPort, keys::kDefaultPort, kPortNameSize);
+  gLink.reopenWhenBack = ReadReopenWhenBack();
   if (PortIsOpen()) CloseControllerPort();
+  // Any open, the watch's own included, stops the looking; a failed watch's open goes on.
+  gLink.portLost = false;
   if (EarlierReaderStillRunning()) {
     DebugLog("port not opened: the previous reader thread has not ended");
     return false;
@@ -189,16 +222,17 @@ bool OpenPortDevice() {
 }
 
 bool CloseControllerPort() {
-  if (!PortIsOpen()) return true;
+  if (!PortIsOpen()) {
+    gLink.portLost = false;  // a port closed is not looked for
+    return true;
+  }
   SendCommand(cmd::kOutputOff);
   std::this_thread::sleep_for(kCloseSettle);
   const int fd = gLink.fd;
   SetDtr(fd, false);
   SetRts(fd, false);
-  const bool confirmed = StopReader();
-  SetPortDescriptor(-1);
-  CloseSerialDevice(fd);
-  gLink.portFailed = false;
+  const bool confirmed = ReleasePort();
+  gLink.portLost = false;
   DebugLog("port '%s' closed%s", gLink.portName.c_str(), confirmed ? "" : " (the reader thread did not end)");
   if (!confirmed) return false;
   StatusMessage("%s", text::kPortClosed);
@@ -238,6 +272,7 @@ bool ResendLastFrame() {
 }
 
 void LinkTick() {
+  WatchLostPort();
   if (PortIsOpen()) {
     if (CountDown(gLink.silence)) StatusMessage("%s", text::kNoCommunications);
     if (CountDown(gLink.keepAlive)) SendCommand(cmd::kKeepAlive);

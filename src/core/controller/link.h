@@ -51,6 +51,10 @@ struct LinkState {
   std::atomic<bool> portFailed{false};  // the device hung up; the port is no longer used
   std::shared_ptr<PortReader> reader;   // the current or last reader; user-interface thread only
   std::thread readerThread;
+  // "Reopen when back" as read when the port was last opened; then a device that goes away
+  // leaves the port lost: given up at the next tick and its name looked for once a second.
+  std::atomic<bool> reopenWhenBack{true};
+  std::atomic<bool> portLost{false};
 
   // Reader thread only: characters after the last CR.
   char receiveBuffer[kReceiveBufferSize];
@@ -81,8 +85,11 @@ bool OpenPortDevice();
 bool CloseControllerPort();
 bool SendCommand(const char* body);
 bool ResendLastFrame();
+// The frame's one-second upkeep: a lost port is given up and reopened once its device is
+// back, then the silence and keep-alive countdowns and the readings' freshness.
 void LinkTick();
 bool PortIsOpen();
+bool PortLost();
 
 // The reader thread: waits for received bytes and hands them to AssembleLines until its
 // stop flag is set. Ends with 0.

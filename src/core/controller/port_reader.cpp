@@ -140,10 +140,13 @@ int PortReaderThread(std::shared_ptr<PortReader> reader) {
     if (waits[0].revents != 0) ClearWake(reader->wakeFd);
     if (watched < 2 || waits[1].revents == 0) continue;
     if (DrainPort(*reader, waits[1].revents) || reader->stop.load() != kReaderRunning) continue;
-    // The device has gone: reported once, then neither read nor written until closing.
+    // The device has gone: reported once, then neither read nor written until closing, or
+    // until the frame's tick gives up a lost port.
     watched = 1;
     gLink.portFailed = true;
-    StatusMessage("%s", text::kPortError);
+    const bool lost = gLink.reopenWhenBack;
+    gLink.portLost = lost;
+    StatusMessage("%s", lost ? text::kPortLost : text::kPortError);
   }
   ConfirmEnd(*reader);
   return 0;

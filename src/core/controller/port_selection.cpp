@@ -53,4 +53,8 @@ void AcceptPortsBox(const PortChoices& choices, int chosen) {
   GetShell().PostFrameRequest(REQ_OPEN_PORT);
 }
 
+bool ReadReopenWhenBack() { return ReadSettingInt(keys::kPort, keys::kReopenWhenBack, 1) != 0; }
+
+void StoreReopenWhenBack(bool on) { WriteSetting(keys::kPort, keys::kReopenWhenBack, on ? "1" : "0"); }
+
 }  // namespace orvane

@@ -25,6 +25,11 @@ PortChoices OpenPortsBox(const std::vector<SerialPortName>& systemPorts);
 // reopen the controller port on it, also when it is the port open now.
 void AcceptPortsBox(const PortChoices& choices, int chosen);
 
+// "Reopen a port that comes back" ("Port" / "Reopen when back", on unless 0): read by the
+// dialog's check box and by each port open, stored at OK.
+bool ReadReopenWhenBack();
+void StoreReopenWhenBack(bool on);
+
 // Whether two port names reach the same device: "COM1", "com1" and "/dev/ttyS0" do;
 // "/dev/ttyUSB1" and "/dev/ttyUSB10" do not.
 bool SamePort(const std::string& a, const std::string& b);

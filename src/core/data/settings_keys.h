@@ -83,6 +83,7 @@ constexpr const char* kLongSec = "Long Sec";
 constexpr const char* kPort = "Port";
 constexpr const char* kPcPort = "PC Port";
 constexpr const char* kDefaultPort = "COM1";
+constexpr const char* kReopenWhenBack = "Reopen when back";
 
 constexpr const char* kPlotScale = "Plot scale";
 constexpr const char* kTlLat = "TL Lat";

@@ -8,18 +8,59 @@ namespace {
 // Right edges of the columns in tenths of the width: 20, 40, 60, 70, 80, 90 and 100 %.
 constexpr int kColumnTenths[kListingColumns + 1] = {0, 2, 4, 6, 7, 8, 9, 10};
 
+int Share(int column) { return kColumnTenths[column + 1] - kColumnTenths[column]; }
+
+// Columns short of their least width at their share are held at it, and the others share
+// the rest again, until none is short. Each round holds at least one more column, and one
+// always stays free while the width holds every least width. With every least width met
+// at once, the edges are left + width * tenths / 10, the plain proportional layout.
+void PlaceColumns(int left, int width, const ListingColumnWidths& least, int (&x)[kListingColumns + 1]) {
+  bool held[kListingColumns] = {};
+  for (bool again = true; again;) {
+    again = false;
+    int rest = width;
+    int shares = 0;
+    for (int k = 0; k < kListingColumns; ++k) {
+      if (held[k]) {
+        rest -= least.least[k];
+      } else {
+        shares += Share(k);
+      }
+    }
+    int before = 0;  // the shares of the free columns left of column k
+    x[0] = left;
+    for (int k = 0; k < kListingColumns; ++k) {
+      int w = least.least[k];
+      if (!held[k]) {
+        const int after = before + Share(k);
+        w = rest * after / shares - rest * before / shares;
+        before = after;
+        if (w < least.least[k]) held[k] = again = true;
+      }
+      x[k + 1] = x[k] + w;
+    }
+  }
+}
+
 }  // namespace
 
-ListingLayout ComputeListingLayout(PixelRect client, int lineHeight) {
+int ListingContentWidth(int viewWidth, const ListingColumnWidths& least) {
+  int sum = 0;
+  for (int w : least.least) sum += w;
+  return std::max(viewWidth, sum);
+}
+
+ListingLayout ComputeListingLayout(PixelRect view, int lineHeight, const ListingColumnWidths& least,
+                                   int scrollX) {
   ListingLayout layout{};
   const int h = std::max(lineHeight, 1);
-  const int width = client.Width();
+  const int left = view.left - scrollX;
+  const PixelRect client{left, view.top, left + ListingContentWidth(view.Width(), least), view.bottom};
   layout.client = client;
   layout.lineHeight = h;
   layout.header = {client.left, client.top, client.right, client.top + h + 2};
   layout.footer = {client.left + 1, client.bottom - h - 1, client.right - 1, client.bottom - 1};
-  for (int k = 0; k < kListingColumns; ++k) layout.columnX[k] = client.left + width * kColumnTenths[k] / 10;
-  layout.columnX[kListingColumns] = client.right;
+  PlaceColumns(client.left, client.Width(), least, layout.columnX);
   layout.columnTop = client.top + h + 2;
   layout.columnBottom = client.bottom - h - 2;
   layout.pageLines = std::max((layout.columnBottom - layout.columnTop) / h, 0);

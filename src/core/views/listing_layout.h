@@ -1,7 +1,8 @@
 #pragma once
 // Where the Listing draws: its header band, its seven columns, its body rows and its
 // footer band, for a client rectangle and a line height. The window computes the layout
-// on every size change and font reload and draws in these rectangles only.
+// on every size change, font reload, change of its texts' widths and sideways scroll, and
+// draws in these rectangles only.
 
 #include "views/pixel_rect.h"
 
@@ -9,8 +10,17 @@ namespace orvane {
 
 constexpr int kListingColumns = 7;
 
+// A tagged record's asterisk sits this far right of column 0's left edge.
+constexpr int kListingTagMarkInset = 2;
+
+// The least width of each column: its widest text in the window's font (listing_widths.h).
+struct ListingColumnWidths {
+  int least[kListingColumns];
+  bool operator==(const ListingColumnWidths&) const = default;
+};
+
 struct ListingLayout {
-  PixelRect client;
+  PixelRect client;                  // the header, columns and footer together
   int lineHeight;                    // h: the font's height in pixels, at least 1
   PixelRect header;                  // the coloured band of column titles
   PixelRect footer;                  // the live values, one pixel inside the band's edges
@@ -20,7 +30,18 @@ struct ListingLayout {
   int pageLines;                     // whole lines in the body
 };
 
-ListingLayout ComputeListingLayout(PixelRect client, int lineHeight);
+// The layout in the window's drawing area, view. The columns' right edges lie at 20, 40,
+// 60, 70, 80, 90 and 100 % of its width while each column is at least its least width.
+// Columns short of it get their least width and the others share what is left by the same
+// proportions; when the least widths add up to more than the view is wide, the header, the
+// columns and the footer are that wide (client), and scrollX pixels of them lie left of
+// the view.
+ListingLayout ComputeListingLayout(PixelRect view, int lineHeight, const ListingColumnWidths& least = {},
+                                   int scrollX = 0);
+
+// How wide the header, the columns and the footer are together: the view's width, or the
+// least widths added up when they need more.
+int ListingContentWidth(int viewWidth, const ListingColumnWidths& least);
 
 // Column k from the header's bottom to the footer's top.
 PixelRect ListingColumnRect(const ListingLayout& layout, int column);

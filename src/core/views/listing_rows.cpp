@@ -46,16 +46,19 @@ const char* ListingFooter::Column(int column) const {
   }
 }
 
+void ListingIndexText(int record, uint32_t time, char (&out)[kListingIndexTextSize]) {
+  if (time == 0) {
+    std::snprintf(out, sizeof out, "%d - %s", record + 1, text::kUnknownTime);
+    return;
+  }
+  char local[kLocalTimeTextSize];
+  LocalTimeText(time, local);
+  std::snprintf(out, sizeof out, "%d - %.*s", record + 1, kTimeOfDayLength, local + kTimeOfDayOffset);
+}
+
 void BuildListingRow(int record, ListingRow& row) {
   const RecordStore& store = gSurvey.records;
-  if (store.time[record] == 0) {
-    std::snprintf(row.indexTime, sizeof row.indexTime, "%d - %s", record + 1, text::kUnknownTime);
-  } else {
-    char time[kLocalTimeTextSize];
-    LocalTimeText(store.time[record], time);
-    std::snprintf(row.indexTime, sizeof row.indexTime, "%d - %.*s", record + 1, kTimeOfDayLength,
-                  time + kTimeOfDayOffset);
-  }
+  ListingIndexText(record, store.time[record], row.indexTime);
   row.tagged = FindTagOfRecord(record) >= 0;
   FormatLatLong(store.latitude[record], kAxisLatitude, row.latitude, sizeof row.latitude);
   FormatLatLong(store.longitude[record], kAxisLongitude, row.longitude, sizeof row.longitude);

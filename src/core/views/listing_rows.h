@@ -38,6 +38,9 @@ struct ListingRow {
 // Record index 0 .. count - 1.
 void BuildListingRow(int record, ListingRow& row);
 
+// Column 0 of a record's line: its number and the time of day of time, "unknown" for 0.
+void ListingIndexText(int record, uint32_t time, char (&out)[kListingIndexTextSize]);
+
 // The footer: the number the next record gets and the controller's values now, or, while
 // nothing fresh came from the controller, the one text kNoCurrentData across the band.
 struct ListingFooter {

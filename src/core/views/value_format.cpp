@@ -36,10 +36,14 @@ char* AppendInputNumber(int channel, int recordIndex, char* out, std::size_t out
   if (channel != gAccessory.vsxInputChannel) return out;
   const int input = InputNumberOf(recordIndex);
   if (input < 0) return out;
+  return AppendInputSuffix(input, out, outSize);
+}
+
+char* AppendInputSuffix(int inputNumber, char* out, std::size_t outSize) {
   const std::size_t length = std::strlen(out);
   if (length >= outSize) return out;
   BoundedText suffix(out + length, outSize - length);
-  suffix.Add(" [").Int(input).Add("]");
+  suffix.Add(" [").Int(inputNumber).Add("]");
   return out;
 }
 

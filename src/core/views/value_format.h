@@ -24,4 +24,7 @@ char* FormatReading(int channel, uint8_t raw, char* out, std::size_t outSize);
 // the record (or, for kLiveReading, the controller now) names an input number.
 char* AppendInputNumber(int channel, int recordIndex, char* out, std::size_t outSize);
 
+// Appends the suffix " [n]" of input number n.
+char* AppendInputSuffix(int inputNumber, char* out, std::size_t outSize);
+
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "ui/controller/ports_box.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QVBoxLayout>
@@ -23,10 +24,14 @@ PortsBox::PortsBox(QWidget* parent)
   groupLayout->addWidget(list_);
   auto* body = new QVBoxLayout;
   body->addWidget(group);
+  reopen_ = Named(ctl::kPortReopen, new QCheckBox(Text(ctl::label::kReopenWhenBack)));
+  reopen_->setChecked(ReadReopenWhenBack());
+  body->addWidget(reopen_);
   SetBody(body);
 }
 
 bool PortsBox::Confirm() {
+  StoreReopenWhenBack(reopen_->isChecked());
   AcceptPortsBox(choices_, list_->currentIndex());
   return true;
 }

@@ -6,6 +6,7 @@
 #include "controller/port_selection.h"
 #include "ui/app/app_dialog.h"
 
+class QCheckBox;
 class QComboBox;
 
 namespace orvane::ui {
@@ -22,6 +23,7 @@ class PortsBox final : public AppDialog {
  private:
   PortChoices choices_;
   QComboBox* list_;
+  QCheckBox* reopen_;
 };
 
 }  // namespace orvane::ui

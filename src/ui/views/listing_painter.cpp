@@ -1,5 +1,6 @@
 #include "ui/views/listing_painter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "ui/views/survey_text.h"
 #include "views/listing_rows.h"
 #include "views/listing_texts.h"
+#include "views/listing_widths.h"
 
 namespace orvane::ui {
 namespace {
@@ -76,7 +78,7 @@ void PaintTitles(QPainter& painter, const ListingLayout& layout) {
   painter.setPen(Qt::black);
   for (int k = 0; k < kListingColumns; ++k) {
     painter.drawText(ToQRect(ListingHeaderCell(layout, k)), Qt::AlignCenter | Qt::TextSingleLine,
-                     SurveyText(ListingColumnTitle(k)));
+                     ListingTitleText(k));
   }
 }
 
@@ -112,14 +114,40 @@ void PaintRow(const Pen& pen, const ListingLayout& layout, int row, int record) 
     if (k == 0 && texts.tagged) {
       // Over the number, without a background, so both stay readable.
       pen.painter.setPen(ToQColor(kListingTagColour));
-      pen.painter.drawText(QRect(layout.columnX[0] + 2, top, layout.lineHeight, layout.lineHeight),
-                           Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                           QString::fromLatin1(text::kTagMark));
+      pen.painter.drawText(
+          QRect(layout.columnX[0] + kListingTagMarkInset, top, layout.lineHeight, layout.lineHeight),
+          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+          QString::fromLatin1(text::kTagMark));
     }
   }
 }
 
+// Measures as DrawCell draws: from the glyph table, or as QPainter::drawText lays it out.
+class FontMeasure final : public ListingTextMeasure {
+ public:
+  FontMeasure(const GlyphText& glyphs, const QFont& font) : glyphs_(glyphs), metrics_(font) {}
+
+  double TextWidth(const char* text) const override {
+    qreal width = 0;
+    if (glyphs_.Measure(text, &width)) return width;
+    return metrics_.horizontalAdvance(QString::fromLatin1(text));
+  }
+  double TitleWidth(int column) const override {
+    return metrics_.horizontalAdvance(ListingTitleText(column));
+  }
+
+ private:
+  const GlyphText& glyphs_;
+  const QFontMetricsF metrics_;
+};
+
 }  // namespace
+
+QString ListingTitleText(int column) { return SurveyText(ListingColumnTitle(column)); }
+
+ListingColumnWidths MeasureListingColumns(const GlyphText& glyphs, const QFont& font) {
+  return ListingLeastWidths(FontMeasure(glyphs, font));
+}
 
 QRect ToQRect(const PixelRect& rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 

@@ -80,6 +80,11 @@ ListingWindow::ListingWindow(QWidget* parent)
   bar->setPageStep(0);
   glyphs_.SetFont(font());
   connect(bar, &QAbstractSlider::actionTriggered, this, &ListingWindow::ScrollAction);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, [this] {
+    PlaceColumns();
+    viewport()->update();
+  });
   Relayout();
   BuildPopupMenu();
   ListingResetScroll();
@@ -104,15 +109,48 @@ QAction* ListingWindow::MenuAction(int command) const {
   return menu_->findChild<QAction*>(QString::number(command), Qt::FindDirectChildrenOnly);
 }
 
+// The texts are measured only when the font, the formats, the calibration, the channel
+// names or the input numbers shown changed: comparing what they depend on is cheap, and a
+// calibration can change without the Listing being asked to repaint.
+bool ListingWindow::MeasureColumns() {
+  ListingWidthInputs now;
+  TakeListingWidthInputs(now);
+  if (measured_ && SameListingWidthInputs(now, measuredFor_)) return false;
+  measuredFor_ = now;
+  measured_ = true;
+  const ListingColumnWidths least = MeasureListingColumns(glyphs_, font());
+  if (least == least_) return false;
+  least_ = least;
+  return true;
+}
+
 void ListingWindow::Relayout() {
+  MeasureColumns();
+  FitColumns();
+}
+
+// The horizontal bar spans what the columns need beyond the window's width; it shows
+// only while they need more.
+void ListingWindow::FitColumns() {
+  const int width = viewport()->width();
+  QScrollBar* bar = horizontalScrollBar();
+  bar->setRange(0, ListingContentWidth(width, least_) - width);
+  bar->setPageStep(width);
+  bar->setSingleStep(fontMetrics().height());
+  PlaceColumns();
+}
+
+void ListingWindow::PlaceColumns() {
   const QSize size = viewport()->size();
-  layout_ = ComputeListingLayout({0, 0, size.width(), size.height()}, fontMetrics().height());
+  layout_ = ComputeListingLayout({0, 0, size.width(), size.height()}, fontMetrics().height(), least_,
+                                 horizontalScrollBar()->value());
   gViews.listing.pageLines = layout_.pageLines;
 }
 
 void ListingWindow::ReloadFont() {
   ViewWindow::ReloadFont();
   glyphs_.SetFont(font());
+  measured_ = false;
   Relayout();
   ShowWhole();
 }
@@ -214,6 +252,10 @@ void ListingWindow::resizeEvent(QResizeEvent* event) {
 // Draws the list as the window shows it: a part of the body is drawn as the pixels around
 // it show it, and the repaints still to come bring it all up to date.
 void ListingWindow::paintEvent(QPaintEvent* event) {
+  if (MeasureColumns()) {
+    FitColumns();
+    viewport()->update();
+  }
   QPainter painter(viewport());
   PaintListing(painter, glyphs_, layout_, event->rect(), shown_.topIndex, gSurvey.records.count);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The Listing window (class Orvane_Listing): one line per record under a band of column
 // titles, the live values in a footer, a vertical scroll bar and a pop-up menu. The core
-// lays it out, writes its texts and holds its rules; this widget draws and forwards.
+// lays it out, writes its texts and holds its rules; this widget measures, draws and
+// forwards. A horizontal scroll bar shows while the columns' texts need more than the
+// window's width.
 
 #include <QMenu>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "ui/views/view_window.h"
 #include "views/listing_layout.h"
 #include "views/listing_scroll.h"
+#include "views/listing_widths.h"
 
 class QAction;
 
@@ -44,7 +47,10 @@ class ListingWindow final : public ViewWindow {
 
  private:
   void BuildPopupMenu();
+  bool MeasureColumns();
   void Relayout();
+  void FitColumns();
+  void PlaceColumns();
   ListingShown Now();
   void ShowWhole();  // everything drawn again from the list as it is now
   void SyncScrollBar();
@@ -58,6 +64,10 @@ class ListingWindow final : public ViewWindow {
   ListingShown shown_{0, 0};  // what the pixels show, or will once pending repaints are done
   int clicked_ = -1;          // the record under the last right-click; -1 for none
   int wheelRemainder_ = 0;    // a part of a wheel notch not yet turned into lines
+
+  ListingColumnWidths least_{};       // the columns' least widths in the font
+  ListingWidthInputs measuredFor_{};  // what they were measured for
+  bool measured_ = false;             // false: measure again (a new font)
   // Not a child of the window: its entries carry the frame's command ids as their names,
   // and a search of the frame for a menu entry finds the frame's own.
   std::unique_ptr<QMenu> menu_;
