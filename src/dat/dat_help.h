@@ -81,7 +81,8 @@ constexpr const char* kFaultImpossiblePosition =
     "position outside 90 degrees latitude or 180 degrees longitude";
 constexpr const char* kFaultTooFast = "moved faster than 100 m/s from the previous record";
 
-constexpr const char* kSalvageOverItself = "salvage: OUT is the damaged file itself; name another file";
+constexpr const char* kSalvageOverItself =
+    "salvage: the output file is the data file itself; name another (-o OUT)";
 
 constexpr const char* kTryHelp = "Try 'orvane-dat --help'.";
 

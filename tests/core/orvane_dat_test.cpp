@@ -404,7 +404,7 @@ TEST_F(OrvaneDatTest, SalvageWritesTheWholeRecordsOfADamagedFile) {
     const test::CommandResult run = Dat({"salvage", damaged, "-o", same});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
-              "orvane-dat: salvage: OUT is the damaged file itself; name another file\n"
+              "orvane-dat: salvage: the output file is the data file itself; name another (-o OUT)\n"
               "Try 'orvane-dat --help'.\n");
     EXPECT_EQ(test::ReadWholeFile(damaged), before);
   }
