@@ -162,7 +162,7 @@ class PrintSpoolTest : public QObject {
     const QString pdf = WaitForPrintedPdf(spoolOut);
     QVERIFY2(!pdf.isEmpty(), "no PDF came out of the printer");
     KeepPrinted(pdf, "plot_all_channels");
-    const QImage page = PdfPage(pdf, 1, 254, true);  // ten pixels a millimetre
+    const QImage page = FromPrintableCorner(PdfPage(pdf, 1, 254, true));  // ten pixels a millimetre
     // 2 mm squares, the page read downward: channels 1 and 2 below the point, 3 and 4 above.
     const QPoint corner[kCalChannels] = {{-10, 10}, {10, 10}, {-10, -10}, {10, -10}};
     for (const auto& r : kScaleRecords) {
