@@ -20,9 +20,10 @@ using namespace orvane::fuzz;
 
 namespace {
 
-constexpr const char* kCommands[] = {"info", "export", "upgrade", "check"};
+constexpr const char* kCommands[] = {"info", "export", "upgrade", "check", "salvage"};
 constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--calibration", "--lat-long",
                                          "--sign",   "--reading",        "--separator"};
+constexpr const char* kFlagOptions[] = {"--strict"};
 
 bool OneOf(const std::string& word, const auto& list) {
   for (const char* known : list) {
@@ -39,7 +40,8 @@ bool Same(const DatArguments& a, const DatArguments& b) {
 // The plain form of a parsed line.
 std::vector<std::string> Plain(const DatArguments& a) {
   std::vector<std::string> words;
-  for (const auto& [name, value] : a.options) words.push_back(name + "=" + value);
+  for (const auto& [name, value] : a.options)
+    words.push_back(OneOf(name, kFlagOptions) ? name : name + "=" + value);
   if (!a.output.empty()) words.push_back("--output=" + a.output);
   if (a.help) words.push_back("--help");
   words.push_back("--");
@@ -83,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!fault.empty()) return 0;
 
   for (const auto& [name, value] : parsed.options) {
-    Check(OneOf(name, kValueOptions), "a parsed option that is none of orvane-dat's");
+    Check(OneOf(name, kValueOptions) || (OneOf(name, kFlagOptions) && value.empty()),
+          "a parsed option that is none of orvane-dat's");
   }
   Check(parsed.files.empty() || !parsed.command.empty(), "files without a command");
   DatArguments again;

@@ -1,12 +1,13 @@
 // Whole orvane-dat commands on a data file of any bytes, written to the scratch folder:
-// check, info, upgrade, and export in every format, with options taken from the file's
-// size. Every command line is well formed, so the status is 0 or 1, never 2: check and
-// info agree with each other (a file check passes is one info reads), and upgrade and the
-// exports succeed exactly on the files info reads (the listing only when they hold records).
-// An upgraded file passes check with the same records and tags. An export written is read
-// back as the exports target reads its own (export_checks.h): well formed, with the
-// store's positions, times and values; a listing starts with its heading and has a line
-// for each record.
+// check, check --strict, info, upgrade, salvage, and export in every format, with options
+// taken from the file's size. Every command line is well formed, so the status is 0 or 1,
+// never 2: a file check passes is one info reads; check --strict refuses what check refuses
+// and a file with a record at an impossible position; upgrade and the exports succeed
+// exactly on the files info reads (the listing only when they hold records), salvage at
+// least on those. An upgraded or salvaged file passes check with the same records and tags.
+// An export written is read back as the exports target reads its own (export_checks.h):
+// well formed, with the store's positions, times and values; a listing starts with its
+// heading and has a line for each record.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,28 @@ void CheckUpgrade(const std::string& file, int readable) {
         "an upgraded file reads with other records or tags");
 }
 
+// check --strict refuses what check refuses, and a file with a record at an impossible position.
+void CheckStrict(const std::string& file, int whole) {
+  const int strict = Run({"check", "--strict", file});
+  bool impossible = false;
+  for (int i = 0; i < gSurvey.records.count; ++i) impossible = impossible || !PossiblePosition(i);
+  if (whole != kStatusOk || impossible)
+    Check(strict == kStatusFileFailed, "check --strict passes a file it should refuse");
+}
+
+// salvage writes every file info reads, and what it writes passes check with the same counts.
+void CheckSalvage(const std::string& file, int readable) {
+  const std::string salvaged = ScratchPath("salvaged.DAT");
+  std::remove(salvaged.c_str());
+  const int status = Run({"salvage", file, "-o", salvaged});
+  Check(readable != kStatusOk || status == kStatusOk, "salvage refuses a file info reads");
+  if (status != kStatusOk) return;
+  const int records = gSurvey.records.count, tags = gSurvey.tags.count;
+  Check(Run({"check", salvaged}) == kStatusOk, "a salvaged file does not pass check");
+  Check(gSurvey.records.count == records && gSurvey.tags.count == tags,
+        "a salvaged file reads with other records or tags");
+}
+
 void CheckExports(const std::string& file, int readable, std::size_t size) {
   const char* calibration = Pick(size, 1, {"stored", "current"});
   for (const Format& format : kFormats) {
@@ -101,7 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int readable = Run({"info", file});
   Check(whole == kStatusFileFailed || readable == kStatusOk, "check passes a file info cannot read");
   CheckSurveyBounds();
+  CheckStrict(file, whole);
   CheckUpgrade(file, readable);
+  CheckSalvage(file, readable);
   CheckExports(file, readable, size);
   CheckListing(file, readable, size);
   return 0;

@@ -1,7 +1,7 @@
 // The data file reader on any bytes. Whatever it reads stays within the store's bounds and
-// every tag names a record; a file it reads (whole, or cut short as far as its whole
-// records go), written back, reads whole as the same survey and writes back byte for byte
-// the same.
+// every tag names a record; a file it reads (whole, cut short as far as its whole records
+// go, or damaged and read as far as its whole records go), written back, reads whole as the
+// same survey and writes back byte for byte the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,9 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const std::string second = ScratchPath("second.DAT");
   WriteFile(input, data, size);
   ResetSurvey();
-  const DataFileRead read = ReadDataFile(input.c_str());
+  int32_t whole = 0;
+  DataFileRead read = ReadDataFile(input.c_str(), nullptr, DamagedFile::Report, &whole);
   CheckSurveyBounds();
-  if (read != DataFileRead::Read && read != DataFileRead::CutShort) {
+  if (read == DataFileRead::Damaged) {
+    Check(gSurvey.records.count == 0 && whole > 0, "a damaged file reported without its whole records");
+    ResetSurvey();
+    read = ReadDataFile(input.c_str(), nullptr, DamagedFile::ReadWholeRecords);
+    CheckSurveyBounds();
+    Check(read == DataFileRead::Salvaged && gSurvey.records.count == whole,
+          "a damaged file's whole records read otherwise than reported");
+  }
+  if (read != DataFileRead::Read && read != DataFileRead::CutShort && read != DataFileRead::Salvaged) {
     Check(gSurvey.records.count == 0, "a file not read left records");
     return 0;
   }

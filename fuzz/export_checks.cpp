@@ -163,6 +163,7 @@ class Records {
   void Take(const Written& w) {
     const int i = RecordIndex(w.number);
     Check(i >= next_, "an exported record number out of order or outside the store");
+    Check(PossiblePosition(i), "a record with an impossible position exported");
     LeaveOutUpTo(i);
     CheckAgainstStore(w, i);
     next_ = i + 1;
@@ -170,7 +171,7 @@ class Records {
   }
   void TakeTagPoint(const Written& w) {
     const int i = RecordIndex(w.number);
-    Check(i >= 0, "a tag's point names no record");
+    Check(i >= 0 && PossiblePosition(i), "a tag's point names no record, or one with an impossible position");
     CheckAgainstStore(w, i);
     ++counts_.tagPoints;
   }

@@ -5,8 +5,8 @@
 // UTC, absent when the record has none), raw readings and calibrated values (text that reads
 // back as the same float, absent when the value is no number). Records come in rising order
 // of their numbers; every record whose position is possible (within 90 degrees of latitude
-// and 180 of longitude) is there, one with an impossible position may be left out. A tag's
-// point (KML placemark, GPX waypoint) has its record's position and time.
+// and 180 of longitude) is there, and none other. A tag's point (KML placemark, GPX
+// waypoint) has its record's position and time.
 
 #include <string>
 #include <string_view>

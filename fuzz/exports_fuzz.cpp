@@ -3,9 +3,9 @@
 // and colour breaks of any bits, NaN and infinities included. Each format is built in
 // memory as the Export dialog and orvane-dat build it, and read back (export_checks.h): it
 // is well formed, and every record in it has the store's position, time, raw readings and
-// calibrated values; only a record with an impossible position may be left out. KML and GPX
-// have a point per tag of the records kept; CSV's channel names and tags read back as they
-// went in.
+// calibrated values; the records with impossible positions, and only they, are left out.
+// KML and GPX have a point per tag of the records kept; CSV's channel names and tags read
+// back as they went in.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -94,19 +94,19 @@ std::string Build(ExportFormat format, int32_t colourChannel = 0) {
   return out;
 }
 
-// Tags that name a record of the store, each a point of its own in KML and GPX; of them,
-// those whose record has a possible position, which every export keeps.
-std::size_t TagsOfRecords(bool possibleOnly) {
+// Tags that name a record of the store with a possible position: each is a point of its own
+// in KML and GPX.
+std::size_t TagsOfRecordsKept() {
   std::size_t tags = 0;
   for (int p = 0; p < gSurvey.tags.count; ++p) {
     const int record = gSurvey.tags.recordIndex[p];
-    tags += record >= 0 && record < gSurvey.records.count && (!possibleOnly || PossiblePosition(record));
+    tags += record >= 0 && record < gSurvey.records.count && PossiblePosition(record);
   }
   return tags;
 }
 
 void CheckTagPoints(const ExportCounts& counts, const char* what) {
-  Check(counts.tagPoints >= TagsOfRecords(true) && counts.tagPoints <= TagsOfRecords(false), what);
+  Check(counts.tagPoints == TagsOfRecordsKept(), what);
 }
 
 // The rows' channel names and tags read back as they went in.

@@ -8,8 +8,15 @@ namespace {
 constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--calibration", "--lat-long",
                                          "--sign",   "--reading",        "--separator",   "--output"};
 
+// Options that stand alone; they are kept with an empty value.
+constexpr const char* kFlagOptions[] = {"--strict"};
+
 bool TakesValue(const std::string& name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
+}
+
+bool IsFlag(const std::string& name) {
+  return std::find(std::begin(kFlagOptions), std::end(kFlagOptions), name) != std::end(kFlagOptions);
 }
 
 }  // namespace
@@ -35,6 +42,10 @@ std::string ParseDatArguments(const std::vector<std::string>& words, DatArgument
       continue;
     }
     if (word == "-o") word = "--output";
+    if (IsFlag(word)) {
+      out.options.emplace_back(word, "");
+      continue;
+    }
     std::string value;
     const std::size_t equals = word.find('=');
     if (equals != std::string::npos) {
@@ -61,6 +72,11 @@ std::string OptionValue(const DatArguments& arguments, const std::string& name, 
     if (option == name) value = given;
   }
   return value;
+}
+
+bool HasOption(const DatArguments& arguments, const std::string& name) {
+  return std::any_of(arguments.options.begin(), arguments.options.end(),
+                     [&name](const auto& option) { return option.first == name; });
 }
 
 }  // namespace orvane::dat

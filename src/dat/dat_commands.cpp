@@ -1,6 +1,7 @@
 #include "dat/dat_commands.h"
 
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
@@ -17,10 +18,12 @@
 #include "dat/dat_info.h"
 #include "dat/dat_shell.h"
 #include "data/calibration.h"
+#include "data/record_faults.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "exports/export_dialog.h"
 #include "exports/export_file.h"
+#include "exports/exports_texts.h"
 #include "files/cal_file.h"
 #include "files/data_file.h"
 #include "files/files_texts.h"
@@ -61,19 +64,22 @@ void LoadSettings() {
 
 // Each file starts from what ORVANE holds before its first Open, so nothing of one file
 // (tags and channel names a version 1.0 file lacks, the input channel a later one set)
-// reaches the next. A file cut short is read as ORVANE reads it, and its status text goes
-// to standard error: the records after the cut are not there.
-DataFileRead ReadSurvey(const std::string& path, std::FILE* err) {
+// reaches the next. A file cut short, or damaged and read as far as its whole records go,
+// is read as ORVANE reads it, and its status text goes to standard error: the records
+// after the cut are not there.
+DataFileRead ReadSurvey(const std::string& path, std::FILE* err, DamagedFile damaged = DamagedFile::Refuse) {
   EmptySurvey();
   ResetChannelNames();
   SetDataFileName("");
   gAccessory.vsxInputChannel = gInputChannelSetting;
-  const DataFileRead read = ReadDataFile(path.c_str());
-  if (read == DataFileRead::CutShort) {
-    PrintError(err, MessageText(orvane::text::kDataReadCutShort, DisplayFileName(path).c_str(),
-                                gSurvey.records.count));
-  }
-  if (read == DataFileRead::Read || read == DataFileRead::CutShort) SetDataFileName(path.c_str());
+  const DataFileRead read = ReadDataFile(path.c_str(), nullptr, damaged);
+  const char* partly = read == DataFileRead::CutShort   ? orvane::text::kDataReadCutShort
+                       : read == DataFileRead::Salvaged ? orvane::text::kDataReadDamaged
+                                                        : nullptr;
+  if (partly) PrintError(err, MessageText(partly, DisplayFileName(path).c_str(), gSurvey.records.count));
+  const bool readable =
+      read == DataFileRead::Read || read == DataFileRead::CutShort || read == DataFileRead::Salvaged;
+  if (readable) SetDataFileName(path.c_str());
   return read;
 }
 
@@ -94,11 +100,35 @@ int Info(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
   return status;
 }
 
-// Only a file read whole passes.
+const char* FaultText(RecordFault fault) {
+  switch (fault) {
+    case RecordFault::TimeBackwards:
+      return text::kFaultTimeBackwards;
+    case RecordFault::TimeGap:
+      return text::kFaultTimeGap;
+    case RecordFault::ImpossiblePosition:
+      return text::kFaultImpossiblePosition;
+    case RecordFault::TooFast:
+      return text::kFaultTooFast;
+  }
+  return "";
+}
+
+// With --strict, each record that cannot be right is named on standard error, numbered as
+// the Listing numbers it; true when there is none.
+bool RecordsPass(const std::string& path, std::FILE* err) {
+  const std::vector<RecordFaultAt> faults = FindRecordFaults();
+  for (const RecordFaultAt& at : faults)
+    PrintError(err, MessageText(text::kFaultLine, path.c_str(), at.record + 1, FaultText(at.fault)));
+  return faults.empty();
+}
+
+// Only a file read whole passes, and with --strict only one whose records can all be right.
 int Check(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
+  const bool strict = HasOption(arguments, "--strict");
   int status = kStatusOk;
   for (const std::string& path : arguments.files) {
-    if (ReadSurvey(path, err) != DataFileRead::Read) {
+    if (ReadSurvey(path, err) != DataFileRead::Read || (strict && !RecordsPass(path, err))) {
       status = kStatusFileFailed;
       continue;
     }
@@ -110,6 +140,23 @@ int Check(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
 
 int Upgrade(const DatArguments& arguments, std::FILE*, std::FILE* err) {
   if (!Readable(ReadSurvey(arguments.files[0], err))) return kStatusFileFailed;
+  return WriteDataFile(arguments.output.c_str()) ? kStatusOk : kStatusFileFailed;
+}
+
+// True when both names lead to one existing file, whatever links or folders they pass.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  if (stat(a.c_str(), &first) != 0 || stat(b.c_str(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The whole records of a damaged file, and the whole tags that name them, as Save writes
+// them; a file that is not damaged is written whole. Never over the damaged file itself.
+int Salvage(const DatArguments& arguments, std::FILE*, std::FILE* err) {
+  if (SameFile(arguments.files[0], arguments.output)) return UsageError(err, text::kSalvageOverItself);
+  const DataFileRead read = ReadSurvey(arguments.files[0], err, DamagedFile::ReadWholeRecords);
+  if (!Readable(read) && read != DataFileRead::Salvaged) return kStatusFileFailed;
   return WriteDataFile(arguments.output.c_str()) ? kStatusOk : kStatusFileFailed;
 }
 
@@ -217,30 +264,36 @@ int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
   const bool written =
       listing ? WriteListingFileAs(Owner::None, arguments.output, listingFormat, ExistingFile::Replace)
               : WriteExportFile(arguments.output.c_str(), options, Owner::None);
+  // The listing text file's form is fixed: it keeps every record.
+  const int32_t leftOut = listing ? 0 : ImpossiblePositionCount();
+  if (written && leftOut > 0) PrintError(err, MessageText(orvane::text::kExportLeftOut, leftOut));
   return written ? kStatusOk : kStatusFileFailed;
 }
 
 constexpr Command kCommands[] = {
-    {"info", text::kInfoHelp, Info},
-    {"export", text::kExportHelp, Export},
-    {"upgrade", text::kUpgradeHelp, Upgrade},
-    {"check", text::kCheckHelp, Check},
+    {"info", text::kInfoHelp, Info},          {"export", text::kExportHelp, Export},
+    {"upgrade", text::kUpgradeHelp, Upgrade}, {"check", text::kCheckHelp, Check},
+    {"salvage", text::kSalvageHelp, Salvage},
 };
 
-// What each command needs on its command line: one file and an output, or files and no output.
+// What each command needs on its command line: one file and an output, or files and no
+// output; --strict is check's alone.
 std::string ShapeFault(const Command& command, const DatArguments& arguments) {
-  const bool oneFileToOutput = command.run == Export || command.run == Upgrade;
+  const bool oneFileToOutput = command.run == Export || command.run == Upgrade || command.run == Salvage;
   if (arguments.files.empty()) return std::string(command.name) + ": no data file given";
+  const bool strict = HasOption(arguments, "--strict");
+  if (strict && command.run != Check) return std::string("unknown option '--strict' for ") + command.name;
   if (!oneFileToOutput) {
     if (!arguments.output.empty()) return std::string(command.name) + " writes no file: -o is not for it";
-    if (!arguments.options.empty())
-      return "unknown option '" + arguments.options[0].first + "' for " + command.name;
+    for (const auto& [option, value] : arguments.options) {
+      if (option != "--strict") return "unknown option '" + option + "' for " + command.name;
+    }
     return "";
   }
   if (arguments.files.size() > 1) return std::string(command.name) + " takes one data file";
   if (arguments.output.empty()) return std::string(command.name) + ": no output file given (-o OUT)";
-  if (command.run == Upgrade && !arguments.options.empty()) {
-    return "unknown option '" + arguments.options[0].first + "' for upgrade";
+  if (command.run != Export && !arguments.options.empty()) {
+    return "unknown option '" + arguments.options[0].first + "' for " + command.name;
   }
   return "";
 }

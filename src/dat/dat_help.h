@@ -1,5 +1,5 @@
 #pragma once
-// What orvane-dat --help and each command's --help print.
+// What orvane-dat --help and each command's --help print, and the tool's own reports.
 
 namespace orvane::dat::text {
 
@@ -13,7 +13,8 @@ constexpr const char* kUsage =
     "  export --format FORMAT FILE -o OUT\n"
     "                           the survey as GeoJSON, KML, GPX, CSV or the listing text file\n"
     "  upgrade FILE -o OUT      the survey as a version 1.4 data file\n"
-    "  check FILE...            reads each file whole\n"
+    "  check [--strict] FILE... reads each file whole; --strict also checks each record\n"
+    "  salvage FILE -o OUT      the whole records of a damaged file as a version 1.4 file\n"
     "\n"
     "\"orvane-dat COMMAND --help\" describes a command and its options. Errors go to standard\n"
     "error. The status is 0 on success, 1 when a file could not be read or written, 2 when\n"
@@ -54,10 +55,34 @@ constexpr const char* kUpgradeHelp =
     "an older version lacks take the values ORVANE's Open gives them.\n";
 
 constexpr const char* kCheckHelp =
-    "Usage: orvane-dat check FILE...\n"
+    "Usage: orvane-dat check [--strict] FILE...\n"
     "Reads each data file whole and prints a line for each one that reads. A file that\n"
     "cannot be read, or is damaged, gets ORVANE's message on standard error. The status is 0\n"
-    "only when every file reads.\n";
+    "only when every file reads.\n"
+    "\n"
+    "  --strict\n"
+    "      also names on standard error, by the record numbers the Listing shows, each record\n"
+    "      that cannot be right: a time before the previous record's or more than a day after\n"
+    "      it, a position outside 90 degrees of latitude or 180 of longitude, or a move from the\n"
+    "      previous record faster than 100 m/s; such a file fails too\n";
+
+constexpr const char* kSalvageHelp =
+    "Usage: orvane-dat salvage FILE -o OUT\n"
+    "Writes the whole records of FILE, a version 1.2 to 1.4 data file that ends inside its\n"
+    "records or tags or whose end marker is damaged, and the whole tags that name them, to\n"
+    "OUT as a version 1.4 data file, as ORVANE's Save writes it; standard error says how many\n"
+    "records there were. A file that is not damaged is written whole. OUT must not be FILE.\n";
+
+// check --strict: the file, the record number (from 1) and what is wrong with it.
+constexpr const char* kFaultLine = "%s: record %d: %s";
+constexpr const char* kFaultTimeBackwards = "time before the previous record's";
+constexpr const char* kFaultTimeGap = "time more than a day after the previous record's";
+constexpr const char* kFaultImpossiblePosition =
+    "position outside 90 degrees latitude or 180 degrees longitude";
+constexpr const char* kFaultTooFast = "moved faster than 100 m/s from the previous record";
+
+constexpr const char* kSalvageOverItself =
+    "salvage: the output file is the data file itself; name another (-o OUT)";
 
 constexpr const char* kTryHelp = "Try 'orvane-dat --help'.";
 

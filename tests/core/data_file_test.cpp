@@ -454,6 +454,60 @@ TEST_F(DataFileTest, EveryTruncationIsCorruptedButOldFilesKeepTheirWholeRecords)
   }
 }
 
+// A 1.2 to 1.4 file cut at any byte after its record count, or with a damaged trailer:
+// Report says how many whole records came before the damage and leaves the store empty
+// without a message; ReadWholeRecords reads exactly those and the whole tags after them.
+// With no whole record there is nothing to read: "File corrupted" as before.
+TEST_F(DataFileTest, DamagedFilesGiveTheirWholeRecordsAndTags) {
+  const Survey s;
+  for (int version = 2; version < 5; ++version) {
+    const std::string whole = BuildFile(s, version);
+    const std::size_t recordSize = version >= 3 ? 18 : 14;
+    const std::size_t records = 26 + 15 + 1040 + (version == 4 ? 128 : 0) + 4;
+    const std::size_t tags = records + 3 * recordSize + 4;
+    std::vector<std::pair<std::size_t, std::string>> damaged;  // whole records, bytes
+    for (std::size_t size = records - 4; size < whole.size(); ++size)
+      damaged.emplace_back(size, whole.substr(0, size));
+    std::string badTrailer = whole;
+    badTrailer.replace(whole.size() - 6, 5, "[END]");
+    damaged.emplace_back(whole.size(), badTrailer);
+    for (const auto& [size, bytes] : damaged) {
+      SCOPED_TRACE(std::string(kHeaders[version]) + " cut to " + std::to_string(size));
+      Survey expected = s;
+      expected.records.resize(std::min<std::size_t>(3, size < records ? 0 : (size - records) / recordSize));
+      expected.tags.resize(size < tags ? 0 : std::min<std::size_t>(2, (size - tags) / 55));
+      if (version < 3) {
+        for (auto& r : expected.records) r.time = 0;
+      }
+      const int32_t count = static_cast<int32_t>(expected.records.size());
+      const std::string path = Path("cut.DAT");
+      WriteWholeFile(path, bytes);
+      Install(s);
+      shell.Forget();
+      int32_t reported = -1;
+      const DataFileRead report = ReadDataFile(path.c_str(), nullptr, DamagedFile::Report, &reported);
+      EXPECT_EQ(reported, count);
+      EXPECT_EQ(gSurvey.records.count, 0);
+      if (count == 0) {
+        ASSERT_EQ(report, DataFileRead::Corrupted);
+        ASSERT_EQ(shell.Messages().size(), 1u);
+        EXPECT_EQ(shell.Messages()[0].text, "File '" + path + "'\nFile corrupted");
+        continue;
+      }
+      ASSERT_EQ(report, DataFileRead::Damaged);
+      EXPECT_TRUE(shell.Messages().empty());
+
+      Install(s);
+      shell.Forget();
+      ASSERT_EQ(ReadDataFile(path.c_str(), nullptr, DamagedFile::ReadWholeRecords), DataFileRead::Salvaged);
+      EXPECT_TRUE(shell.Messages().empty());
+      EXPECT_EQ(shell.LastStatus(),
+                "Data read from file 'cut.DAT', file damaged after " + std::to_string(count) + " records");
+      ASSERT_EQ(BuildFile(Held(), 4), BuildFile(expected, 4));
+    }
+  }
+}
+
 TEST_F(DataFileTest, UnrecognisedOrUnopenableFilesChangeNothing) {
   struct Case {
     const char* legend;

@@ -267,5 +267,33 @@ TEST_F(ExportReadersTest, TagsArePointsOfTheirOwnInKmlAndGpx) {
   }
 }
 
+// A record whose position is nowhere on the Earth (a latitude of 2^31 - 1 milliseconds is
+// 596.5 degrees) is left out of every export with its tags, and the status line says so.
+TEST_F(ExportReadersTest, RecordsOfImpossiblePositionsAreLeftOutOfEveryFormat) {
+  gSurvey.records.latitude[kDoubleTagged] = 2147483647;
+  gSurvey.records.longitude[kDoubleTagged + 1] = 180 * 3600000 + 1;
+  gSurvey.records.latitude[kDoubleTagged + 2] = -90 * 3600000;  // the poles and the date line are places
+  gSurvey.records.longitude[kDoubleTagged + 2] = -180 * 3600000;
+  std::vector<std::string> numbers;
+  for (int i = 0; i < 130; ++i) {
+    if (i != kDoubleTagged && i != kDoubleTagged + 1) numbers.push_back(std::to_string(i + 1));
+  }
+  for (ExportFormat format :
+       {ExportFormat::GeoJson, ExportFormat::Kml, ExportFormat::Gpx, ExportFormat::Csv}) {
+    SCOPED_TRACE(FormatWord(format));
+    shell.Forget();
+    const std::string path = Export(format);
+    EXPECT_EQ(shell.LastStatus(), std::string("128 records exported to 'survey") +
+                                      FormatInfo(format).extension +
+                                      "'; 2 records with impossible positions left out");
+    const Found found = Read("python", format, path);
+    std::vector<std::string> read;
+    for (const auto& fields : found.records) read.push_back(fields[kRecord]);
+    EXPECT_EQ(read, numbers);
+    for (const std::string& note : found.notes) EXPECT_EQ(note.find("#tag 31 "), std::string::npos) << note;
+    EXPECT_EQ(test::ReadWholeFile(path).find("596."), std::string::npos) << "nor in the GPX bounds";
+  }
+}
+
 }  // namespace
 }  // namespace orvane

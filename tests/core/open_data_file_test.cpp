@@ -64,8 +64,8 @@ TEST_F(OpenDataFileTest, OpensReadableFilesAndLeavesAnEmptyDetachedSurveyOtherwi
        "Error opening file\n'" + TempPath("missing.DAT") + "'"},
       {"a file of an unknown version", Sample("bad_v1_5_header.DAT"), false, 0, "ORVANE", "",
        "File '" + Sample("bad_v1_5_header.DAT") + "'\nIncorrect format"},
-      {"a damaged file", Sample("bad_v1_4_trailer.DAT"), false, 0, "ORVANE", "",
-       "File '" + Sample("bad_v1_4_trailer.DAT") + "'\nFile corrupted"},
+      {"a damaged file with a record count past the store's", Sample("bad_v1_2_count_20000.DAT"), false, 0,
+       "ORVANE", "", "File '" + Sample("bad_v1_2_count_20000.DAT") + "'\nFile corrupted"},
       {"a name longer than the store holds", tooLong, false, 0, "ORVANE", "",
        "Error opening file\n'" + tooLong + "'"},
   };
@@ -103,6 +103,34 @@ TEST_F(OpenDataFileTest, OpensReadableFilesAndLeavesAnEmptyDetachedSurveyOtherwi
     for (View view : {View::Listing, View::Plot, View::Chart}) EXPECT_TRUE(RepaintedWhole(view));
     EXPECT_EQ(shell.TagsRebuilds(), 1);
   }
+}
+
+// A 1.3 file that ends inside its sixth record: the five whole ones are offered. Taken,
+// they are unsaved and attached to no file, so that Save asks for a name and never writes
+// over the damaged file.
+TEST_F(OpenDataFileTest, ADamagedFileOffersItsWholeRecordsAsUnsavedData) {
+  const std::string path = Sample("bad_v1_3_cut_in_record.DAT");
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    const bool yes = answer == Answer::Yes;
+    SCOPED_TRACE(yes ? "Yes: the whole records" : "No: the store stays empty");
+    ChangedSurvey();
+    shell.Forget();
+    shell.AnswerNext(answer);
+    EXPECT_EQ(OpenDataFile(path.c_str()), yes);
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"File '" + path +
+                                       "' is damaged.\nRead the 5 whole records before the damage?"});
+    EXPECT_EQ(shell.Messages()[0].icon, Icon::Question);
+    EXPECT_EQ(shell.Messages()[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(gSurvey.records.count, yes ? 5 : 0);
+    EXPECT_EQ(std::string(gSurvey.dataFileName), "");
+    EXPECT_EQ(shell.Title(), "ORVANE");
+    EXPECT_EQ(TestState(STATE_CHANGED), yes);
+  }
+  shell.Forget();
+  SaveCommand();
+  ASSERT_EQ(shell.FileDialogs().size(), 1u) << "Save acts as Save As";
+  EXPECT_TRUE(shell.FileDialogs()[0].save);
 }
 
 TEST_F(OpenDataFileTest, ANamedFileWaitsForTheEndOfStartUp) {

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -24,6 +26,7 @@
 #include "files/data_file.h"
 #include "files/listing_file.h"
 #include "run_command.h"
+#include "sample_survey.h"
 #include "test_environment.h"
 #include "views/plot_style.h"
 
@@ -73,14 +76,15 @@ class OrvaneDatTest : public test::CoreTest {
 
   // The program's own Open as the tool reads a file: the settings as read at start-up (the
   // VSX3300 input channel for a file without one), nothing held before.
-  void ReadAsTheProgram(const std::string& path) {
+  void ReadAsTheProgram(const std::string& path, DamagedFile damaged = DamagedFile::Refuse) {
     LoadStartupSettings();
     ClearState(STATE_LOAD_STORED_DATA | STATE_CHECK_STORED_DATA);
     LoadPlotColours();
     ResetChannelNames();
     gSurvey.tags.count = 0;
-    const DataFileRead read = ReadDataFile(path.c_str());
-    ASSERT_TRUE(read == DataFileRead::Read || read == DataFileRead::CutShort);
+    const DataFileRead read = ReadDataFile(path.c_str(), nullptr, damaged);
+    ASSERT_TRUE(read == DataFileRead::Read || read == DataFileRead::CutShort ||
+                read == DataFileRead::Salvaged);
     SetDataFileName(path.c_str());
   }
 
@@ -273,6 +277,112 @@ TEST_F(OrvaneDatTest, ListingExportWritesWhatCreateListingFileWrites) {
   }
 }
 
+// Milliseconds of arc for metres on the ground along a meridian (Earth radius 6371 km).
+int32_t Arc(double metres) {
+  return static_cast<int32_t>(std::lround(metres / 6371000.0 / M_PI * 180.0 * 3.6e6));
+}
+
+// check --strict: one row per kind of record that cannot be right, and its neighbours that can.
+TEST_F(OrvaneDatTest, StrictCheckNamesRecordsThatCannotBeRight) {
+  constexpr uint32_t t = 1'700'000'000u;
+  constexpr int32_t degree = 3600000, north = 51 * degree;
+  const std::string fast = "moved faster than 100 m/s from the previous record";
+  const std::string nowhere = "position outside 90 degrees latitude or 180 degrees longitude";
+  struct Case {
+    const char* legend;
+    std::vector<std::array<int64_t, 3>> records;  // latitude, longitude, time
+    int record;                                   // the one at fault, 0 for none
+    std::string fault;
+  } cases[] = {
+      {"faster than 100 m/s", {{north, 0, t}, {north + Arc(1010), 0, t + 10}}, 2, fast},
+      {"east at 60 degrees north: half", {{60 * degree, 0, t}, {60 * degree, Arc(1900), t + 10}}, 0, ""},
+      {"over the date line", {{0, 180 * degree - Arc(400), t}, {0, -180 * degree + Arc(400), t + 10}}, 0, ""},
+      {"150 m within one second", {{north, 0, t}, {north + Arc(150), 0, t}}, 2, fast},
+      {"time going back",
+       {{north, 0, t}, {north, 0, t + 10}, {north, 0, t + 9}},
+       3,
+       "time before the previous record's"},
+      {"more than a day",
+       {{north, 0, t}, {north, 0, t + 86401}},
+       2,
+       "time more than a day after the previous record's"},
+      {"no times, as older files", {{north, 0, 0}, {-north, 0, 0}}, 0, ""},
+      {"latitude of 2^31 - 1", {{north, 0, t}, {2147483647, 0, t + 1}, {north, 0, t + 2}}, 2, nowhere},
+      {"longitude past 180 degrees", {{0, -180 * degree - 1, 0}}, 1, nowhere},
+  };
+  const std::string path = TempPath("drive.DAT");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.legend);
+    gSurvey.records.count = static_cast<int32_t>(c.records.size());
+    for (std::size_t i = 0; i < c.records.size(); ++i) {
+      gSurvey.records.latitude[i] = static_cast<int32_t>(c.records[i][0]);
+      gSurvey.records.longitude[i] = static_cast<int32_t>(c.records[i][1]);
+      gSurvey.records.time[i] = static_cast<uint32_t>(c.records[i][2]);
+    }
+    gSurvey.tags.count = 0;
+    ASSERT_TRUE(WriteDataFile(path.c_str()));
+    EXPECT_EQ(Dat({"check", path}).status, 0) << "without --strict the records are not looked at";
+    const test::CommandResult run = Dat({"check", "--strict", path});
+    EXPECT_EQ(run.status, c.record ? 1 : 0);
+    EXPECT_EQ(run.err, c.record ? "orvane-dat: " + path + ": record " + std::to_string(c.record) + ": " +
+                                      c.fault + "\n"
+                                : "");
+  }
+}
+
+// The GIS formats leave out a record of an impossible position and say so; the listing text
+// file, whose form is fixed, keeps it.
+TEST_F(OrvaneDatTest, ExportSaysHowManyRecordsOfImpossiblePositionsItLeftOut) {
+  test::FillSurvey(3);
+  gSurvey.records.longitude[1] = -180 * 3600000 - 1;
+  const std::string path = TempPath("drive.DAT");
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
+  for (std::string format : {"gpx", "listing"}) {
+    const test::CommandResult run =
+        Dat({"export", "--format", format, "--calibration", "current", path, "-o", path + ".out"});
+    EXPECT_EQ(run.err, format == "gpx" ? "orvane-dat: 1 records with impossible positions left out\n" : "");
+  }
+}
+
+// salvage writes the whole records of a damaged file, as the program's Open reads them when
+// asked and its Save writes them, and never over the file it reads.
+TEST_F(OrvaneDatTest, SalvageWritesTheWholeRecordsOfADamagedFile) {
+  const std::string out = TempPath("salvaged.DAT");
+  struct Case {
+    const char* name;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"bad_v1_3_cut_in_record", 0,
+       "orvane-dat: Data read from file 'bad_v1_3_cut_in_record.DAT', file damaged after 5 records\n"},
+      {"bad_v1_4_trailer", 0,
+       "orvane-dat: Data read from file 'bad_v1_4_trailer.DAT', file damaged after 21 records\n"},
+      {"bad_v1_5_header", 1,
+       "orvane-dat: File '" + test::SampleDataPath("datafiles/bad_v1_5_header.DAT") + "' Incorrect format\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = test::SampleDataPath(std::string("datafiles/") + c.name + ".DAT");
+    const test::CommandResult run = Dat({"salvage", path, "-o", out});
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    if (c.status != 0) continue;
+    ReadAsTheProgram(path, DamagedFile::ReadWholeRecords);
+    const std::string saved = TempPath("saved.DAT");
+    ASSERT_TRUE(WriteDataFile(saved.c_str()));
+    EXPECT_EQ(test::ReadWholeFile(out), test::ReadWholeFile(saved));
+  }
+
+  // The same file under another name: refused, and the file is as it was.
+  const std::string before = test::ReadWholeFile(out);
+  const test::CommandResult run = Dat({"salvage", out, "-o", TempPath(".") + "/salvaged.DAT"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "orvane-dat: salvage: the output file is the data file itself; name another (-o OUT)\n"
+            "Try 'orvane-dat --help'.\n");
+  EXPECT_EQ(test::ReadWholeFile(out), before);
+}
+
 TEST_F(OrvaneDatTest, InfoSaysWhatTheFileHolds) {
   const std::string city = test::SampleDataPath("datafiles/v1_4_city.DAT");
   const std::string harbour = test::SampleDataPath("datafiles/v1_0_harbour.DAT");
@@ -352,6 +462,8 @@ TEST_F(OrvaneDatTest, WrongCommandLinesAreRefusedWithStatusTwo) {
       {{"export", "--format"}, "orvane-dat: option '--format' needs a value"},
       {{"export", "--colour", "1", city, "-o", out}, "orvane-dat: unknown option '--colour'"},
       {{"upgrade", "--format", "kml", city, "-o", out}, "orvane-dat: unknown option '--format' for upgrade"},
+      {{"info", "--strict", city}, "orvane-dat: unknown option '--strict' for info"},
+      {{"salvage", city}, "orvane-dat: salvage: no output file given (-o OUT)"},
       {{"export", "--format", "listing", "--lat-long", "dms", city, "-o", out},
        "orvane-dat: --lat-long is deg, deg-min, deg-min-sec or milliseconds, not 'dms'"},
       {{"export", "--format", "listing", "--separator", ";", city, "-o", out},
@@ -379,7 +491,8 @@ TEST_F(OrvaneDatTest, HelpForTheToolAndEachCommand) {
       {{"export", "--help"}, "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT"},
       {{"info", "-h"}, "Usage: orvane-dat info FILE..."},
       {{"upgrade", "--help"}, "Usage: orvane-dat upgrade FILE -o OUT"},
-      {{"check", "--help", "x.DAT"}, "Usage: orvane-dat check FILE..."},
+      {{"check", "--help", "x.DAT"}, "Usage: orvane-dat check [--strict] FILE..."},
+      {{"salvage", "--help"}, "Usage: orvane-dat salvage FILE -o OUT"},
   };
   for (const Case& c : cases) {
     const test::CommandResult run = Dat(c.words);

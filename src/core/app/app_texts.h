@@ -43,6 +43,8 @@ constexpr const char* kRecordsRecovered = "%d records recovered";
 
 // Frame commands.
 constexpr const char* kAskSave = "Current data has changed\nSave data ?";
+// A 1.2 to 1.4 data file damaged after whole records; the name is its full path.
+constexpr const char* kAskReadDamaged = "File '%s' is damaged.\nRead the %d whole records before the damage?";
 constexpr const char* kSelectFileToOpen = "Select data file to open...";
 constexpr const char* kNoFileSelected = "No file selected";
 constexpr const char* kSelectFileToSave = "Select filename for data file...";

@@ -10,6 +10,7 @@
 #include "app/recording_engine.h"
 #include "app/recording_header.h"
 #include "base/debug_log.h"
+#include "base/message_text.h"
 #include "base/shell.h"
 #include "base/state_word.h"
 #include "base/status_line.h"
@@ -121,17 +122,36 @@ SaveAnswer AskToSave() {
   return SaveCommand() ? SaveAnswer::Saved : SaveAnswer::NotSaved;
 }
 
+namespace {
+
+// A file damaged after whole records: those are read when the user wants them.
+DataFileRead ReadOrSalvage(const char* path) {
+  int32_t whole = 0;
+  const DataFileRead read = ReadDataFile(path, ShowLoadedSurvey, DamagedFile::Report, &whole);
+  if (read != DataFileRead::Damaged) return read;
+  if (Ask(MessageText(text::kAskReadDamaged, path, whole).c_str()) != Answer::Yes) return read;
+  return ReadDataFile(path, ShowLoadedSurvey, DamagedFile::ReadWholeRecords);
+}
+
+}  // namespace
+
 bool OpenDataFile(const char* path) {
   ClearState(STATE_CHANGED);
   DataFileRead read = DataFileRead::Failed;
   // A name the store cannot hold whole would open some other file, or none.
   if (std::strlen(path) < kPathSize) {
     SetDataFileName(path);
-    read = ReadDataFile(gSurvey.dataFileName, ShowLoadedSurvey);
+    read = ReadOrSalvage(gSurvey.dataFileName);
   } else {
     ShowFileError(MessageText(text::kDataOpenError, path));
   }
-  const bool opened = read == DataFileRead::Read || read == DataFileRead::CutShort;
+  const bool opened =
+      read == DataFileRead::Read || read == DataFileRead::CutShort || read == DataFileRead::Salvaged;
+  if (read == DataFileRead::Salvaged) {
+    // Unsaved, and attached to no file, so that no save overwrites the damaged original.
+    gSurvey.dataFileName[0] = '\0';
+    SetState(STATE_CHANGED);
+  }
   if (opened) {
     DebugLog("data file '%s' opened: %d records", path, static_cast<int>(gSurvey.records.count));
   } else {

@@ -37,8 +37,9 @@ void FollowPortInTitle();
 // Opens the data file at path as the current survey, whatever chose it (the Open dialog, the
 // command line, a later start): the changed flag cleared, the file read, the views started
 // again and the title naming the file. When it cannot be read, a message box says why and
-// the survey is left empty, as Clear leaves it, and detached. True when the file was read
-// (whole or cut short).
+// the survey is left empty, as Clear leaves it, and detached. A 1.2 to 1.4 file damaged
+// after whole records asks whether to read them: they then come as unsaved data attached
+// to no file. True when the file was read (whole, cut short or those whole records).
 // Asking to save the store first is the caller's.
 bool OpenDataFile(const char* path);
 

@@ -5,10 +5,9 @@
 
 #include <string>
 
-namespace orvane {
+#include "data/record_faults.h"  // the limits of a position
 
-constexpr int kMaxLatitudeMsec = 90 * 3600000;    // 90 degrees
-constexpr int kMaxLongitudeMsec = 180 * 3600000;  // 180 degrees
+namespace orvane {
 
 struct ManualReadingForm {
   std::string latitude;   // milliseconds of arc, north positive

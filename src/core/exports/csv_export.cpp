@@ -46,7 +46,7 @@ void BuildCsv(const ExportSource& source, std::string& out) {
   Header(out);
   TagWalk tags(source);
   std::string joined;
-  for (int i = 0; i < gSurvey.records.count; ++i) {
+  for (int i : source.records) {
     AppendInteger(out, i + 1);
     out += ',';
     if (gSurvey.records.time[i] > 0) AppendIsoTime(out, gSurvey.records.time[i]);

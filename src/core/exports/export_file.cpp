@@ -15,12 +15,15 @@ bool WriteExportFile(const char* path, const ExportOptions& options, Owner owner
   BusyGuard busy;
   StatusMessage(text::kExporting, DisplayFileName(path).c_str());
   std::string contents;
-  BuildExport(options, contents);
+  const int leftOut = BuildExport(options, contents);
   if (!ReplaceFileWhole(path, contents.data(), contents.size())) {
     GetShell().ShowMessage(owner, MessageText(text::kExportWriteError, path), Icon::Exclamation, Buttons::Ok);
     return false;
   }
-  StatusMessage(text::kExported, gSurvey.records.count, DisplayFileName(path).c_str());
+  std::string status =
+      MessageText(text::kExported, gSurvey.records.count - leftOut, DisplayFileName(path).c_str());
+  if (leftOut > 0) status += "; " + MessageText(text::kExportLeftOut, leftOut);
+  StatusMessage("%s", status.c_str());
   return true;
 }
 

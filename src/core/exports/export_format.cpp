@@ -21,7 +21,7 @@ constexpr std::size_t kBytesPerRecord = 640;
 
 const ExportFormatInfo& FormatInfo(ExportFormat format) { return kFormats[static_cast<int>(format)]; }
 
-void BuildExport(const ExportOptions& options, std::string& out) {
+int BuildExport(const ExportOptions& options, std::string& out) {
   ExportSource source;
   PrepareExportSource(source);
   out.clear();
@@ -29,17 +29,18 @@ void BuildExport(const ExportOptions& options, std::string& out) {
   switch (options.format) {
     case ExportFormat::GeoJson:
       BuildGeoJson(source, out);
-      return;
+      break;
     case ExportFormat::Kml:
       BuildKml(source, options.colourChannel, out);
-      return;
+      break;
     case ExportFormat::Gpx:
       BuildGpx(source, out);
-      return;
+      break;
     case ExportFormat::Csv:
       BuildCsv(source, out);
-      return;
+      break;
   }
+  return source.leftOut;
 }
 
 }  // namespace orvane

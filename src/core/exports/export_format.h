@@ -27,7 +27,8 @@ struct ExportOptions {
   int32_t colourChannel = 0;
 };
 
-// The whole file's text, replacing out's contents.
-void BuildExport(const ExportOptions& options, std::string& out);
+// The whole file's text, replacing out's contents. Returns how many records were left out
+// for their impossible positions.
+int BuildExport(const ExportOptions& options, std::string& out);
 
 }  // namespace orvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/record_faults.h"
 #include "exports/export_text.h"
 
 namespace orvane {
@@ -20,12 +21,20 @@ void PrepareExportSource(ExportSource& source) {
   for (int c = 0; c < kChannels; ++c)
     source.channelName[c] = FieldAsUtf8(gSurvey.channelName[c], kChannelNameSize);
 
+  const int records = std::clamp(gSurvey.records.count, 0, kStoreCapacity);
+  source.records.clear();
+  for (int i = 0; i < records; ++i) {
+    if (!ImpossiblePosition(i)) source.records.push_back(i);
+  }
+  source.leftOut = records - static_cast<int>(source.records.size());
+
   const int tags = std::clamp(static_cast<int>(gSurvey.tags.count), 0, kTagCapacity);
   source.tagText.clear();
   source.tagOrder.clear();
   for (int p = 0; p < tags; ++p) {
     source.tagText.push_back(FieldAsUtf8(gSurvey.tags.text[p], kTagTextSize));
-    source.tagOrder.push_back(p);
+    const int record = gSurvey.tags.recordIndex[p];
+    if (record >= 0 && record < records && !ImpossiblePosition(record)) source.tagOrder.push_back(p);
   }
   std::stable_sort(source.tagOrder.begin(), source.tagOrder.end(),
                    [](int a, int b) { return gSurvey.tags.recordIndex[a] < gSurvey.tags.recordIndex[b]; });

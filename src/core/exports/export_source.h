@@ -29,11 +29,15 @@ constexpr const char* kInput = "input";  // absent when the record names no inpu
 constexpr const char* kTags = "tags";
 }  // namespace column
 
-// What an export takes from the survey once, before it walks the records.
+// What an export takes from the survey once, before it walks the records. Records whose
+// position is impossible (ImpossiblePosition) are left out with their tags: no map or GIS
+// tool can place them, and GeoJSON and GPX forbid them.
 struct ExportSource {
   std::string channelName[kChannels];  // UTF-8
   std::vector<std::string> tagText;    // UTF-8, in the order of the tag table
-  std::vector<int> tagOrder;           // tag positions sorted by record, table order within one
+  std::vector<int> tagOrder;           // tags of exported records, sorted by record, table order within one
+  std::vector<int> records;            // the records exported, in store order
+  int leftOut = 0;                     // records left out
 };
 
 void PrepareExportSource(ExportSource& source);

@@ -39,6 +39,8 @@ constexpr const char* kExportFileDialogTitle = "Export Survey...";
 constexpr const char* kExportStatus = "Export survey";
 constexpr const char* kExporting = "Exporting to '%s'";
 constexpr const char* kExported = "%d records exported to '%s'";
+// After kExported and "; " when records were left out; orvane-dat's warning.
+constexpr const char* kExportLeftOut = "%d records with impossible positions left out";
 constexpr const char* kExportWriteError = "Error writing file\n'%s'\nNothing was exported";
 
 // The Plot saved as a picture.

@@ -25,8 +25,8 @@ void BuildGeoJson(const ExportSource& source, std::string& out) {
 
   out += "{\"type\":\"FeatureCollection\",\"features\":[";
   TagWalk tags(source);
-  for (int i = 0; i < gSurvey.records.count; ++i) {
-    out += i == 0 ? "\n" : ",\n";
+  for (int i : source.records) {
+    out += i == source.records.front() ? "\n" : ",\n";
     out += "{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[";
     AppendDegrees(out, gSurvey.records.longitude[i]);
     out += ',';

@@ -59,8 +59,8 @@ void Metadata(std::string& out, const std::string& name) {
   out += name;
   out += "</name>";
   Time(out, gSurvey.header.startTime);
-  const SurveySummary summary = SummariseSurvey();
-  if (summary.records > 0) {
+  const SurveySummary summary = SummariseSurvey(BoxOf::PossiblePositions);
+  if (summary.hasBox) {
     out += "<bounds minlat=\"";
     AppendDegrees(out, summary.south);
     out += "\" minlon=\"";
@@ -77,7 +77,6 @@ void Metadata(std::string& out, const std::string& name) {
 void Waypoints(const ExportSource& source, std::string& out) {
   for (int p : source.tagOrder) {
     const int record = gSurvey.tags.recordIndex[p];
-    if (record < 0 || record >= gSurvey.records.count) continue;
     Position(out, "wpt", record);
     Time(out, gSurvey.records.time[record]);
     out += "<name>";
@@ -114,7 +113,7 @@ void BuildGpx(const ExportSource& source, std::string& out) {
   out += "<trk><name>";
   out += title;
   out += "</name><trkseg>\n";
-  for (int i = 0; i < gSurvey.records.count; ++i) {
+  for (int i : source.records) {
     Position(out, "trkpt", i);
     Time(out, gSurvey.records.time[i]);
     if (!HasFix(i)) {

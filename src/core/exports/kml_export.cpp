@@ -222,7 +222,7 @@ void BuildKml(const ExportSource& source, int32_t colourChannel, std::string& ou
   out += "</name>\n";
   TagWalk tags(source);
   RecordTexts texts;
-  for (int i = 0; i < gSurvey.records.count; ++i) {
+  for (int i : source.records) {
     texts.Take(source, tags.TagsOf(i), i);
     out += "<Placemark>";
     Description(out, texts, name, i);
@@ -238,7 +238,6 @@ void BuildKml(const ExportSource& source, int32_t colourChannel, std::string& ou
   std::string time;
   for (int p : source.tagOrder) {
     const int record = gSurvey.tags.recordIndex[p];
-    if (record < 0 || record >= gSurvey.records.count) continue;
     out += "<Placemark><name>";
     AppendXmlText(out, source.tagText[p]);
     out += "</name><description>";

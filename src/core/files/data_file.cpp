@@ -115,7 +115,9 @@ struct DataFileImage {
   const uint8_t* tags = nullptr;
 };
 
-enum class ParseResult { Ok, IncorrectFormat, Corrupted };
+// Damaged: a 1.2 to 1.4 file that ends inside its records or tags, or whose trailer is
+// wrong; the image then describes the whole records and tags before the damage.
+enum class ParseResult { Ok, IncorrectFormat, Corrupted, Damaged };
 
 // The version of the kDataHeaderSize bytes of a header line, or -1.
 int HeaderVersion(const uint8_t* header) {
@@ -174,17 +176,22 @@ ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& fi
     return ParseResult::Ok;
   }
   if (file.recordCount < 0 || file.recordCount > kStoreCapacity) return ParseResult::Corrupted;
-  if (!(file.records = in.Take(static_cast<std::size_t>(file.recordCount) * file.recordSize))) {
-    return ParseResult::Corrupted;
-  }
+  // From here on the damage of a file cut short or with a wrong trailer lies after whole
+  // records: what is whole is described, and the result says it is damaged.
+  const auto wholeRecords = static_cast<int32_t>(in.Left() / static_cast<std::size_t>(file.recordSize));
+  const bool recordsCut = wholeRecords < file.recordCount;
+  file.recordCount = std::min(file.recordCount, wholeRecords);
+  file.records = in.Take(static_cast<std::size_t>(file.recordCount) * file.recordSize);
+  file.hasTags = true;  // a file cut inside its records has none left
+  if (recordsCut) return ParseResult::Damaged;
 
-  file.hasTags = true;
-  if (!(field = in.Take(4))) return ParseResult::Corrupted;
+  if (!(field = in.Take(4))) return ParseResult::Damaged;
   file.tagCount = GetLe32Signed(field);
   if (file.tagCount < 0 || file.tagCount > kTagCapacity) return ParseResult::Corrupted;
-  if (!(file.tags = in.Take(static_cast<std::size_t>(file.tagCount) * kDataTagSize))) {
-    return ParseResult::Corrupted;
-  }
+  const auto wholeTags = static_cast<int32_t>(in.Left() / kDataTagSize);
+  const bool tagsCut = wholeTags < file.tagCount;
+  file.tagCount = std::min(file.tagCount, wholeTags);
+  file.tags = in.Take(static_cast<std::size_t>(file.tagCount) * kDataTagSize);
   for (int32_t p = 0; p < file.tagCount; ++p) {
     const uint8_t* tag = file.tags + p * kDataTagSize;
     const int32_t index = GetLe32Signed(tag);
@@ -192,8 +199,9 @@ ParseResult ParseImage(const uint8_t* image, std::size_t size, DataFileImage& fi
       return ParseResult::Corrupted;
     }
   }
-  if (!(field = in.Take(kDataTrailerSize))) return ParseResult::Corrupted;
-  if (std::memcmp(field, text::kDataFileTrailer, kDataTrailerSize) != 0) return ParseResult::Corrupted;
+  if (tagsCut) return ParseResult::Damaged;
+  if (!(field = in.Take(kDataTrailerSize))) return ParseResult::Damaged;
+  if (std::memcmp(field, text::kDataFileTrailer, kDataTrailerSize) != 0) return ParseResult::Damaged;
   return ParseResult::Ok;
 }
 
@@ -333,7 +341,8 @@ bool WriteDataFile(const char* path) {
   return true;
 }
 
-DataFileRead ReadDataFile(const char* path, void (*refreshViews)()) {
+DataFileRead ReadDataFile(const char* path, void (*refreshViews)(), DamagedFile damaged,
+                          int32_t* wholeRecords) {
   FILE* in = std::fopen(path, "rb");
   if (!in) {
     DebugFailure("cannot open data file", path, errno);
@@ -353,14 +362,19 @@ DataFileRead ReadDataFile(const char* path, void (*refreshViews)()) {
   }
 
   DataFileImage file;
-  const ParseResult result = ParseImage(gImage, size, file);
+  ParseResult result = ParseImage(gImage, size, file);
+  // Nothing is left to read of a file damaged before its first whole record.
+  if (result == ParseResult::Damaged && file.recordCount == 0) result = ParseResult::Corrupted;
+  if (wholeRecords) *wholeRecords = result == ParseResult::Corrupted ? 0 : file.recordCount;
   if (result == ParseResult::IncorrectFormat) {
     ShowFileError(MessageText(text::kDataIncorrectFormat, path));
     return DataFileRead::Failed;
   }
-  if (result == ParseResult::Corrupted) {
+  const bool refused = result == ParseResult::Damaged && damaged != DamagedFile::ReadWholeRecords;
+  if (result == ParseResult::Corrupted || refused) {
     for (auto& name : gSurvey.header.calFile) name[0] = '\0';
     EmptySurvey();
+    if (result == ParseResult::Damaged && damaged == DamagedFile::Report) return DataFileRead::Damaged;
     ShowFileError(MessageText(text::kDataCorrupted, path));
     return DataFileRead::Corrupted;
   }
@@ -368,6 +382,10 @@ DataFileRead ReadDataFile(const char* path, void (*refreshViews)()) {
   TakeImage(file);
   LoadStoredCalibration();
   if (refreshViews) refreshViews();
+  if (result == ParseResult::Damaged) {
+    StatusMessage(text::kDataReadDamaged, DisplayFileName(path).c_str(), file.recordCount);
+    return DataFileRead::Salvaged;
+  }
   if (file.cutShort) {
     StatusMessage(text::kDataReadCutShort, DisplayFileName(path).c_str(), file.recordCount);
     return DataFileRead::CutShort;

@@ -39,15 +39,28 @@ int DataFileVersion(const char* path);
 enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed
   Corrupted,  // damaged: the survey emptied (EmptySurvey) and no calibration file names left
+  Damaged,    // DamagedFile::Report: damaged after whole records, left as Corrupted leaves
+              // it but without a message; the caller decides whether to read them
   Read,
   CutShort,  // a 1.0 or 1.1 file, which has no trailer, that ends inside its records:
              // read as far as its whole records go
+  Salvaged,  // DamagedFile::ReadWholeRecords: the whole records before the damage were read
+};
+
+// What a read does with a 1.2 to 1.4 file that ends inside its records or tags, or whose
+// trailer is wrong, after at least one whole record. Other damage is always Corrupted.
+enum class DamagedFile {
+  Refuse,            // "File corrupted", as any damage
+  Report,            // Damaged, with the number of whole records, and no message
+  ReadWholeRecords,  // Salvaged: the whole records and the whole tags that name them
 };
 
 // Reads a version 1.0 to 1.4 file into the survey and offers the calibration files it
-// names; the status line says when the file was cut short. Refreshing the views is the
-// caller's: refreshViews, when given, runs once the survey is read, before the closing
-// status text, which so stays on the status line (the Plot reports its zoom).
-DataFileRead ReadDataFile(const char* path, void (*refreshViews)() = nullptr);
+// names; the status line says when the file was cut short or damaged. Refreshing the views
+// is the caller's: refreshViews, when given, runs once the survey is read, before the
+// closing status text, which so stays on the status line (the Plot reports its zoom).
+// wholeRecords, when given, receives the number of whole records before any damage.
+DataFileRead ReadDataFile(const char* path, void (*refreshViews)() = nullptr,
+                          DamagedFile damaged = DamagedFile::Refuse, int32_t* wholeRecords = nullptr);
 
 }  // namespace orvane

@@ -29,6 +29,8 @@ constexpr const char* kDataRead = "Data read from file '%s'";
 // A version 1.0 or 1.1 file that ends before the records it announces: the whole records
 // before its end are read.
 constexpr const char* kDataReadCutShort = "Data read from file '%s', file cut short after %d records";
+// A 1.2 to 1.4 file damaged after whole records: they are read when the user asks for them.
+constexpr const char* kDataReadDamaged = "Data read from file '%s', file damaged after %d records";
 constexpr const char* kDataOpenError = "Error opening file\n'%s'";
 constexpr const char* kDataIncorrectFormat = "File '%s'\nIncorrect format";
 constexpr const char* kDataCorrupted = "File '%s'\nFile corrupted";
