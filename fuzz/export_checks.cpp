@@ -322,8 +322,7 @@ ExportCounts CheckExportText(ExportFormat format, std::string_view text,
       return CheckGpx(text);
     case ExportFormat::Csv: {
       std::vector<std::vector<std::string>> rows;
-      const ExportCounts counts = CheckCsv(text, csvRows ? *csvRows : rows);
-      return counts;
+      return CheckCsv(text, csvRows ? *csvRows : rows);
     }
   }
   return {};
