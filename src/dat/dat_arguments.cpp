@@ -8,6 +8,12 @@ namespace {
 constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--calibration", "--lat-long",
                                          "--sign",   "--reading",        "--separator",   "--output"};
 
+constexpr const char* kFlagOptions[] = {"--stats", "--json"};
+
+bool IsFlag(const std::string& name) {
+  return std::find(std::begin(kFlagOptions), std::end(kFlagOptions), name) != std::end(kFlagOptions);
+}
+
 bool TakesValue(const std::string& name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
 }
@@ -34,6 +40,10 @@ std::string ParseDatArguments(const std::vector<std::string>& words, DatArgument
       out.help = true;
       continue;
     }
+    if (IsFlag(word)) {
+      out.flags.push_back(word);
+      continue;
+    }
     if (word == "-o") word = "--output";
     std::string value;
     const std::size_t equals = word.find('=');
@@ -53,6 +63,10 @@ std::string ParseDatArguments(const std::vector<std::string>& words, DatArgument
     }
   }
   return "";
+}
+
+bool HasFlag(const DatArguments& arguments, const std::string& name) {
+  return std::find(arguments.flags.begin(), arguments.flags.end(), name) != arguments.flags.end();
 }
 
 std::string OptionValue(const DatArguments& arguments, const std::string& name, const std::string& fallback) {

@@ -12,11 +12,14 @@ struct DatArguments {
   std::string output;                                        // -o OUT, --output OUT or --output=OUT
   std::vector<std::pair<std::string, std::string>> options;  // "--format" and its value, in order
   bool help = false;                                         // -h or --help anywhere
+  std::vector<std::string> flags;                            // "--stats", "--json": options without a value
 };
 
 // Options that take a value: "--name VALUE" or "--name=VALUE". "--" ends the options.
 // Returns "" on success, else what is wrong, for the usage message.
 std::string ParseDatArguments(const std::vector<std::string>& words, DatArguments& out);
+
+bool HasFlag(const DatArguments& arguments, const std::string& name);
 
 // The value of the option (the last one given wins); fallback when absent.
 std::string OptionValue(const DatArguments& arguments, const std::string& name, const std::string& fallback);

@@ -21,6 +21,7 @@
 #include "data/survey.h"
 #include "exports/export_dialog.h"
 #include "exports/export_file.h"
+#include "exports/statistics_text.h"
 #include "files/cal_file.h"
 #include "files/data_file.h"
 #include "files/files_texts.h"
@@ -28,6 +29,7 @@
 #include "files/stored_calibration.h"
 #include "views/plot_dots.h"
 #include "views/plot_style.h"
+#include "views/view_state.h"
 
 namespace orvane::dat {
 namespace {
@@ -79,21 +81,6 @@ DataFileRead ReadSurvey(const std::string& path, std::FILE* err) {
 
 bool Readable(DataFileRead read) { return read == DataFileRead::Read || read == DataFileRead::CutShort; }
 
-int Info(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
-  int status = kStatusOk;
-  bool first = true;
-  for (const std::string& path : arguments.files) {
-    if (!Readable(ReadSurvey(path, err))) {
-      status = kStatusFileFailed;
-      continue;
-    }
-    if (!first) std::fputc('\n', out);
-    first = false;
-    std::fputs(SurveyInfoText(path, DataFileVersion(path.c_str())).c_str(), out);
-  }
-  return status;
-}
-
 // Only a file read whole passes.
 int Check(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
   int status = kStatusOk;
@@ -127,6 +114,33 @@ void LoadCalibration(bool stored, std::FILE* err) {
       PrintError(err, MessageText("channel %d keeps the calibration file the settings name", c + 1));
     }
   }
+}
+
+// --json: a JSON object of the statistics a line, one line a file; --stats: the statistics
+// after the file's lines, as the Statistics box shows them. Both calibrate as export does
+// by default: by the calibration files the data file names, where they can be read.
+int Info(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
+  const bool json = HasFlag(arguments, "--json");
+  const bool stats = HasFlag(arguments, "--stats");
+  int status = kStatusOk;
+  bool first = true;
+  for (const std::string& path : arguments.files) {
+    if (!Readable(ReadSurvey(path, err))) {
+      status = kStatusFileFailed;
+      continue;
+    }
+    if (json || stats) LoadCalibration(true, err);
+    const float* breaks = gViews.plotStyle.powerBreak;
+    if (json) {
+      std::fputs(StatisticsJson(path, ComputeSurveyStatistics(), breaks).c_str(), out);
+      continue;
+    }
+    if (!first) std::fputc('\n', out);
+    first = false;
+    std::fputs(SurveyInfoText(path, DataFileVersion(path.c_str())).c_str(), out);
+    if (stats) std::fputs(StatisticsText(ComputeSurveyStatistics(), breaks).c_str(), out);
+  }
+  return status;
 }
 
 // The words of the listing text file's options, each for one of Create Listing File's buttons.
@@ -231,6 +245,8 @@ constexpr Command kCommands[] = {
 std::string ShapeFault(const Command& command, const DatArguments& arguments) {
   const bool oneFileToOutput = command.run == Export || command.run == Upgrade;
   if (arguments.files.empty()) return std::string(command.name) + ": no data file given";
+  if (command.run != Info && !arguments.flags.empty())
+    return "unknown option '" + arguments.flags[0] + "' for " + command.name;
   if (!oneFileToOutput) {
     if (!arguments.output.empty()) return std::string(command.name) + " writes no file: -o is not for it";
     if (!arguments.options.empty())
