@@ -360,22 +360,22 @@ TEST_F(OrvaneDatTest, InfoStatisticsAsTheBoxShowsThemAndAsJson) {
   std::copy_n(breaks, 3, gViews.plotStyle.powerBreak);
 
   const std::string figures =
-      "Ch1\tM\xc3\xa2t 1\nValues\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
+      "Ch1\tM\xc3\xa2t 1\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
       "Mean\t\t\t-61.25\nMedian\t\t\t-62.50\n10th percentile\t\t-80.00\n90th percentile\t\t-40.00\n"
-      "High, above -50\t\t25.0 %\nMid, -65 to -50\t\t25.0 %\nLow, -75 to -65\t\t25.0 %\n"
-      "None, -75 or below\t\t25.0 %\n\n"
-      "Ch2\tCh\xc3\xa9\nValues\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
+      "High\t\t\t25.0 % (above -50)\nMid\t\t\t25.0 % (-65 to -50)\nLow\t\t\t25.0 % (-75 to -65)\n"
+      "None\t\t\t25.0 % (-75 or below)\n\n"
+      "Ch2\tCh\xc3\xa9\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
       "Mean\t\t\t-57.50\nMedian\t\t\t-55.00\n10th percentile\t\t-80.00\n90th percentile\t\t-40.00\n"
-      "High, above -50\t\t50.0 %\nMid, -65 to -50\t\t0.0 %\nLow, -75 to -65\t\t25.0 %\n"
-      "None, -75 or below\t\t25.0 %\n\n"
-      "Ch3\tCh 3\nValues\t\t\t4, not finite 0\nMinimum\t\t\t-70.00\nMaximum\t\t\t-70.00\n"
+      "High\t\t\t50.0 % (above -50)\nMid\t\t\t0.0 % (-65 to -50)\nLow\t\t\t25.0 % (-75 to -65)\n"
+      "None\t\t\t25.0 % (-75 or below)\n\n"
+      "Ch3\tCh 3\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-70.00\nMaximum\t\t\t-70.00\n"
       "Mean\t\t\t-70.00\nMedian\t\t\t-70.00\n10th percentile\t\t-70.00\n90th percentile\t\t-70.00\n"
-      "High, above -50\t\t0.0 %\nMid, -65 to -50\t\t0.0 %\nLow, -75 to -65\t\t100.0 %\n"
-      "None, -75 or below\t\t0.0 %\n\n"
-      "Ch4\tCh 4\nValues\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
+      "High\t\t\t0.0 % (above -50)\nMid\t\t\t0.0 % (-65 to -50)\nLow\t\t\t100.0 % (-75 to -65)\n"
+      "None\t\t\t0.0 % (-75 or below)\n\n"
+      "Ch4\tCh 4\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
       "Mean\t\t\t-61.25\nMedian\t\t\t-62.50\n10th percentile\t\t-80.00\n90th percentile\t\t-40.00\n"
-      "High, above -50\t\t25.0 %\nMid, -65 to -50\t\t25.0 %\nLow, -75 to -65\t\t25.0 %\n"
-      "None, -75 or below\t\t25.0 %\n\n";
+      "High\t\t\t25.0 % (above -50)\nMid\t\t\t25.0 % (-65 to -50)\nLow\t\t\t25.0 % (-75 to -65)\n"
+      "None\t\t\t25.0 % (-75 or below)\n\n";
   ShowStatisticsBox();
   ASSERT_EQ(shell.Messages().size(), 1u);
   EXPECT_EQ(shell.Messages()[0].text, ListingStatisticsText() + figures);
@@ -394,18 +394,18 @@ TEST_F(OrvaneDatTest, InfoStatisticsAsTheBoxShowsThemAndAsJson) {
   const std::string object =
       R"({"file":")" + path +
       R"(","records":4,"powerBreaks":[-50,-65,-75],"channels":[)"
-      R"({"channel":1,"name":"Mât 1","values":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-61.25,)"
+      R"({"channel":1,"name":"Mât 1","count":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-61.25,)"
       R"("median":-62.5,"percentile10":-80,"percentile90":-40,"bands":[)" +
       band + ',' +
-      R"({"channel":2,"name":"Ché","values":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-57.5,)"
+      R"({"channel":2,"name":"Ché","count":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-57.5,)"
       R"("median":-55,"percentile10":-80,"percentile90":-40,"bands":[{"colour":"high","records":2,"share":0.5},)"
       R"({"colour":"mid","records":0,"share":0},{"colour":"low","records":1,"share":0.25},)"
       R"({"colour":"none","records":1,"share":0.25}]},)"
-      R"({"channel":3,"name":"Ch 3","values":4,"notFinite":0,"minimum":-70,"maximum":-70,"mean":-70,)"
+      R"({"channel":3,"name":"Ch 3","count":4,"notFinite":0,"minimum":-70,"maximum":-70,"mean":-70,)"
       R"("median":-70,"percentile10":-70,"percentile90":-70,"bands":[{"colour":"high","records":0,"share":0},)"
       R"({"colour":"mid","records":0,"share":0},{"colour":"low","records":4,"share":1},)"
       R"({"colour":"none","records":0,"share":0}]},)"
-      R"({"channel":4,"name":"Ch 4","values":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-61.25,)"
+      R"({"channel":4,"name":"Ch 4","count":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-61.25,)"
       R"("median":-62.5,"percentile10":-80,"percentile90":-40,"bands":[)" +
       band + "]}\n";
   EXPECT_EQ(json.out, object);

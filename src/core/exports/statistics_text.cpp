@@ -16,7 +16,7 @@ namespace orvane {
 namespace {
 
 constexpr const char* kBandNames[4] = {"high", "mid", "low", "none"};  // the JSON's
-constexpr const char* kBandTitles[4] = {"High, ", "Mid, ", "Low, ", "None, "};
+constexpr const char* kBandTitles[4] = {"High\t\t\t", "Mid\t\t\t", "Low\t\t\t", "None\t\t\t"};
 
 void AppendName(std::string& out, int channel) {
   const char* name = gSurvey.channelName[channel];
@@ -67,7 +67,7 @@ std::string StatisticsText(const SurveyStatistics& statistics, const float power
     AppendInteger(out, c + 1);
     out += '\t';
     AppendName(out, c);
-    out += "\nValues\t\t\t";
+    out += "\nCount\t\t\t";
     AppendInteger(out, s.Finite());
     out += ", not finite ";
     AppendInteger(out, s.notFinite);
@@ -82,14 +82,15 @@ std::string StatisticsText(const SurveyStatistics& statistics, const float power
     PlotLegendTextsFor(c, powerBreak, bands);
     for (int b = 0; b < 4; ++b) {
       out += kBandTitles[b];
-      out += bands.line[b];
-      out += "\t\t";
       if (s.Finite() > 0) {
         AppendFixed(out, static_cast<float>(100.0 * s.band[b] / s.Finite()), 1);
         out += " %";
       } else {
         out += '-';
       }
+      out += " (";
+      out += bands.line[b];
+      out += ')';
       out += '\n';
     }
     out += '\n';
@@ -124,7 +125,7 @@ std::string StatisticsJson(const std::string& file, const SurveyStatistics& stat
     std::string name;
     AppendName(name, c);
     AppendJsonString(out, name);
-    JsonInteger(out, "values", s.Finite());
+    JsonInteger(out, "count", s.Finite());
     JsonInteger(out, "notFinite", s.notFinite);
     JsonFloat(out, "minimum", s.minimum, any);
     JsonFloat(out, "maximum", s.maximum, any);

@@ -13,7 +13,7 @@ namespace orvane {
 // named as the Plot's legend names it. Figures of a channel without finite values are "-".
 std::string StatisticsText(const SurveyStatistics& statistics, const float powerBreak[3]);
 
-// One line: {"file", "records", "powerBreaks", "channels": [{"channel", "name", "values",
+// One line: {"file", "records", "powerBreaks", "channels": [{"channel", "name", "count",
 // "notFinite", "minimum", "maximum", "mean", "median", "percentile10", "percentile90",
 // "bands": [{"colour", "records", "share"}]}]}. A figure that does not exist is null.
 std::string StatisticsJson(const std::string& file, const SurveyStatistics& statistics,
