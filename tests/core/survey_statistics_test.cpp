@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "data/calibration.h"
 #include "data/survey.h"
+#include "exports/statistics_text.h"
 #include "exports/survey_statistics.h"
 #include "test_environment.h"
 #include "views/record_filter.h"
@@ -25,6 +27,7 @@ class SurveyStatisticsTest : public test::CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
+    ResetChannelNames();
     UseIdentityCalibration();
   }
   static void StoreReadings(const std::vector<int>& readings) {
@@ -48,6 +51,8 @@ TEST_F(SurveyStatisticsTest, FiguresWorkedOutByHand) {
       {"ten values", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0, 1, 10, 5.5f, 5.5f, 1, 9, {0, 0, 0, 10}},
       {"NaN and infinity left out", {30, 10, 200, 20}, 2, 10, 20, 15, 15, 10, 20, {0, 0, 0, 2}},
       {"one record", {81}, 0, 81, 81, 81, 81, 81, 81, {1, 0, 0, 0}},
+      {"empty store", {}, 0, 0, 0, 0, 0, 0, 0, {0, 0, 0, 0}},
+      {"no finite value", {30, 200}, 2, 0, 0, 0, 0, 0, 0, {0, 0, 0, 0}},
       // A value on a break takes the lower colour.
       {"on and past the breaks", {80, 81, 60, 61, 40, 41}, 0, 40, 81, 60.5f, 60.5f, 40, 81, {1, 2, 2, 1}},
   };
@@ -69,16 +74,21 @@ TEST_F(SurveyStatisticsTest, FiguresWorkedOutByHand) {
   }
 }
 
-TEST_F(SurveyStatisticsTest, NoFiniteValueGivesCountsOnly) {
-  gCal[0].lookup[30] = kNaN;
-  for (const std::vector<int>& readings : {std::vector<int>{}, std::vector<int>{30, 30}}) {
-    StoreReadings(readings);
-    const ChannelStatistics s = ChannelStatisticsOf(0, kBreaks);
-    EXPECT_EQ(s.records, static_cast<int>(readings.size()));
-    EXPECT_EQ(s.notFinite, s.records);
-    EXPECT_EQ(s.Finite(), 0);
-    EXPECT_EQ(s.band[0] + s.band[1] + s.band[2] + s.band[3], 0);
-  }
+// Without a finite value only the counts are figures: the text shows "-", the JSON null.
+TEST_F(SurveyStatisticsTest, NoFiniteValueShownAsDashAndNull) {
+  gSurvey.records.count = 0;
+  const SurveyStatistics none = ComputeSurveyStatistics();
+  const std::string text = StatisticsText(none, kBreaks);
+  EXPECT_EQ(text.substr(0, text.find("\n\n") + 2),
+            "Ch1\tCh 1\nCount\t\t\t0, not finite 0\nMinimum\t\t\t-\nMaximum\t\t\t-\nMean\t\t\t-\n"
+            "Median\t\t\t-\n10th percentile\t\t-\n90th percentile\t\t-\nHigh\t\t\t- (above 80)\n"
+            "Mid\t\t\t- (60 to 80)\nLow\t\t\t- (40 to 60)\nNone\t\t\t- (40 or below)\n\n");
+  const std::string json = StatisticsJson("a.DAT", none, kBreaks);
+  EXPECT_NE(
+      json.find(
+          R"("count":0,"notFinite":0,"minimum":null,"maximum":null,"mean":null,"median":null,)"
+          R"("percentile10":null,"percentile90":null,"bands":[{"colour":"high","records":0,"share":null})"),
+      std::string::npos);
 }
 
 // The selections over parts of the buffer find what a sort finds, for every count.
