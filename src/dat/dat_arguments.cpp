@@ -9,17 +9,17 @@ constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--cali
                                          "--sign",   "--reading",        "--separator",   "--output"};
 
 // Options that stand alone; they are kept with an empty value.
-constexpr const char* kFlagOptions[] = {"--strict"};
+constexpr const char* kFlagOptions[] = {"--strict", "--stats", "--json"};
 
 bool TakesValue(const std::string& name) {
   return std::find(std::begin(kValueOptions), std::end(kValueOptions), name) != std::end(kValueOptions);
 }
 
-bool IsFlag(const std::string& name) {
+}  // namespace
+
+bool IsFlagOption(const std::string& name) {
   return std::find(std::begin(kFlagOptions), std::end(kFlagOptions), name) != std::end(kFlagOptions);
 }
-
-}  // namespace
 
 std::string ParseDatArguments(const std::vector<std::string>& words, DatArguments& out) {
   bool optionsEnded = false;
@@ -42,7 +42,7 @@ std::string ParseDatArguments(const std::vector<std::string>& words, DatArgument
       continue;
     }
     if (word == "-o") word = "--output";
-    if (IsFlag(word)) {
+    if (IsFlagOption(word)) {
       out.options.emplace_back(word, "");
       continue;
     }

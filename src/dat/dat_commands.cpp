@@ -24,6 +24,7 @@
 #include "exports/export_dialog.h"
 #include "exports/export_file.h"
 #include "exports/exports_texts.h"
+#include "exports/statistics_text.h"
 #include "files/cal_file.h"
 #include "files/data_file.h"
 #include "files/files_texts.h"
@@ -31,6 +32,7 @@
 #include "files/stored_calibration.h"
 #include "views/plot_dots.h"
 #include "views/plot_style.h"
+#include "views/view_state.h"
 
 namespace orvane::dat {
 namespace {
@@ -84,21 +86,6 @@ DataFileRead ReadSurvey(const std::string& path, std::FILE* err, DamagedFile dam
 }
 
 bool Readable(DataFileRead read) { return read == DataFileRead::Read || read == DataFileRead::CutShort; }
-
-int Info(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
-  int status = kStatusOk;
-  bool first = true;
-  for (const std::string& path : arguments.files) {
-    if (!Readable(ReadSurvey(path, err))) {
-      status = kStatusFileFailed;
-      continue;
-    }
-    if (!first) std::fputc('\n', out);
-    first = false;
-    std::fputs(SurveyInfoText(path, DataFileVersion(path.c_str())).c_str(), out);
-  }
-  return status;
-}
 
 const char* FaultText(RecordFault fault) {
   switch (fault) {
@@ -174,6 +161,33 @@ void LoadCalibration(bool stored, std::FILE* err) {
       PrintError(err, MessageText("channel %d keeps the calibration file the settings name", c + 1));
     }
   }
+}
+
+// --json: a JSON object of the statistics a line, one line a file; --stats: the statistics
+// after the file's lines, as the Statistics box shows them. Both calibrate as export does
+// by default: by the calibration files the data file names, where they can be read.
+int Info(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
+  const bool json = HasOption(arguments, "--json");
+  const bool stats = HasOption(arguments, "--stats");
+  int status = kStatusOk;
+  bool first = true;
+  for (const std::string& path : arguments.files) {
+    if (!Readable(ReadSurvey(path, err))) {
+      status = kStatusFileFailed;
+      continue;
+    }
+    if (json || stats) LoadCalibration(true, err);
+    const float* breaks = gViews.plotStyle.powerBreak;
+    if (json) {
+      std::fputs(StatisticsJson(path, ComputeSurveyStatistics(), breaks).c_str(), out);
+      continue;
+    }
+    if (!first) std::fputc('\n', out);
+    first = false;
+    std::fputs(SurveyInfoText(path, DataFileVersion(path.c_str())).c_str(), out);
+    if (stats) std::fputs(StatisticsText(ComputeSurveyStatistics(), breaks).c_str(), out);
+  }
+  return status;
 }
 
 // The words of the listing text file's options, each for one of Create Listing File's buttons.
@@ -276,17 +290,25 @@ constexpr Command kCommands[] = {
     {"salvage", text::kSalvageHelp, Salvage},
 };
 
+// The options that stand alone are each one command's: --strict check's, --stats and --json
+// info's.
+bool FlagIsFor(const std::string& option, const Command& command) {
+  return option == "--strict" ? command.run == Check : command.run == Info;
+}
+
 // What each command needs on its command line: one file and an output, or files and no
-// output; --strict is check's alone.
+// output; the options that stand alone only for their own command.
 std::string ShapeFault(const Command& command, const DatArguments& arguments) {
   const bool oneFileToOutput = command.run == Export || command.run == Upgrade || command.run == Salvage;
   if (arguments.files.empty()) return std::string(command.name) + ": no data file given";
-  const bool strict = HasOption(arguments, "--strict");
-  if (strict && command.run != Check) return std::string("unknown option '--strict' for ") + command.name;
+  for (const auto& [option, value] : arguments.options) {
+    if (IsFlagOption(option) && !FlagIsFor(option, command))
+      return "unknown option '" + option + "' for " + command.name;
+  }
   if (!oneFileToOutput) {
     if (!arguments.output.empty()) return std::string(command.name) + " writes no file: -o is not for it";
     for (const auto& [option, value] : arguments.options) {
-      if (option != "--strict") return "unknown option '" + option + "' for " + command.name;
+      if (!IsFlagOption(option)) return "unknown option '" + option + "' for " + command.name;
     }
     return "";
   }

@@ -8,7 +8,8 @@ constexpr const char* kUsage =
     "Reads ORVANE survey data files (.DAT, versions 1.0 to 1.4) for scripts and batches.\n"
     "\n"
     "Commands:\n"
-    "  info FILE...             version, records, time span, bounding box, channels,\n"
+    "  info [--stats|--json] FILE...\n"
+    "                           version, records, time span, bounding box, channels,\n"
     "                           calibration files and text tags of each file\n"
     "  export --format FORMAT FILE -o OUT\n"
     "                           the survey as GeoJSON, KML, GPX, CSV or the listing text file\n"
@@ -23,10 +24,15 @@ constexpr const char* kUsage =
     "writes it.\n";
 
 constexpr const char* kInfoHelp =
-    "Usage: orvane-dat info FILE...\n"
+    "Usage: orvane-dat info [--stats|--json] FILE...\n"
     "Prints for each data file its version, record count, the span of the record times (UTC),\n"
     "the box around the positions (degrees), when and how it was recorded, the channel names,\n"
-    "the calibration file of each channel and the text tags.\n";
+    "the calibration file of each channel and the text tags.\n"
+    "\n"
+    "  --stats  then each channel's calibrated values as ORVANE's Statistics box shows them:\n"
+    "           count, minimum, maximum, mean, median, 10th and 90th percentiles and the\n"
+    "           share in each band of the Plot's power breaks\n"
+    "  --json   instead, those figures as one JSON object a line, one line for each file\n";
 
 constexpr const char* kExportHelp =
     "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT\n"

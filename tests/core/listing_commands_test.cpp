@@ -11,6 +11,7 @@
 
 #include "base/state_word.h"
 #include "data/survey.h"
+#include "exports/statistics_text.h"
 #include "test_environment.h"
 #include "views/listing_commands.h"
 #include "views/view_state.h"
@@ -151,22 +152,24 @@ TEST_F(ListingCommandsTest, StatisticsOfAFileRecordedByTime) {
   std::strcpy(header.calFile[2], "/opt/orvane/Default.cal");
   std::strcpy(header.calFile[3], "b.cal");
 
-  ListingShowStatistics();
+  ShowStatisticsBox();
   EXPECT_EQ(shell.LastStatus(), "Show listing stats");
   const std::vector<test::MessageCall> boxes = shell.Messages();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].icon, Icon::Information);
   EXPECT_EQ(boxes[0].buttons, Buttons::Ok);
-  EXPECT_EQ(boxes[0].text,
-            "Data Filename\t\tNorth.DAT\n\n"
-            "Recording started\t\tThu Jan  1 14:03:27 1970\n\n"
-            "Recording interval\t\t5 Sec\n\n"
-            "Records\t\t\t3 out of 16000\n\n"
-            "Calibration files\tCh1\ta.cal\n"
-            "\t\tCh2\t\n"
-            "\t\tCh3\tDefault.cal\n"
-            "\t\tCh4\tb.cal\n\n"
-            "Text tags\t\t\t2\n\n");
+  // The lines of the file and the recording as they always were, then the channel figures.
+  const std::string lines =
+      "Data Filename\t\tNorth.DAT\n\n"
+      "Recording started\t\tThu Jan  1 14:03:27 1970\n\n"
+      "Recording interval\t\t5 Sec\n\n"
+      "Records\t\t\t3 out of 16000\n\n"
+      "Calibration files\tCh1\ta.cal\n"
+      "\t\tCh2\t\n"
+      "\t\tCh3\tDefault.cal\n"
+      "\t\tCh4\tb.cal\n\n"
+      "Text tags\t\t\t2\n\n";
+  EXPECT_EQ(boxes[0].text, lines + StatisticsText(ComputeSurveyStatistics(), gViews.plotStyle.powerBreak));
 }
 
 TEST_F(ListingCommandsTest, StatisticsWithoutAFileByDistanceWithLongPathsShown) {

@@ -18,17 +18,21 @@
 #include "base/state_word.h"
 #include "data/calibration.h"
 #include "data/settings_file.h"
+#include "data/settings_keys.h"
 #include "data/survey.h"
 #include "expected_file.h"
 #include "exports/export_format.h"
 #include "exports/export_text.h"
+#include "exports/statistics_text.h"
 #include "files/cal_file.h"
 #include "files/data_file.h"
 #include "files/listing_file.h"
 #include "run_command.h"
 #include "sample_survey.h"
 #include "test_environment.h"
+#include "views/listing_commands.h"
 #include "views/plot_style.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -437,6 +441,93 @@ TEST_F(OrvaneDatTest, InfoSaysWhatTheFileHolds) {
   EXPECT_EQ(run.out, expected);
 }
 
+// One small survey: the Statistics box and "info --stats" show the same figures; "info
+// --json" gives them to a JSON reader. Channel names in UTF-8 and in Windows-1252.
+TEST_F(OrvaneDatTest, InfoStatisticsAsTheBoxShowsThemAndAsJson) {
+  const std::string cal = TempPath("steps.cal");
+  const CalPoint points[] = {{0, {}, -100.0f}, {10, {}, -80.0f}, {20, {}, -70.0f},
+                             {30, {}, -55.0f}, {40, {}, -40.0f}, {255, {}, 0.0f}};
+  ASSERT_TRUE(WriteCalPoints(cal.c_str(), points, 6));
+  const float breaks[3] = {-50.0f, -65.0f, -75.0f};
+  for (int b = 0; b < 3; ++b)
+    WriteSetting("Plot", keys::kPowerBreak[b], std::to_string(int(breaks[b])).c_str());
+  settingsBefore = SettingsText();
+  test::FillSurvey(4);
+  const uint8_t readings[kChannels][4] = {
+      {10, 20, 30, 40}, {40, 40, 10, 20}, {20, 20, 20, 20}, {40, 30, 20, 10}};
+  for (int c = 0; c < kChannels; ++c) {
+    std::copy_n(readings[c], 4, gSurvey.records.reading[c]);
+    std::strcpy(gSurvey.header.calFile[c], cal.c_str());
+    ASSERT_TRUE(ReadCalFile(cal.c_str(), c));
+    BuildCalLookup(c);
+  }
+  ResetChannelNames();
+  std::strcpy(gSurvey.channelName[0], "M\xc3\xa2t 1");
+  std::strcpy(gSurvey.channelName[1], "Ch\xe9");
+  const std::string path = TempPath("small.DAT");
+  ASSERT_TRUE(WriteDataFile(path.c_str()));
+  std::copy_n(breaks, 3, gViews.plotStyle.powerBreak);
+
+  const std::string figures =
+      "Ch1\tM\xc3\xa2t 1\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
+      "Mean\t\t\t-61.25\nMedian\t\t\t-62.50\n10th percentile\t\t-80.00\n90th percentile\t\t-40.00\n"
+      "High\t\t\t25.0 % (above -50)\nMid\t\t\t25.0 % (-65 to -50)\nLow\t\t\t25.0 % (-75 to -65)\n"
+      "None\t\t\t25.0 % (-75 or below)\n\n"
+      "Ch2\tCh\xc3\xa9\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
+      "Mean\t\t\t-57.50\nMedian\t\t\t-55.00\n10th percentile\t\t-80.00\n90th percentile\t\t-40.00\n"
+      "High\t\t\t50.0 % (above -50)\nMid\t\t\t0.0 % (-65 to -50)\nLow\t\t\t25.0 % (-75 to -65)\n"
+      "None\t\t\t25.0 % (-75 or below)\n\n"
+      "Ch3\tCh 3\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-70.00\nMaximum\t\t\t-70.00\n"
+      "Mean\t\t\t-70.00\nMedian\t\t\t-70.00\n10th percentile\t\t-70.00\n90th percentile\t\t-70.00\n"
+      "High\t\t\t0.0 % (above -50)\nMid\t\t\t0.0 % (-65 to -50)\nLow\t\t\t100.0 % (-75 to -65)\n"
+      "None\t\t\t0.0 % (-75 or below)\n\n"
+      "Ch4\tCh 4\nCount\t\t\t4, not finite 0\nMinimum\t\t\t-80.00\nMaximum\t\t\t-40.00\n"
+      "Mean\t\t\t-61.25\nMedian\t\t\t-62.50\n10th percentile\t\t-80.00\n90th percentile\t\t-40.00\n"
+      "High\t\t\t25.0 % (above -50)\nMid\t\t\t25.0 % (-65 to -50)\nLow\t\t\t25.0 % (-75 to -65)\n"
+      "None\t\t\t25.0 % (-75 or below)\n\n";
+  ShowStatisticsBox();
+  ASSERT_EQ(shell.Messages().size(), 1u);
+  EXPECT_EQ(shell.Messages()[0].text, ListingStatisticsText() + figures);
+
+  const test::CommandResult stats = Dat({"info", "--stats", path});
+  EXPECT_EQ(stats.status, 0);
+  EXPECT_EQ(stats.err, "");
+  ASSERT_GT(stats.out.size(), figures.size());
+  EXPECT_EQ(stats.out.substr(stats.out.size() - figures.size()), figures);
+
+  const test::CommandResult json = Dat({"info", "--json", path});
+  EXPECT_EQ(json.status, 0);
+  const std::string band = R"({"colour":"high","records":1,"share":0.25},{"colour":"mid","records":1,)"
+                           R"("share":0.25},{"colour":"low","records":1,"share":0.25},{"colour":"none",)"
+                           R"("records":1,"share":0.25}]})";
+  const std::string object =
+      R"({"file":")" + path +
+      R"(","records":4,"powerBreaks":[-50,-65,-75],"channels":[)"
+      R"({"channel":1,"name":"Mât 1","count":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-61.25,)"
+      R"("median":-62.5,"percentile10":-80,"percentile90":-40,"bands":[)" +
+      band + ',' +
+      R"({"channel":2,"name":"Ché","count":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-57.5,)"
+      R"("median":-55,"percentile10":-80,"percentile90":-40,"bands":[{"colour":"high","records":2,"share":0.5},)"
+      R"({"colour":"mid","records":0,"share":0},{"colour":"low","records":1,"share":0.25},)"
+      R"({"colour":"none","records":1,"share":0.25}]},)"
+      R"({"channel":3,"name":"Ch 3","count":4,"notFinite":0,"minimum":-70,"maximum":-70,"mean":-70,)"
+      R"("median":-70,"percentile10":-70,"percentile90":-70,"bands":[{"colour":"high","records":0,"share":0},)"
+      R"({"colour":"mid","records":0,"share":0},{"colour":"low","records":4,"share":1},)"
+      R"({"colour":"none","records":0,"share":0}]},)"
+      R"({"channel":4,"name":"Ch 4","count":4,"notFinite":0,"minimum":-80,"maximum":-40,"mean":-61.25,)"
+      R"("median":-62.5,"percentile10":-80,"percentile90":-40,"bands":[)" +
+      band + "]}\n";
+  EXPECT_EQ(json.out, object);
+  const std::string saved = TempPath("small.json");
+  test::WriteWholeFile(saved, json.out);
+  const test::CommandResult read =
+      test::RunCommand({"python3", "-c",
+                        "import json,sys; d=json.load(open(sys.argv[1])); print(d['channels'][1]['name'], "
+                        "d['channels'][2]['bands'][2]['share'])",
+                        saved});
+  EXPECT_EQ(read.out, "Ché 1\n");
+}
+
 TEST_F(OrvaneDatTest, WrongCommandLinesAreRefusedWithStatusTwo) {
   const std::string city = test::SampleDataPath("datafiles/v1_4_city.DAT");
   const std::string out = TempPath("out.geojson");
@@ -450,6 +541,8 @@ TEST_F(OrvaneDatTest, WrongCommandLinesAreRefusedWithStatusTwo) {
       {{"info"}, "orvane-dat: info: no data file given"},
       {{"info", city, "-o", out}, "orvane-dat: info writes no file: -o is not for it"},
       {{"check", "--format", "kml", city}, "orvane-dat: unknown option '--format' for check"},
+      {{"export", "--format", "kml", "--json", city, "-o", out},
+       "orvane-dat: unknown option '--json' for export"},
       {{"export", city, "-o", out}, "orvane-dat: --format is geojson, kml, gpx, csv or listing, not ''"},
       {{"export", "--format", "shp", city, "-o", out},
        "orvane-dat: --format is geojson, kml, gpx, csv or listing, not 'shp'"},
@@ -489,7 +582,7 @@ TEST_F(OrvaneDatTest, HelpForTheToolAndEachCommand) {
       {{"help"}, "Usage: orvane-dat COMMAND [OPTIONS] FILE..."},
       {{"help", "export"}, "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT"},
       {{"export", "--help"}, "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT"},
-      {{"info", "-h"}, "Usage: orvane-dat info FILE..."},
+      {{"info", "-h"}, "Usage: orvane-dat info [--stats|--json] FILE..."},
       {{"upgrade", "--help"}, "Usage: orvane-dat upgrade FILE -o OUT"},
       {{"check", "--help", "x.DAT"}, "Usage: orvane-dat check [--strict] FILE..."},
       {{"salvage", "--help"}, "Usage: orvane-dat salvage FILE -o OUT"},

@@ -22,6 +22,7 @@
 #include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
+#include "exports/statistics_text.h"
 #include "sample_survey.h"
 #include "ui/views/filter_box.h"
 #include "ui/views/glyph_text.h"
@@ -430,7 +431,8 @@ class ListingWindowTest : public QObject {
         "Data Filename\n\nRecording started\n\nRecording interval\t\t2 Sec\n\nRecords\t\t\t12 out of "
         "16000\n\n"
         "Calibration files\tCh1\tDefault.cal\n\t\tCh2\tDefault.cal\n\t\tCh3\tDefault.cal\n"
-        "\t\tCh4\tDefault.cal\n\nText tags\t\t\t1\n\n";
+        "\t\tCh4\tDefault.cal\n\nText tags\t\t\t1\n\n" +
+        QString::fromStdString(StatisticsText(ComputeSurveyStatistics(), gViews.plotStyle.powerBreak));
     auto seen = AnswerNextBox(QMessageBox::Ok);
     fixture.frame->CarryOutCommand(CMD_STATISTICS);
     QVERIFY(seen->seen);

@@ -43,11 +43,6 @@ bool ListingBeginFilter() {
   return true;
 }
 
-void ListingShowStatistics() {
-  StatusMessage("%s", text::kShowListingStats);
-  GetShell().ShowMessage(Owner::Frame, ListingStatisticsText(), Icon::Information, Buttons::Ok);
-}
-
 // Composed whole, however long the file names: nothing is cut.
 std::string ListingStatisticsText() {
   std::string text;

@@ -29,8 +29,8 @@ void ListingRecordsRemoved();
 // runs when it ends with 1.
 bool ListingBeginFilter();
 
-// Show Statistics: the status line, then the box with ListingStatisticsText.
-void ListingShowStatistics();
+// The Statistics box's lines about the file and the recording (ShowStatisticsBox adds the
+// channel figures after them).
 std::string ListingStatisticsText();
 
 // Show Location marks the clicked record in the Chart and the Plot; Hide Location removes

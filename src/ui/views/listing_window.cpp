@@ -15,6 +15,7 @@
 #include "base/status_line.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
+#include "exports/statistics_text.h"
 #include "ui/app/window_classes.h"
 #include "ui/views/filter_box.h"
 #include "ui/views/listing_painter.h"
@@ -305,7 +306,7 @@ void ListingWindow::PopupCommand(int command) {
 void ListingWindow::ViewCommand(int command) {
   switch (command) {
     case CMD_STATISTICS:
-      ListingShowStatistics();
+      ShowStatisticsBox();
       return;
     case CMD_FILTER:
       if (!ListingBeginFilter()) return;
