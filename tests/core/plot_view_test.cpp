@@ -6,6 +6,7 @@
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "test_environment.h"
+#include "views/plot_follow.h"
 #include "views/view_marks.h"
 #include "views/view_state.h"
 
@@ -276,6 +277,93 @@ TEST_F(PlotViewTest, ASlowPaintWhileRecordingSuspendsTheDots) {
     EXPECT_EQ(TestState(STATE_PLOT_SUSPENDED), c.suspends) << c.legend;
     EXPECT_EQ(shell.SawStatus("Plot window display suspended by program"), c.suspends) << c.legend;
   }
+}
+
+class PlotFollowTest : public PlotViewTest {
+ protected:
+  void SetUp() override {
+    PlotViewTest::SetUp();
+    gViews.plot.follow = true;
+    gViews.plot.scale = 100;  // the middle 80 % is 24,000 mSec east and west, 16,000 north and south
+    SetState(STATE_RECORDING);
+    Fix(0, 0);
+  }
+  void Fix(int32_t latitude, int32_t longitude) {
+    gReading.current.freshness = 10;
+    gReading.current.latitude = latitude;
+    gReading.current.longitude = longitude;
+  }
+  PlotPosition Centre() const { return {gViews.plot.centreLatitude, gViews.plot.centreLongitude}; }
+};
+
+TEST_F(PlotFollowTest, APositionLeavingTheMiddleScrollsItToTheCentreOnce) {
+  AddRecord(0, 0);
+  Fix(0, 23900);  // inside, on the middle's edge
+  PlotFollowTick();
+  EXPECT_EQ(Centre(), (PlotPosition{0, 0}));
+  EXPECT_TRUE(PlotRepaints().empty());
+
+  Fix(-16000, 24000);
+  PlotFollowTick();
+  EXPECT_EQ(Centre(), (PlotPosition{-16000, 24000}));
+  EXPECT_EQ(gViews.plot.horizontalPosition, 50);
+  EXPECT_EQ(PlotRepaints(), (std::vector<std::pair<Area, bool>>{{Area::PlotMap, true}}));
+  EXPECT_TRUE(PlotBeginPaint().currentPosition);
+
+  shell.Forget();
+  PlotFollowTick();  // centred now: no second scroll
+  EXPECT_TRUE(PlotRepaints().empty());
+}
+
+TEST_F(PlotFollowTest, TheViewStaysWhenNotFollowing) {
+  struct Case {
+    const char* legend;
+    bool follow, recording, fresh;
+  } cases[] = {
+      {"Follow 0", false, true, true},
+      {"not recording", true, false, true},
+      {"no fresh fix", true, true, false},
+  };
+  AddRecord(0, 0);
+  for (const Case& c : cases) {
+    gViews.plot.follow = c.follow;
+    ClearState(STATE_RECORDING);
+    if (c.recording) SetState(STATE_RECORDING);
+    Fix(50000, 50000);
+    if (!c.fresh) gReading.current.freshness = 0;
+    PlotFollowTick();
+    EXPECT_EQ(Centre(), (PlotPosition{0, 0})) << c.legend;
+    EXPECT_EQ(PlotBeginPaint().currentPosition, false) << c.legend;
+  }
+}
+
+TEST_F(PlotFollowTest, AManualScrollStopsFollowingUntilTheNextStart) {
+  AddRecord(0, 0);
+  PlotScroll(PlotAxis::Longitude, ScrollAction::LineForward, 0);  // 600 x 100 / 20 east
+  Fix(0, 100000);
+  PlotFollowTick();
+  EXPECT_EQ(Centre(), (PlotPosition{0, 3000}));
+  EXPECT_FALSE(PlotBeginPaint().currentPosition);
+
+  PlotFollowStart();
+  PlotFollowTick();
+  EXPECT_EQ(Centre(), (PlotPosition{0, 100000}));
+  EXPECT_EQ(gViews.plot.scale, 100);  // records in the store: no first-fix scale
+}
+
+TEST_F(PlotFollowTest, TheFirstFixOfAnEmptyStoreShowsAboutAKilometre) {
+  gViews.plot.scale = 0;  // the whole world
+  PlotFollowStart();
+  Fix(216000000, 5000);
+  PlotFollowTick();
+  EXPECT_EQ(gViews.plot.scale, 108);
+  EXPECT_EQ(Centre(), (PlotPosition{216000000, 5000}));
+  EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot");
+
+  Fix(216000000, 5000 + 108 * 250);  // 250 pixels east: out of the middle, scrolled, not rescaled
+  PlotFollowTick();
+  EXPECT_EQ(gViews.plot.scale, 108);
+  EXPECT_EQ(Centre(), (PlotPosition{216000000, 32000}));
 }
 
 }  // namespace
