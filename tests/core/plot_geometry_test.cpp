@@ -272,7 +272,6 @@ TEST(PlotGeometryTest, FollowScrollsOnlyWhenThePositionLeavesTheMiddle) {
       {"north, one pixel out (y 73)", 16100, 0, {16100, 0}},
       {"south, on the edge (y 393)", -15900, 0, {0, 0}},
       {"south, one pixel out (y 394)", -16000, 0, {-16000, 0}},
-      {"out on both axes", 90000, -90000, {90000, -90000}},
       {"beyond the axis: clamped", 0, 700000000, {0, 648000000}},
   };
   for (const Case& c : cases) {

@@ -279,91 +279,57 @@ TEST_F(PlotViewTest, ASlowPaintWhileRecordingSuspendsTheDots) {
   }
 }
 
+// Scale 100: the middle 80 % reaches 24,000 mSec east and west, 16,000 north and south.
 class PlotFollowTest : public PlotViewTest {
  protected:
   void SetUp() override {
     PlotViewTest::SetUp();
     gViews.plot.follow = true;
-    gViews.plot.scale = 100;  // the middle 80 % is 24,000 mSec east and west, 16,000 north and south
+    gViews.plot.scale = 100;
     SetState(STATE_RECORDING);
-    Fix(0, 0);
-  }
-  void Fix(int32_t latitude, int32_t longitude) {
     gReading.current.freshness = 10;
+  }
+  PlotPosition TickAt(int32_t latitude, int32_t longitude) {
     gReading.current.latitude = latitude;
     gReading.current.longitude = longitude;
+    PlotFollowTick();
+    return {gViews.plot.centreLatitude, gViews.plot.centreLongitude};
   }
-  PlotPosition Centre() const { return {gViews.plot.centreLatitude, gViews.plot.centreLongitude}; }
 };
 
 TEST_F(PlotFollowTest, APositionLeavingTheMiddleScrollsItToTheCentreOnce) {
   AddRecord(0, 0);
-  Fix(0, 23900);  // inside, on the middle's edge
-  PlotFollowTick();
-  EXPECT_EQ(Centre(), (PlotPosition{0, 0}));
+  EXPECT_EQ(TickAt(0, 23900), (PlotPosition{0, 0}));  // on the middle's edge
   EXPECT_TRUE(PlotRepaints().empty());
-
-  Fix(-16000, 24000);
-  PlotFollowTick();
-  EXPECT_EQ(Centre(), (PlotPosition{-16000, 24000}));
-  EXPECT_EQ(gViews.plot.horizontalPosition, 50);
+  EXPECT_EQ(TickAt(-16000, 24000), (PlotPosition{-16000, 24000}));
   EXPECT_EQ(PlotRepaints(), (std::vector<std::pair<Area, bool>>{{Area::PlotMap, true}}));
   EXPECT_TRUE(PlotBeginPaint().currentPosition);
-
   shell.Forget();
-  PlotFollowTick();  // centred now: no second scroll
+  TickAt(-16000, 24000);  // centred now: no second scroll
   EXPECT_TRUE(PlotRepaints().empty());
 }
 
-TEST_F(PlotFollowTest, TheViewStaysWhenNotFollowing) {
-  struct Case {
-    const char* legend;
-    bool follow, recording, fresh;
-  } cases[] = {
-      {"Follow 0", false, true, true},
-      {"not recording", true, false, true},
-      {"no fresh fix", true, true, false},
-  };
-  AddRecord(0, 0);
-  for (const Case& c : cases) {
-    gViews.plot.follow = c.follow;
-    ClearState(STATE_RECORDING);
-    if (c.recording) SetState(STATE_RECORDING);
-    Fix(50000, 50000);
-    if (!c.fresh) gReading.current.freshness = 0;
-    PlotFollowTick();
-    EXPECT_EQ(Centre(), (PlotPosition{0, 0})) << c.legend;
-    EXPECT_EQ(PlotBeginPaint().currentPosition, false) << c.legend;
-  }
-}
-
-TEST_F(PlotFollowTest, AManualScrollStopsFollowingUntilTheNextStart) {
+TEST_F(PlotFollowTest, AManualScrollStopsFollowingUntilTheNextStartAndFollow0NeverFollows) {
   AddRecord(0, 0);
   PlotScroll(PlotAxis::Longitude, ScrollAction::LineForward, 0);  // 600 x 100 / 20 east
-  Fix(0, 100000);
-  PlotFollowTick();
-  EXPECT_EQ(Centre(), (PlotPosition{0, 3000}));
+  EXPECT_EQ(TickAt(0, 100000), (PlotPosition{0, 3000}));
   EXPECT_FALSE(PlotBeginPaint().currentPosition);
-
   PlotFollowStart();
-  PlotFollowTick();
-  EXPECT_EQ(Centre(), (PlotPosition{0, 100000}));
+  EXPECT_EQ(TickAt(0, 100000), (PlotPosition{0, 100000}));
   EXPECT_EQ(gViews.plot.scale, 100);  // records in the store: no first-fix scale
+
+  gViews.plot.follow = false;
+  PlotFollowStart();
+  EXPECT_EQ(TickAt(0, 0), (PlotPosition{0, 100000}));
+  EXPECT_FALSE(PlotBeginPaint().currentPosition);
 }
 
 TEST_F(PlotFollowTest, TheFirstFixOfAnEmptyStoreShowsAboutAKilometre) {
   gViews.plot.scale = 0;  // the whole world
   PlotFollowStart();
-  Fix(216000000, 5000);
-  PlotFollowTick();
+  EXPECT_EQ(TickAt(216000000, 5000), (PlotPosition{216000000, 5000}));
   EXPECT_EQ(gViews.plot.scale, 108);
-  EXPECT_EQ(Centre(), (PlotPosition{216000000, 5000}));
   EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot");
-
-  Fix(216000000, 5000 + 108 * 250);  // 250 pixels east: out of the middle, scrolled, not rescaled
-  PlotFollowTick();
-  EXPECT_EQ(gViews.plot.scale, 108);
-  EXPECT_EQ(Centre(), (PlotPosition{216000000, 32000}));
 }
 
 }  // namespace

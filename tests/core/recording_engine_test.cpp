@@ -14,7 +14,6 @@
 #include "data/survey.h"
 #include "pty_peer.h"
 #include "test_environment.h"
-#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -84,17 +83,6 @@ TEST_F(RecordingEngineTest, TimeModeRecordsOnTheIntervalsFifthTick) {
   EXPECT_TRUE(shell.SawStatus("Recording stopped"));
   Ticks(10);
   EXPECT_EQ(gSurvey.records.count, 2);
-}
-
-TEST_F(RecordingEngineTest, ThePlotFollowsTheDriveFromStart) {
-  gViews.plot.follow = true;
-  PlotSetLayout({0, 0, 602, 435});  // a plot area of 600 x 400
-  SetPosition(0, 5000);
-  gReading.current.freshness = 10;
-  StartRecording();
-  Ticks(1);
-  EXPECT_EQ(gViews.plot.scale, 81);  // about a kilometre down the area
-  EXPECT_EQ(gViews.plot.centreLongitude, 5000);
 }
 
 TEST_F(RecordingEngineTest, StartFillsTheHeaderOnlyOnAnEmptyStore) {

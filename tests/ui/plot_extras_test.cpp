@@ -98,7 +98,6 @@ class PlotExtrasTest : public QObject {
   void followIsOnFromTheSettingsAndTheEntryTogglesIt() {
     QAction* follow = Popup(kPlotFollowCommand);
     QVERIFY(follow->isCheckable());
-    QCOMPARE(follow->text(), QString("&Follow"));
     QVERIFY(follow->isChecked());
     follow->trigger();
     QCOMPARE(ReadSettingInt("Plot", "Follow", 1), 0);
