@@ -1,7 +1,8 @@
 // The Plot and the Chart repainting a full store of 16000 records of a drive survey,
 // offscreen: the Plot's whole map in each channel choice with a plot area of 1280 x 800, the
-// Chart whole, and the Plot after one record is appended to a nearly full store (what a
-// recording tick costs it). Each iteration is one paint, run synchronously.
+// Chart whole, the Plot after one record is appended to a nearly full store (what a
+// recording tick costs it), and the Plot scrolled by its bar and by Follow. Each iteration is
+// one paint, run synchronously.
 // Run: QT_QPA_PLATFORM=offscreen build/bin/views_bench
 
 #include <benchmark/benchmark.h>
@@ -10,12 +11,15 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "base/state_word.h"
 #include "data/calibration.h"
+#include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "drive_survey.h"
 #include "ui/views/chart_window.h"
 #include "ui/views/plot_window.h"
+#include "views/plot_follow.h"
 #include "views/view_state.h"
 
 namespace {
@@ -71,6 +75,46 @@ void BM_PlotRepaintAfterOneAppend(benchmark::State& state) {
   state.counters["dots"] = plot.Map().DrawnRecords();
 }
 BENCHMARK(BM_PlotRepaintAfterOneAppend)->Iterations(999)->Unit(benchmark::kMicrosecond);
+
+// A page east and back by the scroll bar, and the same half-width step that Follow takes when
+// the current position leaves the middle of the map: each repaints the map once, whole.
+void BM_PlotScroll(benchmark::State& state) {
+  PrepareSurvey(kStoreCapacity);
+  ui::PlotWindow plot;
+  ShowSized(plot, kPlotDrawingArea);
+  plot.ViewCommand(kPlotZoomAutoCommand);
+  bool east = true;
+  for (auto _ : state) {
+    PlotScroll(PlotAxis::Longitude, east ? ScrollAction::PageForward : ScrollAction::PageBack, 0);
+    east = !east;
+    plot.Repaint(Area::PlotMap, true);
+    plot.viewport()->repaint();
+  }
+}
+BENCHMARK(BM_PlotScroll)->Unit(benchmark::kMillisecond);
+
+void BM_PlotFollowScroll(benchmark::State& state) {
+  PrepareSurvey(kStoreCapacity);
+  ui::PlotWindow plot;
+  ShowSized(plot, kPlotDrawingArea);
+  plot.ViewCommand(kPlotZoomAutoCommand);
+  gViews.plot.follow = true;
+  SetState(STATE_RECORDING);
+  const int32_t step = gViews.plot.layout.area.Width() / 2 * gViews.plot.scale;
+  gReading.current.freshness = 10;
+  gReading.current.latitude = gViews.plot.centreLatitude;
+  bool east = true;
+  for (auto _ : state) {
+    gReading.current.longitude = gViews.plot.centreLongitude + (east ? step : -step);
+    east = !east;
+    PlotFollowTick();
+    plot.Repaint(Area::PlotMap, true);
+    plot.viewport()->repaint();
+  }
+  ClearState(STATE_RECORDING);
+  gViews.plot.follow = false;
+}
+BENCHMARK(BM_PlotFollowScroll)->Unit(benchmark::kMillisecond);
 
 void BM_ChartFullRepaint(benchmark::State& state) {
   PrepareSurvey(kStoreCapacity);

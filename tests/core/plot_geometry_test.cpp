@@ -256,5 +256,45 @@ TEST(PlotGeometryTest, TitleGivesTheAreaInMetresOrKilometres) {
     EXPECT_EQ(PlotTitleText(c.width, c.height, c.scale, c.centreLatitude, c.radius), c.title) << c.legend;
 }
 
+// kArea at scale 100 around (0, 0): the middle 80 % is x 61..540 and y 74..393.
+TEST(PlotGeometryTest, FollowScrollsOnlyWhenThePositionLeavesTheMiddle) {
+  const PlotFrame frame{kArea, 0, 0, 100};
+  struct Case {
+    const char* legend;
+    int32_t latitude, longitude;
+    PlotPosition centre;
+  } cases[] = {
+      {"east, on the edge (x 540)", 0, 23900, {0, 0}},
+      {"east, one pixel out (x 541)", 0, 24000, {0, 24000}},
+      {"west, on the edge (x 61)", 0, -24000, {0, 0}},
+      {"west, one pixel out (x 60)", 0, -24100, {0, -24100}},
+      {"north, on the edge (y 74)", 16000, 0, {0, 0}},
+      {"north, one pixel out (y 73)", 16100, 0, {16100, 0}},
+      {"south, on the edge (y 393)", -15900, 0, {0, 0}},
+      {"south, one pixel out (y 394)", -16000, 0, {-16000, 0}},
+      {"beyond the axis: clamped", 0, 700000000, {0, 648000000}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FollowCentre(frame, c.latitude, c.longitude), c.centre) << c.legend;
+  }
+}
+
+// A kilometre is 32,375.6 mSec of latitude on a 6371 km sphere, twice that in longitude at 60 degrees.
+TEST(PlotGeometryTest, FollowFirstFixShowsAboutAKilometre) {
+  struct Case {
+    const char* legend;
+    int32_t latitude, width, height, scale;
+  } cases[] = {
+      {"equator, wide: the height decides", 0, 600, 400, 81},
+      {"equator, tall: the width decides", 0, 400, 600, 81},
+      {"60 degrees: longitude is twice as long", 216000000, 600, 400, 108},
+      {"one pixel", 0, 1, 1, 32376},
+      {"the pole: no coarser than the whole world", 324000000, 600, 400, 2160000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FollowFirstFixScale(c.latitude, c.width, c.height, 6371), c.scale) << c.legend;
+  }
+}
+
 }  // namespace
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include "data/settings_file.h"
 #include "data/survey.h"
 #include "test_environment.h"
+#include "views/plot_follow.h"
 #include "views/view_marks.h"
 #include "views/view_state.h"
 
@@ -276,6 +277,59 @@ TEST_F(PlotViewTest, ASlowPaintWhileRecordingSuspendsTheDots) {
     EXPECT_EQ(TestState(STATE_PLOT_SUSPENDED), c.suspends) << c.legend;
     EXPECT_EQ(shell.SawStatus("Plot window display suspended by program"), c.suspends) << c.legend;
   }
+}
+
+// Scale 100: the middle 80 % reaches 24,000 mSec east and west, 16,000 north and south.
+class PlotFollowTest : public PlotViewTest {
+ protected:
+  void SetUp() override {
+    PlotViewTest::SetUp();
+    gViews.plot.follow = true;
+    gViews.plot.scale = 100;
+    SetState(STATE_RECORDING);
+    gReading.current.freshness = 10;
+  }
+  PlotPosition TickAt(int32_t latitude, int32_t longitude) {
+    gReading.current.latitude = latitude;
+    gReading.current.longitude = longitude;
+    PlotFollowTick();
+    return {gViews.plot.centreLatitude, gViews.plot.centreLongitude};
+  }
+};
+
+TEST_F(PlotFollowTest, APositionLeavingTheMiddleScrollsItToTheCentreOnce) {
+  AddRecord(0, 0);
+  EXPECT_EQ(TickAt(0, 23900), (PlotPosition{0, 0}));  // on the middle's edge
+  EXPECT_TRUE(PlotRepaints().empty());
+  EXPECT_EQ(TickAt(-16000, 24000), (PlotPosition{-16000, 24000}));
+  EXPECT_EQ(PlotRepaints(), (std::vector<std::pair<Area, bool>>{{Area::PlotMap, true}}));
+  EXPECT_TRUE(PlotBeginPaint().currentPosition);
+  shell.Forget();
+  TickAt(-16000, 24000);  // centred now: no second scroll
+  EXPECT_TRUE(PlotRepaints().empty());
+}
+
+TEST_F(PlotFollowTest, AManualScrollStopsFollowingUntilTheNextStartAndFollow0NeverFollows) {
+  AddRecord(0, 0);
+  PlotScroll(PlotAxis::Longitude, ScrollAction::LineForward, 0);  // 600 x 100 / 20 east
+  EXPECT_EQ(TickAt(0, 100000), (PlotPosition{0, 3000}));
+  EXPECT_FALSE(PlotBeginPaint().currentPosition);
+  PlotFollowStart();
+  EXPECT_EQ(TickAt(0, 100000), (PlotPosition{0, 100000}));
+  EXPECT_EQ(gViews.plot.scale, 100);  // records in the store: no first-fix scale
+
+  gViews.plot.follow = false;
+  PlotFollowStart();
+  EXPECT_EQ(TickAt(0, 0), (PlotPosition{0, 100000}));
+  EXPECT_FALSE(PlotBeginPaint().currentPosition);
+}
+
+TEST_F(PlotFollowTest, TheFirstFixOfAnEmptyStoreShowsAboutAKilometre) {
+  gViews.plot.scale = 0;  // the whole world
+  PlotFollowStart();
+  EXPECT_EQ(TickAt(216000000, 5000), (PlotPosition{216000000, 5000}));
+  EXPECT_EQ(gViews.plot.scale, 108);
+  EXPECT_EQ(shell.ViewTitle(View::Plot), "Plot");
 }
 
 }  // namespace

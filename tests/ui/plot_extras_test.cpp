@@ -95,6 +95,17 @@ class PlotExtrasTest : public QObject {
     fixture.End();
   }
 
+  void followIsOnFromTheSettingsAndTheEntryTogglesIt() {
+    QAction* follow = Popup(kPlotFollowCommand);
+    QVERIFY(follow->isCheckable());
+    QVERIFY(follow->isChecked());
+    follow->trigger();
+    QCOMPARE(ReadSettingInt("Plot", "Follow", 1), 0);
+    QVERIFY(!Popup(kPlotFollowCommand)->isChecked());
+    Popup(kPlotFollowCommand)->trigger();
+    QCOMPARE(ReadSettingInt("Plot", "Follow", 0), 1);
+  }
+
   void theLegendIsOffUntilSwitchedOnAndShowsTheColours() {
     const QImage before = Drawn(plot);
     QVERIFY(!gViews.plot.showLegend);

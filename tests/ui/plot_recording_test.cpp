@@ -64,6 +64,10 @@ class PlotRecordingTest : public QObject {
       ++checked;
     }
     QVERIFY(checked > 0);
+    // Follow is on by default: the drive starts at about a kilometre, its current position drawn.
+    QVERIFY(PlotBeginPaint().currentPosition);
+    QVERIFY2(gViews.plot.scale < 200, qPrintable(QString::number(gViews.plot.scale)));
+    SaveScreenshot(plot, "PlotFollow.png");
     fixture.frame->CarryOutCommand(CMD_TILE_VERTICAL);
     plot->ViewCommand(kPlotZoomAutoCommand);
     Drawn(plot);

@@ -267,9 +267,10 @@ class PlotWindowTest : public QObject {
     for (QAction* action : plot->PopupMenu()->actions()) {
       items << (action->isSeparator() ? QString("-") : action->text() + "=" + action->objectName());
     }
-    QCOMPARE(items, QStringList({"Zoom &In=4107", "Zoom &Out=4108", "Zoom A&uto=4109", "-",
-                                 "&Colours/Size=4110", "-", "Show &Legend=4121", "Background &Map...=4122",
-                                 "Show Back&ground Map=4123", "-", "Save as &Picture...=4124"}));
+    QCOMPARE(items,
+             QStringList({"Zoom &In=4107", "Zoom &Out=4108", "Zoom A&uto=4109", "-", "&Colours/Size=4110",
+                          "-", "Show &Legend=4121", "Background &Map...=4122", "Show Back&ground Map=4123",
+                          "&Follow=4125", "-", "Save as &Picture...=4124"}));
     plot->PopupMenu()->close();
     plot->MenuAction(kPlotZoomAutoCommand)->trigger();
     QCOMPARE(Status(), QString("Plot auto zoom"));

@@ -20,6 +20,7 @@
 #include "files/capture_journal.h"
 #include "files/file_dialog.h"
 #include "views/listing_view.h"
+#include "views/plot_follow.h"
 
 namespace orvane {
 
@@ -138,6 +139,7 @@ void FrameTimerTick() {
       RecordAtTimeInterval();
     }
     if (TestState(STATE_AUTOSAVE)) Autosave();
+    PlotFollowTick();
   }
   // Tags, channel names and the header change in dialogs; records go by deletes and filters.
   SyncCaptureJournal();
@@ -161,6 +163,7 @@ void StartRecording() {
   SetState(STATE_RECORDING);
   SetStatusPart(1, text::kRecording);
   ClearState(STATE_PLOT_SUSPENDED);
+  PlotFollowStart();
   ResetHistories();
   gRecording.countdowns.record = gRecording.settings.intervalSeconds;
 }
@@ -171,7 +174,8 @@ void StopRecording() {
   StatusMessage("%s", text::kRecordingStopped);
   if (TestState(STATE_AUTOSAVE) && HasDataFileName()) SaveCommand();
   if (VsxStepsBy(InputStepping::ByController)) SendCommand(cmd::VsxStepping(0).c_str());
-  if (TestState(STATE_PLOT_SUSPENDED)) {
+  // Following drew the current position, which goes with the drive.
+  if (TestState(STATE_PLOT_SUSPENDED) || PlotFollowOn()) {
     ClearState(STATE_PLOT_SUSPENDED);
     GetShell().RequestRepaint(View::Plot, Area::PlotMap, true);
   }

@@ -23,6 +23,9 @@ void ResetSharedState() {
   gLink.gpsDialogOpen = false;
   gLink.calEditorOpen = false;
   gViews.listing.topIndex = 0;
+  gViews.plot.follow = false;  // the settings turn it on
+  gViews.plot.followHeld = false;
+  gViews.plot.followFirstFix = false;
   ResetCaptureJournal();
   // The sign-on picture of this start closes only after the initialisation has run.
   gRecovery = RecoveryState{};

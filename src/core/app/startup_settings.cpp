@@ -73,6 +73,7 @@ void LoadStartupSettings() {
   }
   gViews.plotStyle.dotSize = std::atoi(ReadSettingText(keys::kPlot, keys::kDotSize, "5").c_str());
   gViews.plot.showLegend = ReadSettingInt(keys::kPlot, keys::kShowLegend, 0) != 0;
+  gViews.plot.follow = ReadSettingInt(keys::kPlot, keys::kFollow, 1) != 0;
   gAccessory.vsxInputChannel = ReadSettingInt(keys::kVsx3300, keys::kInputChannel, 1) - 1;
 }
 

@@ -108,6 +108,7 @@ constexpr const char* kLastFolder = "Last folder";  // the folder the last listi
 
 // "Plot": the colour legend and the background map, off unless the user turns them on.
 constexpr const char* kShowLegend = "Show legend";
+constexpr const char* kFollow = "Follow";  // the Plot follows the drive while recording, on unless turned off
 constexpr const char* kBackgroundMap = "Background map";  // the map file's full path
 constexpr const char* kShowBackgroundMap = "Show background map";
 

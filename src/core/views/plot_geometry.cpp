@@ -1,6 +1,7 @@
 #include "views/plot_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -123,6 +124,30 @@ int32_t PlotScrollPosition(PlotAxis axis, int32_t centre) {
   if (centre < -(limit - 1)) return kScrollRange;
   if (centre < limit) return static_cast<int32_t>(kScrollRange - (centre + limit) / kLatitudePerThumbStep);
   return 0;
+}
+
+bool PlotInMiddle(const PixelRect& area, const PlotPoint& p) {
+  const int32_t marginX = area.Width() / 10, marginY = area.Height() / 10;
+  return PlotAreaContains(
+      {area.left + marginX, area.top + marginY, area.right - marginX, area.bottom - marginY}, p);
+}
+
+PlotPosition FollowCentre(const PlotFrame& frame, int32_t latitude, int32_t longitude) {
+  if (PlotInMiddle(frame.area, PlotProject(frame, latitude, longitude))) {
+    return {frame.centreLatitude, frame.centreLongitude};
+  }
+  return {std::clamp(latitude, -kLatitudeLimit, kLatitudeLimit),
+          std::clamp(longitude, -kLongitudeLimit, kLongitudeLimit)};
+}
+
+int32_t FollowFirstFixScale(int32_t latitude, int32_t width, int32_t height, int32_t earthRadiusKm) {
+  constexpr double kMetres = 1000.0;
+  const double down = kMetres / NorthMetres(1.0, earthRadiusKm) / std::max(height, 1);
+  // At the pole the cosine can come out a hair below zero.
+  const double across = kMetres / std::abs(EastMetres(1.0, latitude, earthRadiusKm)) / std::max(width, 1);
+  const double scale = std::ceil(std::max(down, across));
+  const int32_t world = WholeWorldScale(width, height);
+  return scale < world ? std::max(static_cast<int32_t>(scale), 1) : world;
 }
 
 std::string PlotTitleText(int32_t width, int32_t height, int32_t scale, int32_t centreLatitude,

@@ -111,6 +111,17 @@ int32_t PlotScrolledCentre(PlotAxis axis, ScrollAction action, int32_t thumb, in
 // The bar position, 0 to 100, that shows a centre.
 int32_t PlotScrollPosition(PlotAxis axis, int32_t centre);
 
+// Follow: the middle 80 % of a plot area, a tenth of each side (in whole pixels) left out.
+bool PlotInMiddle(const PixelRect& area, const PlotPoint& p);
+
+// Follow: the centre after a position fix. A position inside the middle keeps the frame's
+// centre (no jitter); one outside it becomes the centre, clamped to the axes.
+PlotPosition FollowCentre(const PlotFrame& frame, int32_t latitude, int32_t longitude);
+
+// Follow's scale for the first fix of a drive: about a kilometre both across and down the
+// plot area at that latitude, never coarser than the whole world.
+int32_t FollowFirstFixScale(int32_t latitude, int32_t width, int32_t height, int32_t earthRadiusKm);
+
 // The window title for a plot area of that size at that scale: "Plot   [w x h]" in metres or
 // kilometres, the width measured along the parallel of the area's centre latitude.
 std::string PlotTitleText(int32_t width, int32_t height, int32_t scale, int32_t centreLatitude,

@@ -13,6 +13,7 @@
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
+#include "views/plot_follow.h"
 #include "views/plot_texts.h"
 #include "views/value_format.h"
 #include "views/view_state.h"
@@ -150,6 +151,7 @@ bool PlotCarryOutCommand(int id) {
 }
 
 void PlotScroll(PlotAxis axis, ScrollAction action, int32_t thumb) {
+  gViews.plot.followHeld = true;  // the user takes the view over until the next Start
   const bool across = axis == PlotAxis::Longitude;
   int32_t& centre = across ? gViews.plot.centreLongitude : gViews.plot.centreLatitude;
   const PixelRect& area = gViews.plot.layout.area;
@@ -185,7 +187,7 @@ bool PlotChooseChannel(int32_t channel) {
 }
 
 bool PlotShowsCurrentPosition(const CurrentReading& current) {
-  return current.freshness != 0 && TestState(STATE_PLOT_CURRENT_POSITION);
+  return current.freshness != 0 && (TestState(STATE_PLOT_CURRENT_POSITION) || PlotFollowing());
 }
 
 namespace {

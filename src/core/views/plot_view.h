@@ -20,6 +20,7 @@ constexpr int kPlotLegendCommand = 4121;
 constexpr int kPlotBackgroundMapCommand = 4122;
 constexpr int kPlotShowBackgroundCommand = 4123;
 constexpr int kPlotSavePictureCommand = 4124;
+constexpr int kPlotFollowCommand = 4125;
 
 // PlotSetScrollPos: which bars.
 constexpr int kPlotVerticalBar = 1;
@@ -37,7 +38,10 @@ struct PlotView {
   int32_t horizontalPosition;  // scroll bars, 0..100
   int32_t verticalPosition;
   char pointerText[kPlotPointerTextSize];
-  bool showLegend;  // "Show legend" in section "Plot": the colour legend in a corner of the map
+  bool showLegend;              // "Show legend" in section "Plot": the colour legend in a corner of the map
+  bool follow = false;          // "Follow" in section "Plot": the view keeps up with the drive
+  bool followHeld = false;      // a manual scroll since the last Start stopped following
+  bool followFirstFix = false;  // the next fix sets the scale: the drive began on an empty store
 };
 
 // A channel choice as the settings file may hold it, brought into 0..5 (0 otherwise).
@@ -63,6 +67,7 @@ int PlotAutoZoom();
 // Zoom In, Out and Auto; false for any other command.
 bool PlotCarryOutCommand(int id);
 
+// A scroll bar or key: also stops Follow until the next Start.
 void PlotScroll(PlotAxis axis, ScrollAction action, int32_t thumb);
 
 // The pointer moved to (x, y): true when the pointer text changed and wants drawing.
@@ -73,7 +78,7 @@ const char* PlotPointerBoxText();
 // A channel button pressed: true when the channel changed.
 bool PlotChooseChannel(int32_t channel);
 
-// Fresh controller data and "Plot Current Position" on.
+// Fresh controller data and "Plot Current Position" on, or the Plot following the drive.
 bool PlotShowsCurrentPosition(const CurrentReading& current);
 
 enum class PlotMessage { None, NoData, Suspended };

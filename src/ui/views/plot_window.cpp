@@ -20,6 +20,7 @@
 #include "ui/views/plot_legend_painter.h"
 #include "ui/views/view_button.h"
 #include "ui/views/view_drawing.h"
+#include "views/plot_follow.h"
 #include "views/plot_legend.h"
 #include "views/plot_texts.h"
 #include "views/view_state.h"
@@ -42,11 +43,12 @@ constexpr MenuItem kPopupItems[] = {
     {"Zoom A&uto", kPlotZoomAutoCommand, false},
     {nullptr, 0, false},
     {"&Colours/Size", kPlotColoursCommand, false},
-    // Beyond the original menu: the legend, the background map and the picture.
+    // Beyond the original menu: the legend, the background map, Follow and the picture.
     {nullptr, 0, false},
     {"Show &Legend", kPlotLegendCommand, true},
     {"Background &Map...", kPlotBackgroundMapCommand, false},
     {"Show Back&ground Map", kPlotShowBackgroundCommand, true},
+    {"&Follow", kPlotFollowCommand, true},
     {nullptr, 0, false},
     {"Save as &Picture...", kPlotSavePictureCommand, false},
 };
@@ -150,6 +152,7 @@ void PlotWindow::BuildPopupMenu() {
   }
   connect(menu_, &QMenu::aboutToShow, this, [this] {
     MenuAction(kPlotLegendCommand)->setChecked(gViews.plot.showLegend);
+    MenuAction(kPlotFollowCommand)->setChecked(PlotFollowOn());
     MenuAction(kPlotShowBackgroundCommand)->setChecked(BackgroundMapDrawn());
     MenuAction(kPlotShowBackgroundCommand)->setEnabled(gBackground.path[0] != '\0');
   });
@@ -215,6 +218,9 @@ void PlotWindow::ViewCommand(int command) {
       return;
     case kPlotLegendCommand:
       PlotShowLegend(!gViews.plot.showLegend);
+      return;
+    case kPlotFollowCommand:
+      PlotSetFollow(!PlotFollowOn());
       return;
     case kPlotBackgroundMapCommand:
       ChooseBackgroundMap(Owner::Frame);
