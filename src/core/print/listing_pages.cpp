@@ -15,18 +15,28 @@ namespace {
 
 constexpr const char* kColumnGap = " \t";
 
-std::string TimeText(uint32_t seconds) {
+// A column's title padded to the characters its values take in the first record's line:
+// TAB stops then carry titles and values alike.
+void AddColumnTitle(std::string& out, const std::string& title, std::size_t width, bool last) {
+  out += title;
+  if (last) return;
+  if (title.size() < width) out.append(width - title.size(), ' ');
+  out += kColumnGap;
+}
+
+}  // namespace
+
+std::string PrintedTimeText(uint32_t seconds) {
   char time[kLocalTimeTextSize];
   LocalTimeText(seconds, time);
   return std::string(time, 24);  // without its line end
 }
 
-}  // namespace
-
 PrintListingOptions ReadPrintListingOptions() {
   const char* section = keys::kPrintListing;
   return {ReadDisplayFormat(section, {1, 1, 1}), ReadSettingInt(section, keys::kDate, 1) != 0,
-          ReadSettingInt(section, keys::kFiles, 1) != 0, ReadSettingInt(section, keys::kStats, 1) != 0};
+          ReadSettingInt(section, keys::kFiles, 1) != 0, ReadSettingInt(section, keys::kStats, 1) != 0,
+          ReadSettingInt(keys::kPrint, keys::kHeadings, 0) != 0};
 }
 
 PrintListingOptions OfferedPrintListingOptions(const PrintListingOptions& held) {
@@ -42,6 +52,7 @@ void WritePrintListingOptions(const PrintListingOptions& chosen) {
   WriteSettingInt(section, keys::kDate, stored.date ? 1 : 0);
   WriteSettingInt(section, keys::kFiles, stored.files ? 1 : 0);
   WriteSettingInt(section, keys::kStats, stored.stats ? 1 : 0);
+  WriteSettingInt(keys::kPrint, keys::kHeadings, stored.headings ? 1 : 0);
 }
 
 bool PrintListingLine(int index, const PrintListingOptions& options, std::string& out) {
@@ -64,8 +75,8 @@ ListingHeading BuildListingHeading(const PrintListingOptions& options, uint32_t 
   };
   add(text::kListingTitle, 2, TextAlign::Centre);
   if (options.date) {
-    add(text::kRecordingStarted + TimeText(gSurvey.header.startTime), 1);
-    add(text::kPrinted + TimeText(now), 2);
+    add(text::kRecordingStarted + PrintedTimeText(gSurvey.header.startTime), 1);
+    add(text::kPrinted + PrintedTimeText(now), 2);
   }
   if (options.files) {
     add(HasDataFileName() ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
@@ -78,6 +89,37 @@ ListingHeading BuildListingHeading(const PrintListingOptions& options, uint32_t 
   }
   if (options.stats) add(MessageText(text::kRecordsTaken, static_cast<long>(gSurvey.records.count)), 2);
   heading.firstRecordLine = n;
+  return heading;
+}
+
+int ListingPageCount(int count, int linesPerPage, int firstLine) {
+  ListingPager pager(linesPerPage, firstLine);
+  for (int i = 0; i < count; ++i) pager.Next();
+  // The page the next line would go on was never started when the last one ended a page.
+  return pager.PageOpen() ? pager.Page() : pager.Page() - 1;
+}
+
+PageHeading BuildPageHeading(const PrintListingOptions& options, int page, int pages) {
+  PageHeading heading;
+  heading.file = HasDataFileName()
+                     ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
+                     : std::string(text::kNoDataFileName);
+  heading.page = MessageText(text::kPageOf, page, pages);
+  std::string first;
+  PrintListingLine(0, options, first);
+  std::size_t width[kChannels + 2] = {};
+  std::size_t from = 0;
+  for (int k = 0; k < kChannels + 2; ++k) {
+    const std::size_t end = first.find(kColumnGap, from);
+    width[k] = (end == std::string::npos ? first.size() : end) - std::min(from, first.size());
+    if (end == std::string::npos) break;
+    from = end + std::char_traits<char>::length(kColumnGap);
+  }
+  AddColumnTitle(heading.columns, text::kLatitudeColumn, width[0], false);
+  AddColumnTitle(heading.columns, text::kLongitudeColumn, width[1], false);
+  for (int c = 0; c < kChannels; ++c) {
+    AddColumnTitle(heading.columns, gSurvey.channelName[c], width[c + 2], c == kChannels - 1);
+  }
   return heading;
 }
 

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
+#include <QPen>
 #include <QPrintEngine>
 #include <algorithm>
 #include <cmath>
@@ -197,9 +198,11 @@ void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text,
   if (!metrics_) metrics_.emplace(painter_.font(), painter_.device());
   const QFontMetricsF& metrics = *metrics_;
   const qreal baseline = bottom - metrics.descent();
-  const QString line = QString::fromStdString(text);
-  if (align == TextAlign::Centre) {
-    painter_.drawText(QPointF(x - metrics.horizontalAdvance(line) / 2, baseline), line);
+  // The column titles carry the channels' names: shown as the legend shows them.
+  const QString line = SurveyText(text.c_str());
+  if (align != TextAlign::Left) {
+    const qreal width = metrics.horizontalAdvance(line);
+    painter_.drawText(QPointF(x - (align == TextAlign::Centre ? width / 2 : width), baseline), line);
     return;
   }
   // Each TAB moves to the next stop, every eight average character widths from the start.
@@ -260,6 +263,41 @@ void QtPrintTarget::DrawBackgroundMap(const PrintRect& area, const MapRect& boun
   painter.end();
   if (!drawn) return;
   painter_.drawImage(OnDevice(*painter_.device(), area), picture);
+}
+
+int64_t QtPrintTarget::MeasurePlotText(const std::string& text) {
+  QPrinter& printer = destination_.Printer();
+  const QFontMetricsF metrics(PrintFont(), &printer);
+  return static_cast<int64_t>(
+      std::ceil(metrics.horizontalAdvance(SurveyText(text.c_str())) / TenthX(printer)));
+}
+
+void QtPrintTarget::DrawPlotText(int64_t x, int64_t bottom, const std::string& text) {
+  if (!painter_.isActive()) return;
+  const QPaintDevice& device = *painter_.device();
+  const QFontMetricsF metrics(painter_.font(), painter_.device());
+  painter_.drawText(QPointF(x * TenthX(device), bottom * TenthY(device) - metrics.descent()),
+                    SurveyText(text.c_str()));
+}
+
+void QtPrintTarget::DrawPlotFrame(const PrintRect& rect) {
+  if (!painter_.isActive()) return;
+  painter_.save();
+  painter_.setPen(QPen(Qt::black, 0));
+  painter_.setBrush(Qt::white);
+  painter_.drawRect(OnDevice(*painter_.device(), rect));
+  painter_.restore();
+}
+
+void QtPrintTarget::DrawPlotLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  if (!painter_.isActive()) return;
+  const QPaintDevice& device = *painter_.device();
+  const qreal sx = TenthX(device), sy = TenthY(device);
+  painter_.save();
+  // Two tenths of a millimetre: thin, and still whole on any printer.
+  painter_.setPen(QPen(Qt::black, 2 * sx));
+  painter_.drawLine(QPointF(x1 * sx, y1 * sy), QPointF(x2 * sx, y2 * sy));
+  painter_.restore();
 }
 
 }  // namespace orvane::ui

@@ -43,6 +43,10 @@ class QtPrintTarget final : public PrintTarget {
                      int64_t& rowHeight) override;
   void DrawLegend(const PrintLegend& legend) override;
   void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) override;
+  int64_t MeasurePlotText(const std::string& text) override;
+  void DrawPlotText(int64_t x, int64_t bottom, const std::string& text) override;
+  void DrawPlotFrame(const PrintRect& rect) override;
+  void DrawPlotLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
 
  private:
   // The printer writes where the destination says again: to the spooler or to its PDF file.
