@@ -364,8 +364,7 @@ TEST_F(PrintListingTest, HeadingsOnEveryPageLeaveTheRecordsWhereTheyWere) {
   Fill(10);
   ResetChannelNames();
   std::strcpy(gSurvey.channelName[3],
-              "S\xc3\xbc"
-              "d");  // UTF-8, passed on as the survey keeps it
+              "S\u00fcd");  // UTF-8, passed on as the survey keeps it
   test::FakePrintTarget plain, headed;
   ASSERT_TRUE(PrintListing(plain, {100, 4000, 1000}, {4, 2, -1, false, false, true}));
   ASSERT_TRUE(PrintListing(headed, {100, 4000, 1000}, {4, 2, -1, false, false, true, true}));
@@ -378,9 +377,7 @@ TEST_F(PrintListingTest, HeadingsOnEveryPageLeaveTheRecordsWhereTheyWere) {
   for (const auto& t : plain.texts) expected.push_back({t.page, t.bottom, t.text});
   EXPECT_EQ(others, expected);
 
-  const std::string columns =
-      "Latitude \tLongitude \tCh 1 \tCh 2 \tCh 3 \tS\xc3\xbc"
-      "d";
+  const std::string columns = "Latitude \tLongitude \tCh 1 \tCh 2 \tCh 3 \tS\u00fcd";
   struct Heading {
     int page;
     int64_t x, bottom;

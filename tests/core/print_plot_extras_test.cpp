@@ -272,9 +272,8 @@ TEST_F(PrintPlotExtrasTest, TheTitleBlockBesideDotsThatStayWhereTheyWere) {
   test::LocalTimeZone utc{"UTC"};
   gViews.format.latLong = kLatLongMilliseconds;
   gViews.format.sign = kSignMinus;
-  std::strcpy(gSurvey.channelName[0],
-              "Mast S\xc3\xbc"
-              "d");
+  std::strcpy(gSurvey.channelName[0], "Mast S\u00fcd");
+  gViews.plot.showLegend = true;  // in the corner without the block, in it with it
   for (int i = 0; i < 3; ++i) PutAt(i, 300 + 400 * i, 400 + 300 * i);
   gSurvey.records.time[0] = 1'700'000'000;
   gSurvey.records.time[2] = 1'700'003'600;
@@ -302,8 +301,7 @@ TEST_F(PrintPlotExtrasTest, TheTitleBlockBesideDotsThatStayWhereTheyWere) {
     const std::string texts[] = {"No data filename",
                                  "First record: Tue Nov 14 22:13:20 2023",
                                  "Last record: Tue Nov 14 23:13:20 2023",
-                                 "Channel 1: Mast S\xc3\xbc"
-                                 "d",
+                                 "Channel 1: Mast S\u00fcd",
                                  c.scale,
                                  "Top left: " + top + ", 543600000",
                                  "Bottom right: " + bottom + ", 547200000",
@@ -318,6 +316,7 @@ TEST_F(PrintPlotExtrasTest, TheTitleBlockBesideDotsThatStayWhereTheyWere) {
     const PrintLine bar = titled.lines[0];
     EXPECT_EQ(bar.x2 - bar.x1, c.barLength) << c.legend;
     EXPECT_EQ(bar.y1, bar.y2) << c.legend;
+    ASSERT_EQ(plain.legends.size(), 1u) << c.legend;
     ASSERT_EQ(titled.legends.size(), 1u) << c.legend;
     const PrintRect legend = titled.legends[0].legend.box;
     EXPECT_TRUE(legend.left > frame.left && legend.right < frame.right && legend.top > frame.top &&

@@ -298,9 +298,7 @@ class PrintSpoolTest : public QObject {
   void printoutsStandAloneWithTitleBlockAndHeadings() {
     PutScaleRecords();
     SetDataFileName("/surveys/harbour drive.DAT");
-    std::strcpy(gSurvey.channelName[0],
-                "Mast S\xc3\xbc"
-                "d");
+    std::strcpy(gSurvey.channelName[0], "Mast S\u00fcd");
     PrintTypedArea(true);
     QString pdf = WaitForPrintedPdf(spoolOut);
     QVERIFY2(!pdf.isEmpty(), "no plot came out of the printer");
@@ -308,24 +306,28 @@ class PrintSpoolTest : public QObject {
     const QString plot = PdfText(pdf);
     // A degree on 100 mm at 33.5 S, as worked out in the core's tests.
     for (const char* text :
-         {"Data filename: harbour drive.DAT", "First record: ", "Last record: ",
-          "Channel 1: Mast S\xc3\xbc"
-          "d",
+         {"Data filename: harbour drive.DAT", "First record: ", "Last record: ", "Channel 1: Mast S\u00fcd",
           "Scale 1:927239 east-west, 1:1111949 north-south", "Top left: ", "Bottom right: ", "20000 m"}) {
       QVERIFY2(plot.contains(QString::fromUtf8(text)), qPrintable(plot));
     }
     QFile::remove(pdf);
 
-    WriteSetting("Print", "Headings", "1");
-    HandleNextModal([](QWidget* box) { ControlOf<QAbstractButton>(box, 1)->click(); },
-                    "orvane::ui::PrintListBox");
+    QString label;
+    HandleNextModal(
+        [&](QWidget* box) {
+          auto* headings = ControlOf<QAbstractButton>(box, 1122);
+          label = headings->text();
+          headings->click();
+          ControlOf<QAbstractButton>(box, 1)->click();
+        },
+        "orvane::ui::PrintListBox");
     MenuAction(fixture.frame, CMD_PRINT_LISTING)->trigger();
     pdf = WaitForPrintedPdf(spoolOut);
     QVERIFY2(!pdf.isEmpty(), "no listing came out of the printer");
     const QString listing = PdfText(pdf);
-    for (const char* text : {"Data filename: harbour drive.DAT", "Page 1 of 1", "Latitude", "Longitude",
-                             "Mast S\xc3\xbc"
-                             "d"}) {
+    QCOMPARE(label, QStringLiteral("Headings"));
+    for (const char* text :
+         {"Data filename: harbour drive.DAT", "Page 1 of 1", "Latitude", "Longitude", "Mast S\u00fcd"}) {
       QVERIFY2(listing.contains(QString::fromUtf8(text)), qPrintable(listing));
     }
   }
@@ -456,7 +458,11 @@ class PrintSpoolTest : public QObject {
             ControlOf<QLineEdit>(box, id)->setText(QString::fromUtf8(text));
           auto* confirm = ControlOf<QAbstractButton>(box, 1166);
           if (confirm->isChecked()) confirm->click();
-          if (titleBlock) ControlOf<QAbstractButton>(box, 1168)->click();
+          if (titleBlock) {
+            auto* check = ControlOf<QAbstractButton>(box, 1168);
+            QCOMPARE(check->text(), QStringLiteral("Title block"));
+            check->click();
+          }
           ControlOf<QAbstractButton>(box, 1)->click();
           handled = !box->isVisible();
         },

@@ -70,10 +70,12 @@ PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& pl
   extras.map = map;
   extras.mapArea = area;
   extras.mapBounds = bounds;
-  extras.legend =
-      legend && PlaceLegend(target, PrintPixelRect(area), bounds, plan.dotSize, colouring, extras.legendBox);
   extras.titleBlock = plan.titleBlock && LayOutTitleBlock(target, mapping, area, bounds, page, plan.dotSize,
                                                           colouring, extras.title);
+  // The title block carries the legend: printed once, and off the dots.
+  extras.legend =
+      legend && !extras.titleBlock &&
+      PlaceLegend(target, PrintPixelRect(area), bounds, plan.dotSize, colouring, extras.legendBox);
   return extras;
 }
 
