@@ -323,6 +323,14 @@ TEST_F(PrintPlotExtrasTest, TheTitleBlockBesideDotsThatStayWhereTheyWere) {
                 legend.bottom < frame.bottom)
         << c.legend;
   }
+  // All four channels, or the best, in the legend's words.
+  gViews.plot.channel = kPlotChannelBest;
+  test::FakePrintTarget best;
+  PrintPlotPlan plan = Plan();
+  plan.titleBlock = true;
+  ASSERT_TRUE(PrintShownPlot(best, plan, kA4));
+  ASSERT_GT(best.plotTexts.size(), 3u);
+  EXPECT_EQ(best.plotTexts[3].text, "Best channel");
 }
 
 TEST_F(PrintPlotExtrasTest, TheTitleBlockGoesWhereTheDotsLeaveRoom) {

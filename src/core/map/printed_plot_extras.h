@@ -12,7 +12,8 @@
 namespace orvane {
 
 // The extras of a plan on that page: none (and the target not asked) while the legend is
-// off, no map is shown and the plan wants no title block, or when the map rectangle has no area on the page.
+// off, no map is shown and the plan wants no title block, or when the map rectangle has no
+// area on the page. With the title block the legend is printed in the block only.
 PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
                                     const DotColouring& colouring);
 

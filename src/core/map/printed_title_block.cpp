@@ -30,9 +30,10 @@ std::string Position(int32_t latitude, int32_t longitude, const char* format) {
   return MessageText(format, lat, lon);
 }
 
+// A channel by its number and name; all four or the best of them by the legend's words.
 std::string ChannelText(int32_t channel, const char* title) {
   if (channel >= 0 && channel < kChannels) return MessageText(text::kShownChannel, channel + 1, title);
-  return MessageText(text::kShownChannels, title);
+  return title;
 }
 
 }  // namespace
@@ -93,8 +94,8 @@ bool LayOutTitleBlock(PrintTarget& target, const PlotPageMapping& mapping, const
   const std::string rows[kTextRows - 1] = {
       HasDataFileName() ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
                         : std::string(text::kNoDataFileName),
-      s.count > 0 ? MessageText(text::kFirstRecord, PrintedTimeText(s.time[0]).c_str())
-                  : std::string(text::kNoRecords),
+      // A plot is printed only with a record on it.
+      s.count > 0 ? MessageText(text::kFirstRecord, PrintedTimeText(s.time[0]).c_str()) : std::string(),
       s.count > 0 ? MessageText(text::kLastRecord, PrintedTimeText(s.time[s.count - 1]).c_str())
                   : std::string(),
       ChannelText(colouring.channel, legendTexts.title),
@@ -117,8 +118,10 @@ bool LayOutTitleBlock(PrintTarget& target, const PlotPageMapping& mapping, const
   const int64_t width = pad + textWidth + pad + arrowWidth + pad + legendSize.Width() + pad;
   const int64_t height = pad + std::max<int64_t>(kTextRows * h, legendSize.Height()) + pad;
 
-  // The dots' squares reach half a dot beyond their points, and a whole one for four
-  // channels' squares.
+  // The block never takes room from the dots: a smaller dot area would change the printed
+  // scale and move every dot from where the plot without the block puts it. It goes beside
+  // them instead. The dots' squares reach half a dot beyond their points, and a whole one
+  // for four channels' squares.
   const PrintRect dots{area.left - dotSize, area.top - dotSize, area.right + dotSize, area.bottom + dotSize};
   block.frame = PlaceTitleBlock(dots, width, height, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10);
   const int64_t x = block.frame.left + pad, top = block.frame.top + pad;
