@@ -377,7 +377,8 @@ TEST_F(PrintListingTest, HeadingsOnEveryPageLeaveTheRecordsWhereTheyWere) {
   for (const auto& t : plain.texts) expected.push_back({t.page, t.bottom, t.text});
   EXPECT_EQ(others, expected);
 
-  const std::string columns = "Latitude \tLongitude \tCh 1 \tCh 2 \tCh 3 \tS\u00fcd";
+  // The titles, and the first record's line they go over.
+  const std::string columns = "Latitude\tLongitude\tCh 1\tCh 2\tCh 3\tS\u00fcd\n" + plain.texts[2].text;
   struct Heading {
     int page;
     int64_t x, bottom;

@@ -324,6 +324,7 @@ class PrintSpoolTest : public QObject {
     MenuAction(fixture.frame, CMD_PRINT_LISTING)->trigger();
     pdf = WaitForPrintedPdf(spoolOut);
     QVERIFY2(!pdf.isEmpty(), "no listing came out of the printer");
+    KeepPrinted(pdf, "listing_headings");
     const QString listing = PdfText(pdf);
     QCOMPARE(label, QStringLiteral("Headings"));
     for (const char* text :

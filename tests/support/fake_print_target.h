@@ -88,6 +88,11 @@ class FakePrintTarget final : public PrintTarget {
   void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) override {
     texts.push_back({pages, x, bottom, text, align});
   }
+  // Recorded as a text: the titles, a newline and the line they align with.
+  void DrawColumnTitles(int64_t x, int64_t bottom, const std::string& titles,
+                        const std::string& alignWith) override {
+    texts.push_back({pages, x, bottom, titles + "\n" + alignWith, TextAlign::Left});
+  }
   bool FillSquare(const PrintRect& rect, int colour) override {
     squares.push_back({rect, colour});
     return !squaresFail;

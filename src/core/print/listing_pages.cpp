@@ -15,15 +15,6 @@ namespace {
 
 constexpr const char* kColumnGap = " \t";
 
-// A column's title padded to the characters its values take in the first record's line:
-// TAB stops then carry titles and values alike.
-void AddColumnTitle(std::string& out, const std::string& title, std::size_t width, bool last) {
-  out += title;
-  if (last) return;
-  if (title.size() < width) out.append(width - title.size(), ' ');
-  out += kColumnGap;
-}
-
 }  // namespace
 
 std::string PrintedTimeText(uint32_t seconds) {
@@ -105,21 +96,9 @@ PageHeading BuildPageHeading(const PrintListingOptions& options, int page, int p
                      ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
                      : std::string(text::kNoDataFileName);
   heading.page = MessageText(text::kPageOf, page, pages);
-  std::string first;
-  PrintListingLine(0, options, first);
-  std::size_t width[kChannels + 2] = {};
-  std::size_t from = 0;
-  for (int k = 0; k < kChannels + 2; ++k) {
-    const std::size_t end = first.find(kColumnGap, from);
-    width[k] = (end == std::string::npos ? first.size() : end) - std::min(from, first.size());
-    if (end == std::string::npos) break;
-    from = end + std::char_traits<char>::length(kColumnGap);
-  }
-  AddColumnTitle(heading.columns, text::kLatitudeColumn, width[0], false);
-  AddColumnTitle(heading.columns, text::kLongitudeColumn, width[1], false);
-  for (int c = 0; c < kChannels; ++c) {
-    AddColumnTitle(heading.columns, gSurvey.channelName[c], width[c + 2], c == kChannels - 1);
-  }
+  PrintListingLine(0, options, heading.alignWith);
+  heading.columns = std::string(text::kLatitudeColumn) + '\t' + text::kLongitudeColumn;
+  for (int c = 0; c < kChannels; ++c) heading.columns += '\t' + std::string(gSurvey.channelName[c]);
   return heading;
 }
 

@@ -22,7 +22,7 @@ void DrawPageHeading(PrintTarget& target, const ListingPrinterMetrics& metrics,
   const int64_t h = metrics.lineHeight;
   target.DrawText(kLeftMargin, h, heading.file, TextAlign::Left);
   target.DrawText(metrics.pageWidth - kLeftMargin, h, heading.page, TextAlign::Right);
-  target.DrawText(kLeftMargin, 2 * h, heading.columns, TextAlign::Left);
+  target.DrawColumnTitles(kLeftMargin, 2 * h, heading.columns, heading.alignWith);
 }
 
 }  // namespace

@@ -87,11 +87,13 @@ class ListingPager {
 int ListingPageCount(int count, int linesPerPage, int firstLine);
 
 // The heading every page carries with the headings on: the file, "Page N of M" at the right
-// edge, and the column titles (the channels' names) spaced as the first record's line.
+// edge, and the column titles (the channels' names), TAB-separated, each to go over its
+// column of the first record's line.
 struct PageHeading {
   std::string file;
   std::string page;
   std::string columns;
+  std::string alignWith;
 };
 PageHeading BuildPageHeading(const PrintListingOptions& options, int page, int pages);
 

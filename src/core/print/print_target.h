@@ -71,6 +71,10 @@ class PrintTarget {
   // A line of text with its bottom edge at y, in the printer's own units; TABs move to the
   // next stop, every eight average character widths.
   virtual void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) = 0;
+  // TAB-separated titles, each where DrawText would start the same field of alignWith: the
+  // printed listing's column titles over its records.
+  virtual void DrawColumnTitles(int64_t x, int64_t bottom, const std::string& titles,
+                                const std::string& alignWith) = 0;
 
   // A filled square of one of the Plot's four dot colours (0 high .. 3 none); false when
   // the printer could not draw it.

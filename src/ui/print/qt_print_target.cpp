@@ -195,8 +195,7 @@ void QtPrintTarget::AbortDocument() {
 }
 
 void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) {
-  if (!metrics_) metrics_.emplace(painter_.font(), painter_.device());
-  const QFontMetricsF& metrics = *metrics_;
+  const QFontMetricsF& metrics = TextMetrics();
   const qreal baseline = bottom - metrics.descent();
   // The column titles carry the channels' names: shown as the legend shows them.
   const QString line = SurveyText(text.c_str());
@@ -205,15 +204,44 @@ void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text,
     painter_.drawText(QPointF(x - (align == TextAlign::Centre ? width / 2 : width), baseline), line);
     return;
   }
+  const QStringList parts = line.split(QLatin1Char('\t'));
+  const std::vector<qreal> starts = FieldStarts(parts);
+  for (qsizetype k = 0; k < parts.size(); ++k) painter_.drawText(QPointF(x + starts[k], baseline), parts[k]);
+}
+
+void QtPrintTarget::DrawColumnTitles(int64_t x, int64_t bottom, const std::string& titles,
+                                     const std::string& alignWith) {
+  const QFontMetricsF& metrics = TextMetrics();
+  const qreal baseline = bottom - metrics.descent();
+  const std::vector<qreal> starts = FieldStarts(SurveyText(alignWith.c_str()).split(QLatin1Char('\t')));
+  const QStringList parts = SurveyText(titles.c_str()).split(QLatin1Char('\t'));
+  // A title wider than its column (a long channel name) pushes the next one along.
+  qreal end = 0;
+  for (qsizetype k = 0; k < parts.size() && k < static_cast<qsizetype>(starts.size()); ++k) {
+    const qreal at =
+        k > 0 ? std::max(starts[k], end + metrics.horizontalAdvance(QLatin1Char(' '))) : starts[k];
+    painter_.drawText(QPointF(x + at, baseline), parts[k]);
+    end = at + metrics.horizontalAdvance(parts[k]);
+  }
+}
+
+const QFontMetricsF& QtPrintTarget::TextMetrics() {
+  if (!metrics_) metrics_.emplace(painter_.font(), painter_.device());
+  return *metrics_;
+}
+
+std::vector<qreal> QtPrintTarget::FieldStarts(const QStringList& parts) {
+  const QFontMetricsF& metrics = TextMetrics();
   // Each TAB moves to the next stop, every eight average character widths from the start.
   const qreal stop = 8 * metrics.averageCharWidth();
+  std::vector<qreal> starts;
   qreal at = 0;
-  const QStringList parts = line.split(QLatin1Char('\t'));
   for (qsizetype k = 0; k < parts.size(); ++k) {
     if (k > 0) at = (std::floor(at / stop) + 1) * stop;
-    painter_.drawText(QPointF(x + at, baseline), parts[k]);
+    starts.push_back(at);
     at += metrics.horizontalAdvance(parts[k]);
   }
+  return starts;
 }
 
 bool QtPrintTarget::FillSquare(const PrintRect& rect, int colour) {
