@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/clock.h"
@@ -349,6 +350,63 @@ TEST_F(PrintListingTest, ProgressAtMostOnceASecond) {
   } steps[] = {{10'000, false}, {10'999, false}, {11'000, true}, {11'500, false},
                {11'999, false}, {12'000, true},  {20'000, true}, {20'001, false}};
   for (const auto& s : steps) EXPECT_EQ(throttle.Due(s.now), s.due) << s.now;
+}
+
+TEST_F(PrintListingTest, HeadingsOnEveryPageLeaveTheRecordsWhereTheyWere) {
+  struct Count {
+    int records, linesPerPage, firstLine, pages;
+  } counts[] = {{10, 9, 7, 2}, {0, 9, 5, 1}, {5, 9, 5, 1}, {6, 9, 5, 2}, {3, 1, 5, 3}};
+  for (const Count& c : counts) {
+    EXPECT_EQ(ListingPageCount(c.records, c.linesPerPage, c.firstLine), c.pages)
+        << c.records << " " << c.firstLine;
+  }
+
+  Fill(10);
+  ResetChannelNames();
+  std::strcpy(gSurvey.channelName[3],
+              "S\u00fcd");  // UTF-8, passed on as the survey keeps it
+  test::FakePrintTarget plain, headed;
+  ASSERT_TRUE(PrintListing(plain, {100, 4000, 1000}, {4, 2, -1, false, false, true}));
+  ASSERT_TRUE(PrintListing(headed, {100, 4000, 1000}, {4, 2, -1, false, false, true, true}));
+  EXPECT_EQ(headed.Sequence(), plain.Sequence()) << "the same page breaks";
+  std::vector<std::tuple<int, int64_t, std::string>> others;
+  for (const auto& t : headed.texts) {
+    if (t.bottom > 200) others.push_back({t.page, t.bottom, t.text});
+  }
+  std::vector<std::tuple<int, int64_t, std::string>> expected;
+  for (const auto& t : plain.texts) expected.push_back({t.page, t.bottom, t.text});
+  EXPECT_EQ(others, expected);
+
+  // The titles, and the first record's line they go over.
+  const std::string columns = "Latitude\tLongitude\tCh 1\tCh 2\tCh 3\tS\u00fcd\n" + plain.texts[2].text;
+  struct Heading {
+    int page;
+    int64_t x, bottom;
+    TextAlign align;
+    std::string text;
+  } headings[] = {{1, 10, 100, TextAlign::Left, "No data filename"},
+                  {1, 3990, 100, TextAlign::Right, "Page 1 of 2"},
+                  {1, 10, 200, TextAlign::Left, columns},
+                  {2, 10, 100, TextAlign::Left, "No data filename"},
+                  {2, 3990, 100, TextAlign::Right, "Page 2 of 2"},
+                  {2, 10, 200, TextAlign::Left, columns}};
+  std::size_t k = 0;
+  for (const auto& t : headed.texts) {
+    if (t.bottom > 200) continue;
+    ASSERT_LT(k, std::size(headings));
+    const Heading& h = headings[k++];
+    EXPECT_EQ(t.page, h.page) << h.text;
+    EXPECT_EQ(t.x, h.x) << h.text;
+    EXPECT_EQ(t.bottom, h.bottom) << h.text;
+    EXPECT_EQ(t.align, h.align) << h.text;
+    EXPECT_EQ(t.text, h.text);
+  }
+  EXPECT_EQ(k, std::size(headings));
+
+  EXPECT_FALSE(ReadPrintListingOptions().headings) << "off unless turned on";
+  WritePrintListingOptions({1, 1, 1, true, true, true, true});
+  EXPECT_NE(SettingsText().find("[Print]\nHeadings=1\n"), std::string::npos) << SettingsText();
+  EXPECT_TRUE(ReadPrintListingOptions().headings);
 }
 
 }  // namespace

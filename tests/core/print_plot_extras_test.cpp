@@ -12,9 +12,11 @@
 
 #include "data/calibration.h"
 #include "data/survey.h"
+#include "data/value_text.h"
 #include "fake_print_target.h"
 #include "map/background_map.h"
 #include "map/printed_plot_extras.h"
+#include "map/printed_title_block.h"
 #include "print/plot_page.h"
 #include "print/print_plot.h"
 #include "test_environment.h"
@@ -248,6 +250,118 @@ TEST_F(PrintPlotExtrasTest, WhatThePrinterIsAskedForWithEachSwitch) {
   const std::vector<std::string> sequence = cancelled.Sequence();
   EXPECT_EQ(std::vector<std::string>(sequence.end() - 3, sequence.end()),
             (std::vector<std::string>{"Status Aborting...", "AbortDocument", "CloseProgress"}));
+}
+
+TEST_F(PrintPlotExtrasTest, TheTitleBlockBesideDotsThatStayWhereTheyWere) {
+  // The bar at 3600 milliseconds of arc a tenth: a tenth is 0.001 degree, 111.195 m north on
+  // a 6371 km Earth, times cos 33.5 = 0.83389 east, 92.724 m. 500 tenths reach 46,362 m, so
+  // the bar is 20 km: 215.7 tenths, 21.6 mm. At 60.5 degrees north (cos 0.49242): 54.755 m,
+  // 27,378 m at most, 20 km again, 36.5 mm.
+  struct Case {
+    const char* legend;
+    MapRect map;
+    const char* scale;
+    int64_t barLength;
+  } cases[] = {
+      {"33.5 south", kMap, "Scale 1:927239 east-west, 1:1111949 north-south", 216},
+      {"60.5 north",
+       {61 * kDegree, 151 * kDegree, 60 * kDegree, 152 * kDegree},
+       "Scale 1:547550 east-west, 1:1111949 north-south",
+       365},
+  };
+  test::LocalTimeZone utc{"UTC"};
+  gViews.format.latLong = kLatLongMilliseconds;
+  gViews.format.sign = kSignMinus;
+  std::strcpy(gSurvey.channelName[0], "Mast S\u00fcd");
+  gViews.plot.showLegend = true;  // in the corner without the block, in it with it
+  for (int i = 0; i < 3; ++i) PutAt(i, 300 + 400 * i, 400 + 300 * i);
+  gSurvey.records.time[0] = 1'700'000'000;
+  gSurvey.records.time[2] = 1'700'003'600;
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) gSurvey.records.latitude[i] += c.map.top - kMap.top;
+    PrintPlotPlan plan = Plan();
+    plan.map = c.map;
+    test::FakePrintTarget plain, titled;
+    ASSERT_TRUE(PrintShownPlot(plain, plan, kA4)) << c.legend;
+    plan.titleBlock = true;
+    ASSERT_TRUE(PrintShownPlot(titled, plan, kA4)) << c.legend;
+    ASSERT_EQ(titled.squares.size(), plain.squares.size()) << c.legend;
+    for (std::size_t k = 0; k < plain.squares.size(); ++k)
+      EXPECT_EQ(titled.squares[k].rect, plain.squares[k].rect) << c.legend << " dot " << k;
+    EXPECT_TRUE(plain.frames.empty() && plain.plotTexts.empty() && plain.lines.empty()) << c.legend;
+
+    // Below the dots (the page's lower edge, 1300, and a 20-tenth dot), 10 mm clear of them.
+    ASSERT_EQ(titled.frames.size(), 1u) << c.legend;
+    const PrintRect frame = titled.frames[0];
+    EXPECT_EQ(frame.top, 1300 + 20 + kTitleBlockGap) << c.legend;
+    EXPECT_EQ(frame.left, 200 - 20) << c.legend;
+    EXPECT_LE(frame.right, 2100) << c.legend;
+    const std::string top = std::to_string(int64_t{c.map.top}),
+                      bottom = std::to_string(int64_t{c.map.bottom});
+    const std::string texts[] = {"No data filename",
+                                 "First record: Tue Nov 14 22:13:20 2023",
+                                 "Last record: Tue Nov 14 23:13:20 2023",
+                                 "Channel 1: Mast S\u00fcd",
+                                 c.scale,
+                                 "Top left: " + top + ", 543600000",
+                                 "Bottom right: " + bottom + ", 547200000",
+                                 "20000 m",
+                                 "N"};
+    ASSERT_EQ(titled.plotTexts.size(), std::size(texts)) << c.legend;
+    for (std::size_t k = 0; k < std::size(texts); ++k) {
+      EXPECT_EQ(titled.plotTexts[k].text, texts[k]) << c.legend;
+      EXPECT_GT(titled.plotTexts[k].x, frame.left) << texts[k];
+      EXPECT_LE(titled.plotTexts[k].bottom, frame.bottom) << texts[k];
+    }
+    const PrintLine bar = titled.lines[0];
+    EXPECT_EQ(bar.x2 - bar.x1, c.barLength) << c.legend;
+    EXPECT_EQ(bar.y1, bar.y2) << c.legend;
+    ASSERT_EQ(plain.legends.size(), 1u) << c.legend;
+    ASSERT_EQ(titled.legends.size(), 1u) << c.legend;
+    const PrintRect legend = titled.legends[0].legend.box;
+    EXPECT_TRUE(legend.left > frame.left && legend.right < frame.right && legend.top > frame.top &&
+                legend.bottom < frame.bottom)
+        << c.legend;
+  }
+  // All four channels, or the best, in the legend's words.
+  gViews.plot.channel = kPlotChannelBest;
+  test::FakePrintTarget best;
+  PrintPlotPlan plan = Plan();
+  plan.titleBlock = true;
+  ASSERT_TRUE(PrintShownPlot(best, plan, kA4));
+  ASSERT_GT(best.plotTexts.size(), 3u);
+  EXPECT_EQ(best.plotTexts[3].text, "Best channel");
+}
+
+TEST_F(PrintPlotExtrasTest, TheTitleBlockGoesWhereTheDotsLeaveRoom) {
+  // A block of 600 by 300 on a page of 2000 by 3000.
+  struct Case {
+    const char* legend;
+    PrintRect dots;
+    PrintRect block;
+  } cases[] = {
+      {"below", {100, 100, 1900, 2500}, {100, 2600, 700, 2900}},
+      {"above, the page's foot too near", {100, 500, 1900, 2700}, {100, 100, 700, 400}},
+      {"right, a tall plot", {0, 0, 1300, 3000}, {1400, 0, 2000, 300}},
+      {"left", {700, 0, 2000, 3000}, {0, 0, 600, 300}},
+      {"no room anywhere: over the dots, in the bottom-left corner",
+       {0, 0, 2000, 3000},
+       {0, 2700, 600, 3000}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlaceTitleBlock(c.dots, 600, 300, 2000, 3000), c.block) << c.legend;
+
+  int64_t metres = 0, length = 0;
+  struct Bar {
+    double metresPerTenth;
+    bool drawn;
+    int64_t metres, length;
+  } bars[] = {{1.0, true, 500, 500}, {3.0, true, 1000, 333}, {0.0015, false, 0, 0}, {0.25, true, 100, 400}};
+  for (const Bar& b : bars) {
+    ASSERT_EQ(ScaleBar(b.metresPerTenth, kScaleBarMaxLength, metres, length), b.drawn) << b.metresPerTenth;
+    if (!b.drawn) continue;
+    EXPECT_EQ(metres, b.metres) << b.metresPerTenth;
+    EXPECT_EQ(length, b.length) << b.metresPerTenth;
+  }
 }
 
 }  // namespace

@@ -295,6 +295,44 @@ class PrintSpoolTest : public QObject {
     QVERIFY2(darkest < 100, "the legend's box is outlined");
   }
 
+  void printoutsStandAloneWithTitleBlockAndHeadings() {
+    PutScaleRecords();
+    SetDataFileName("/surveys/harbour drive.DAT");
+    std::strcpy(gSurvey.channelName[0], "Mast S\u00fcd");
+    PrintTypedArea(true);
+    QString pdf = WaitForPrintedPdf(spoolOut);
+    QVERIFY2(!pdf.isEmpty(), "no plot came out of the printer");
+    KeepPrinted(pdf, "plot_title_block");
+    const QString plot = PdfText(pdf);
+    // A degree on 100 mm at 33.5 S, as worked out in the core's tests.
+    for (const char* text :
+         {"Data filename: harbour drive.DAT", "First record: ", "Last record: ", "Channel 1: Mast S\u00fcd",
+          "Scale 1:927239 east-west, 1:1111949 north-south", "Top left: ", "Bottom right: ", "20000 m"}) {
+      QVERIFY2(plot.contains(QString::fromUtf8(text)), qPrintable(plot));
+    }
+    QFile::remove(pdf);
+
+    QString label;
+    HandleNextModal(
+        [&](QWidget* box) {
+          auto* headings = ControlOf<QAbstractButton>(box, 1122);
+          label = headings->text();
+          headings->click();
+          ControlOf<QAbstractButton>(box, 1)->click();
+        },
+        "orvane::ui::PrintListBox");
+    MenuAction(fixture.frame, CMD_PRINT_LISTING)->trigger();
+    pdf = WaitForPrintedPdf(spoolOut);
+    QVERIFY2(!pdf.isEmpty(), "no listing came out of the printer");
+    KeepPrinted(pdf, "listing_headings");
+    const QString listing = PdfText(pdf);
+    QCOMPARE(label, QStringLiteral("Headings"));
+    for (const char* text :
+         {"Data filename: harbour drive.DAT", "Page 1 of 1", "Latitude", "Longitude", "Mast S\u00fcd"}) {
+      QVERIFY2(listing.contains(QString::fromUtf8(text)), qPrintable(listing));
+    }
+  }
+
   void plotCarriesATileSetAtThePrintedScale() {
     PutScaleRecords();
     // GDAL's tiles of the same map: Web-Mercator tiles placed back on the printed degree.
@@ -408,7 +446,7 @@ class PrintSpoolTest : public QObject {
 
   // File > Print > Plot of the degree 33 to 34 S, 151 to 152 E on (20, 30) to (120, 130)
   // mm, dots 2 mm a side.
-  void PrintTypedArea() {
+  void PrintTypedArea(bool titleBlock = false) {
     bool handled = false;
     HandleNextModal(
         [&](QWidget* box) {
@@ -421,6 +459,11 @@ class PrintSpoolTest : public QObject {
             ControlOf<QLineEdit>(box, id)->setText(QString::fromUtf8(text));
           auto* confirm = ControlOf<QAbstractButton>(box, 1166);
           if (confirm->isChecked()) confirm->click();
+          if (titleBlock) {
+            auto* check = ControlOf<QAbstractButton>(box, 1168);
+            QCOMPARE(check->text(), QStringLiteral("Title block"));
+            check->click();
+          }
           ControlOf<QAbstractButton>(box, 1)->click();
           handled = !box->isVisible();
         },

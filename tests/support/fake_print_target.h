@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "print/print_plot.h"
 #include "print/print_target.h"
 
 namespace orvane::test {
@@ -47,6 +48,9 @@ class FakePrintTarget final : public PrintTarget {
   std::vector<Square> squares;
   std::vector<Legend> legends;
   std::vector<Map> maps;
+  std::vector<Text> plotTexts;  // the title block's, in tenths of a millimetre
+  std::vector<PrintRect> frames;
+  std::vector<PrintLine> lines;
   int pages = 0;  // pages started
   int keepGoingCalls = 0;
   bool progressOpen = false;
@@ -84,6 +88,11 @@ class FakePrintTarget final : public PrintTarget {
   void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) override {
     texts.push_back({pages, x, bottom, text, align});
   }
+  // Recorded as a text: the titles, a newline and the line they align with.
+  void DrawColumnTitles(int64_t x, int64_t bottom, const std::string& titles,
+                        const std::string& alignWith) override {
+    texts.push_back({pages, x, bottom, titles + "\n" + alignWith, TextAlign::Left});
+  }
   bool FillSquare(const PrintRect& rect, int colour) override {
     squares.push_back({rect, colour});
     return !squaresFail;
@@ -103,6 +112,20 @@ class FakePrintTarget final : public PrintTarget {
   void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) override {
     calls.push_back("DrawBackgroundMap");
     maps.push_back({area, bounds, squares.size()});
+  }
+
+  int64_t MeasurePlotText(const std::string& text) override {
+    return legendCharWidth * static_cast<int64_t>(text.size());
+  }
+  void DrawPlotText(int64_t x, int64_t bottom, const std::string& text) override {
+    plotTexts.push_back({pages, x, bottom, text, TextAlign::Left});
+  }
+  void DrawPlotFrame(const PrintRect& rect) override {
+    calls.push_back("DrawPlotFrame");
+    frames.push_back(rect);
+  }
+  void DrawPlotLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override {
+    lines.push_back({x1, y1, x2, y2});
   }
 
   // The calls without the progress a slow machine may add (a page number and a

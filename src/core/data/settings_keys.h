@@ -102,6 +102,11 @@ constexpr const char* kDate = "Date";
 constexpr const char* kStats = "Stats";
 constexpr const char* kFiles = "Files";
 
+// "Print": what the printouts carry beyond their dots and lines, off unless turned on.
+constexpr const char* kPrint = "Print";
+constexpr const char* kTitleBlock = "Title block";
+constexpr const char* kHeadings = "Headings";
+
 constexpr const char* kListingFile = "Listing File";
 constexpr const char* kSeparator = "Separator";
 constexpr const char* kLastFolder = "Last folder";  // the folder the last listing file went to

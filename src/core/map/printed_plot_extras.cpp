@@ -3,6 +3,7 @@
 #include <string>
 
 #include "map/background_map.h"
+#include "map/printed_title_block.h"
 #include "print/plot_page.h"
 #include "views/geo_transform.h"
 #include "views/view_state.h"
@@ -27,14 +28,18 @@ bool PlaceLegend(PrintTarget& target, const PixelRect& area, const MapRect& boun
   const PlotLegendLayout layout =
       PlotLegendPlace(area, t, dotSize, static_cast<int32_t>(textWidth), static_cast<int32_t>(rowHeight));
   if (!layout.shown) return false;
-  legend.box = ToPrintRect(layout.box);
-  for (int k = 0; k < 4; ++k) legend.swatch[k] = ToPrintRect(layout.swatch[k]);
-  legend.textLeft = layout.textLeft;
-  for (int r = 0; r < kPrintLegendRows; ++r) legend.rowTop[r] = layout.rowTop[r];
+  SetPrintLegendLayout(layout, legend);
   return true;
 }
 
 }  // namespace
+
+void SetPrintLegendLayout(const PlotLegendLayout& layout, PrintLegend& legend) {
+  legend.box = ToPrintRect(layout.box);
+  for (int k = 0; k < 4; ++k) legend.swatch[k] = ToPrintRect(layout.swatch[k]);
+  legend.textLeft = layout.textLeft;
+  for (int r = 0; r < kPrintLegendRows; ++r) legend.rowTop[r] = layout.rowTop[r];
+}
 
 PixelRect PrintPixelRect(const PrintRect& r) {
   return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
@@ -55,7 +60,7 @@ PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& pl
                                     const DotColouring& colouring) {
   PrintPlotExtras extras;
   const bool map = BackgroundMapDrawn(), legend = gViews.plot.showLegend;
-  if (!map && !legend) return extras;
+  if (!map && !legend && !plan.titleBlock) return extras;
   PlotPageMapping mapping;
   PrintRect area;
   MapRect bounds;
@@ -65,8 +70,12 @@ PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& pl
   extras.map = map;
   extras.mapArea = area;
   extras.mapBounds = bounds;
+  extras.titleBlock = plan.titleBlock && LayOutTitleBlock(target, mapping, area, bounds, page, plan.dotSize,
+                                                          colouring, extras.title);
+  // The title block carries the legend: printed once, and off the dots.
   extras.legend =
-      legend && PlaceLegend(target, PrintPixelRect(area), bounds, plan.dotSize, colouring, extras.legendBox);
+      legend && !extras.titleBlock &&
+      PlaceLegend(target, PrintPixelRect(area), bounds, plan.dotSize, colouring, extras.legendBox);
   return extras;
 }
 

@@ -12,7 +12,8 @@
 namespace orvane {
 
 // The extras of a plan on that page: none (and the target not asked) while the legend is
-// off and no map is shown, or when the map rectangle has no area on the page.
+// off, no map is shown and the plan wants no title block, or when the map rectangle has no
+// area on the page. With the title block the legend is printed in the block only.
 PrintPlotExtras PlanPrintPlotExtras(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
                                     const DotColouring& colouring);
 
@@ -22,6 +23,9 @@ PixelRect PrintPixelRect(const PrintRect& rect);
 
 // The legend the job placed, as the Plot's legend painter takes it.
 PlotLegendLayout PrintedLegendLayout(const PrintLegend& legend);
+
+// A legend the Plot's rules laid out, in the printer's terms.
+void SetPrintLegendLayout(const PlotLegendLayout& layout, PrintLegend& legend);
 
 // File > Print > Plot once PrintPlotBox is confirmed: the Plot's channel, breaks and extras
 // printed on the target. True when printed to the end.

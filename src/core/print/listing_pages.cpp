@@ -15,18 +15,19 @@ namespace {
 
 constexpr const char* kColumnGap = " \t";
 
-std::string TimeText(uint32_t seconds) {
+}  // namespace
+
+std::string PrintedTimeText(uint32_t seconds) {
   char time[kLocalTimeTextSize];
   LocalTimeText(seconds, time);
   return std::string(time, 24);  // without its line end
 }
 
-}  // namespace
-
 PrintListingOptions ReadPrintListingOptions() {
   const char* section = keys::kPrintListing;
   return {ReadDisplayFormat(section, {1, 1, 1}), ReadSettingInt(section, keys::kDate, 1) != 0,
-          ReadSettingInt(section, keys::kFiles, 1) != 0, ReadSettingInt(section, keys::kStats, 1) != 0};
+          ReadSettingInt(section, keys::kFiles, 1) != 0, ReadSettingInt(section, keys::kStats, 1) != 0,
+          ReadSettingInt(keys::kPrint, keys::kHeadings, 0) != 0};
 }
 
 PrintListingOptions OfferedPrintListingOptions(const PrintListingOptions& held) {
@@ -42,6 +43,7 @@ void WritePrintListingOptions(const PrintListingOptions& chosen) {
   WriteSettingInt(section, keys::kDate, stored.date ? 1 : 0);
   WriteSettingInt(section, keys::kFiles, stored.files ? 1 : 0);
   WriteSettingInt(section, keys::kStats, stored.stats ? 1 : 0);
+  WriteSettingInt(keys::kPrint, keys::kHeadings, stored.headings ? 1 : 0);
 }
 
 bool PrintListingLine(int index, const PrintListingOptions& options, std::string& out) {
@@ -64,8 +66,8 @@ ListingHeading BuildListingHeading(const PrintListingOptions& options, uint32_t 
   };
   add(text::kListingTitle, 2, TextAlign::Centre);
   if (options.date) {
-    add(text::kRecordingStarted + TimeText(gSurvey.header.startTime), 1);
-    add(text::kPrinted + TimeText(now), 2);
+    add(text::kRecordingStarted + PrintedTimeText(gSurvey.header.startTime), 1);
+    add(text::kPrinted + PrintedTimeText(now), 2);
   }
   if (options.files) {
     add(HasDataFileName() ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
@@ -78,6 +80,25 @@ ListingHeading BuildListingHeading(const PrintListingOptions& options, uint32_t 
   }
   if (options.stats) add(MessageText(text::kRecordsTaken, static_cast<long>(gSurvey.records.count)), 2);
   heading.firstRecordLine = n;
+  return heading;
+}
+
+int ListingPageCount(int count, int linesPerPage, int firstLine) {
+  ListingPager pager(linesPerPage, firstLine);
+  for (int i = 0; i < count; ++i) pager.Next();
+  // The page the next line would go on was never started when the last one ended a page.
+  return pager.PageOpen() ? pager.Page() : pager.Page() - 1;
+}
+
+PageHeading BuildPageHeading(const PrintListingOptions& options, int page, int pages) {
+  PageHeading heading;
+  heading.file = HasDataFileName()
+                     ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
+                     : std::string(text::kNoDataFileName);
+  heading.page = MessageText(text::kPageOf, page, pages);
+  PrintListingLine(0, options, heading.alignWith);
+  heading.columns = std::string(text::kLatitudeColumn) + '\t' + text::kLongitudeColumn;
+  for (int c = 0; c < kChannels; ++c) heading.columns += '\t' + std::string(gSurvey.channelName[c]);
   return heading;
 }
 

@@ -14,6 +14,17 @@ constexpr int64_t kLeftMargin = 10;  // printer units, as every earlier version 
 
 void Refuse(const char* text) { GetShell().ShowMessage(Owner::Frame, text, Icon::Stop, Buttons::Ok); }
 
+// Lines 1 and 2, which every page leaves empty above its first record (the first page's
+// heading block begins below them too).
+void DrawPageHeading(PrintTarget& target, const ListingPrinterMetrics& metrics,
+                     const PrintListingOptions& options, int page, int pages) {
+  const PageHeading heading = BuildPageHeading(options, page, pages);
+  const int64_t h = metrics.lineHeight;
+  target.DrawText(kLeftMargin, h, heading.file, TextAlign::Left);
+  target.DrawText(metrics.pageWidth - kLeftMargin, h, heading.page, TextAlign::Right);
+  target.DrawColumnTitles(kLeftMargin, 2 * h, heading.columns, heading.alignWith);
+}
+
 }  // namespace
 
 bool PrintListing(PrintTarget& target, const ListingPrinterMetrics& metrics,
@@ -39,14 +50,19 @@ bool PrintListing(PrintTarget& target, const ListingPrinterMetrics& metrics,
   }
 
   // A page holds more lines than an int counts only on a printer that reports nonsense.
-  ListingPager pager(linesPerPage > 1'000'000 ? 1'000'000 : static_cast<int>(linesPerPage),
-                     heading.firstRecordLine);
+  const int pageLines = linesPerPage > 1'000'000 ? 1'000'000 : static_cast<int>(linesPerPage);
+  ListingPager pager(pageLines, heading.firstRecordLine);
   const int count = gSurvey.records.count;
+  const int pages = options.headings ? ListingPageCount(count, pageLines, heading.firstRecordLine) : 0;
+  if (options.headings) DrawPageHeading(target, metrics, options, 1, pages);
   std::string line;
   for (int i = 0; i < count && job.KeepGoing(); ++i) {
     PrintListingLine(i, options, line);
     const ListingPager::Place place = pager.Next();
-    if (place.newPage) target.StartPage();
+    if (place.newPage) {
+      target.StartPage();
+      if (options.headings) DrawPageHeading(target, metrics, options, pager.Page(), pages);
+    }
     target.DrawText(kLeftMargin, place.line * h, line, TextAlign::Left);
     if (place.endPage) target.EndPage();
     job.Progress(pager.Page(), i, count);

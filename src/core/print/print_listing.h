@@ -15,21 +15,27 @@ struct PrintListingOptions : DisplayFormat {
   bool date;   // "Date": the recording and printing times in the heading
   bool files;  // "Files": the data and calibration file names
   bool stats;  // "Stats": the record count
+  // Section "Print", "Headings": the file, the column titles and "Page N of M" on every
+  // page, on the lines above its first record that stay empty without them.
+  bool headings = false;
 };
 
-// The six settings, 1 when unset.
+// The six settings, 1 when unset, and the headings, 0 when unset.
 PrintListingOptions ReadPrintListingOptions();
 
 // The formats brought to the buttons PrintListBox offers (as for the listing text file).
 PrintListingOptions OfferedPrintListingOptions(const PrintListingOptions& held);
 
-// PrintListBox's OK: the six settings, as the dialog shows them.
+// PrintListBox's OK: the seven settings, as the dialog shows them.
 void WritePrintListingOptions(const PrintListingOptions& chosen);
 
 // One record's printed line: latitude, longitude and the four readings, each but the last
 // followed by a space and a TAB, then the input number when the record has one. For an
 // index outside the store the line is "No data": false.
 bool PrintListingLine(int index, const PrintListingOptions& options, std::string& out);
+
+// A time as the printouts show it: "Thu Jan  1 00:00:00 1970".
+std::string PrintedTimeText(uint32_t seconds);
 
 // A line of the heading, drawn on the first page with its bottom at its line number times
 // the line height.
@@ -76,6 +82,20 @@ class ListingPager {
   int page_ = 1;
   bool pageOpen_ = true;  // the first page is started before the heading
 };
+
+// How many pages count records take, linesPerPage lines a page from firstLine on the first.
+int ListingPageCount(int count, int linesPerPage, int firstLine);
+
+// The heading every page carries with the headings on: the file, "Page N of M" at the right
+// edge, and the column titles (the channels' names), TAB-separated, each to go over its
+// column of the first record's line.
+struct PageHeading {
+  std::string file;
+  std::string page;
+  std::string columns;
+  std::string alignWith;
+};
+PageHeading BuildPageHeading(const PrintListingOptions& options, int page, int pages);
 
 // What the printer told of itself, in its own units.
 struct ListingPrinterMetrics {

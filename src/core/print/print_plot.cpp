@@ -7,6 +7,16 @@
 #include "print/print_texts.h"
 
 namespace orvane {
+namespace {
+
+void DrawTitleBlock(PrintTarget& target, const PrintTitleBlock& title) {
+  target.DrawPlotFrame(title.frame);
+  for (const PrintPlotText& text : title.texts) target.DrawPlotText(text.x, text.bottom, text.text);
+  for (const PrintLine& line : title.lines) target.DrawPlotLine(line.x1, line.y1, line.x2, line.y2);
+  target.DrawLegend(title.legend);
+}
+
+}  // namespace
 
 bool MapPlanToPage(const PrintPlotPlan& plan, const PrintablePage& page, PlotPageMapping& mapping) {
   return MapPlotToPage(plan.map, plan.page, int64_t{page.widthMm} * 10, int64_t{page.heightMm} * 10,
@@ -39,6 +49,7 @@ bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePa
     job.Progress(1, i, s.count);
   }
   if (extras.legend && job.KeepGoing()) target.DrawLegend(extras.legendBox);
+  if (extras.titleBlock && job.KeepGoing()) DrawTitleBlock(target, extras.title);
   return job.Finish(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "print/plot_page.h"
 #include "print/print_target.h"
@@ -24,6 +25,7 @@ struct PrintPlotSettings {
   bool confirm;             // "Confirm"
   bool equalScales;         // "Aspect 1:1"
   int32_t dotSize;          // "Dot size", tenths of a millimetre
+  bool titleBlock = false;  // section "Print", "Title block"
 };
 
 PrintPlotSettings ReadPrintPlotSettings();
@@ -57,6 +59,7 @@ struct PrintPlotBoxState {
   std::string dotSize;
   int32_t latLongFormat;  // the display formats, for the confirmation's positions
   int32_t signStyle;
+  bool titleBlock = false;
 };
 
 // What OK settles: the map rectangle, the page rectangle in tenths of a millimetre from the
@@ -67,6 +70,7 @@ struct PrintPlotPlan {
   bool centre;
   bool equalScales;
   int32_t dotSize;
+  bool titleBlock = false;  // drawn beside the dots, which stay where they are without it
 };
 
 // The plan's map rectangle onto its page rectangle on the printable page (MapPlotToPage).
@@ -82,6 +86,26 @@ bool ValidatePlotAreas(const PrintPlotBoxState& box, const PrintablePage& page,
 bool PrintPlotBoxOk(const PrintPlotBoxState& box, const PrintablePage& page,
                     const DisplayedPlotArea* displayed, PrintPlotPlan& plan);
 
+struct PrintLine {
+  int64_t x1, y1, x2, y2;
+};
+
+struct PrintPlotText {
+  int64_t x;
+  int64_t bottom;
+  std::string text;
+};
+
+// The title block the map layer laid out (tenths of a millimetre, as the dots): a framed
+// box of texts (the file, the first and last record's times, the channel, the scale and the
+// corners), a scale bar and a north arrow drawn as lines, and the colour legend.
+struct PrintTitleBlock {
+  PrintRect frame;
+  std::vector<PrintPlotText> texts;
+  std::vector<PrintLine> lines;
+  PrintLegend legend;
+};
+
 // What the printed plot carries beside its dots when the Plot shows them: the background
 // map drawn first, under the dots, and the colour legend last, over them. None by default.
 struct PrintPlotExtras {
@@ -90,6 +114,8 @@ struct PrintPlotExtras {
   MapRect mapBounds{};
   bool legend = false;
   PrintLegend legendBox{};
+  bool titleBlock = false;  // drawn last, with nothing of the dots moved for it
+  PrintTitleBlock title{};
 };
 
 // Prints the dots of every record that lands on the page rectangle, in the Plot's colours,

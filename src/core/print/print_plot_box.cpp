@@ -90,6 +90,7 @@ PrintPlotSettings ReadPrintPlotSettings() {
   settings.confirm = ReadSettingInt(keys::kPlotScale, keys::kConfirm, 1) != 0;
   settings.equalScales = ReadSettingInt(keys::kPlotScale, keys::kAspect, 1) != 0;
   settings.dotSize = ReadSettingInt(keys::kPlotScale, keys::kDotSize, kDefaultPrintDotSize);
+  settings.titleBlock = ReadSettingInt(keys::kPrint, keys::kTitleBlock, 0) != 0;
   return settings;
 }
 
@@ -166,6 +167,8 @@ bool PrintPlotBoxOk(const PrintPlotBoxState& box, const PrintablePage& page,
   WriteSettingInt(keys::kPlotScale, keys::kDotSize, plan.dotSize);
   WriteSetting(keys::kPlotScale, keys::kAspect, box.equalScales ? "1" : "0");
   WriteSetting(keys::kPlotScale, keys::kConfirm, box.confirm ? "1" : "0");
+  plan.titleBlock = box.titleBlock;
+  WriteSetting(keys::kPrint, keys::kTitleBlock, box.titleBlock ? "1" : "0");
   return true;
 }
 

@@ -9,7 +9,7 @@
 
 namespace orvane {
 
-enum class TextAlign { Left, Centre };
+enum class TextAlign { Left, Centre, Right };
 
 // A rectangle in tenths of a millimetre from the top-left corner of the printable area,
 // y growing downward; right and bottom are the far edges.
@@ -71,6 +71,10 @@ class PrintTarget {
   // A line of text with its bottom edge at y, in the printer's own units; TABs move to the
   // next stop, every eight average character widths.
   virtual void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) = 0;
+  // TAB-separated titles, each where DrawText would start the same field of alignWith: the
+  // printed listing's column titles over its records.
+  virtual void DrawColumnTitles(int64_t x, int64_t bottom, const std::string& titles,
+                                const std::string& alignWith) = 0;
 
   // A filled square of one of the Plot's four dot colours (0 high .. 3 none); false when
   // the printer could not draw it.
@@ -85,6 +89,15 @@ class PrintTarget {
   // The open background map, washed as the Plot shows it, drawn so that the rectangle area
   // shows exactly the latitudes and longitudes of bounds, and nothing outside area.
   virtual void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) = 0;
+
+  // The printed plot's title block, in tenths of a millimetre and the legend's font, its
+  // texts taken as the legend's rows are (a channel's name as the survey keeps it): the
+  // width of a text, a text with its bottom edge at bottom, a white box outlined in black
+  // and a thin black line.
+  virtual int64_t MeasurePlotText(const std::string& text) = 0;
+  virtual void DrawPlotText(int64_t x, int64_t bottom, const std::string& text) = 0;
+  virtual void DrawPlotFrame(const PrintRect& rect) = 0;
+  virtual void DrawPlotLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2) = 0;
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@ constexpr int kPrinterSelect = 1116;
 constexpr int kDateCheck = 1117;
 constexpr int kFilesCheck = 1118;
 constexpr int kStatsCheck = 1119;
+constexpr int kHeadingsCheck = 1122;
 
 // AbortBox
 constexpr int kAbortStatus = 1120;
@@ -37,6 +38,7 @@ constexpr int kConfirmCheck = 1166;
 constexpr int kAspectCheck = 1167;
 constexpr int kDotSizeEdit = 1113;
 constexpr int kDotSizeSpin = 1108;
+constexpr int kTitleBlockCheck = 1168;
 
 }  // namespace ctl
 
@@ -76,6 +78,10 @@ constexpr const char* kCalFileName[4] = {"Ch1 cal. filename: %s", "Ch2 cal. file
                                          "Ch3 cal. filename: %s", "Ch4 cal. filename: %s"};
 constexpr const char* kRecordsTaken = "Records taken: %ld";
 constexpr const char* kNoData = "No data";
+constexpr const char* kHeadingsLabel = "Headings";
+constexpr const char* kPageOf = "Page %d of %d";
+constexpr const char* kLatitudeColumn = "Latitude";
+constexpr const char* kLongitudeColumn = "Longitude";
 
 // The progress box
 constexpr const char* kAbortTemplate = "AbortBox";
@@ -102,6 +108,15 @@ constexpr const char* kConfirmLabel = "Confirm values";
 constexpr const char* kAspectLabel = "Maintain aspect ratio of 1:1";
 constexpr const char* kDotSizeLabel = "Dot size";
 constexpr const char* kDotSizeUnit = "1/10 mm";
+constexpr const char* kTitleBlockLabel = "Title block";
+constexpr const char* kFirstRecord = "First record: %s";
+constexpr const char* kLastRecord = "Last record: %s";
+constexpr const char* kShownChannel = "Channel %d: %s";
+constexpr const char* kPrintedScale = "Scale 1:%lld east-west, 1:%lld north-south";
+constexpr const char* kTopLeftCorner = "Top left: %s, %s";
+constexpr const char* kBottomRightCorner = "Bottom right: %s, %s";
+constexpr const char* kScaleBarMetres = "%lld m";
+constexpr const char* kNorth = "N";
 constexpr const char* kNothingToPrint = "There is nothing to print";
 constexpr const char* kPlotNotDisplayed = "Plot window is not currently displayed";
 constexpr const char* kCoordinatesInvalid = "Co-ordinates are invalid";

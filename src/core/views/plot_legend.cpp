@@ -52,19 +52,33 @@ void PlotLegendTextsFor(int32_t channel, const float powerBreak[3], PlotLegendTe
   std::snprintf(out.line[kColourNone], kLegendTextSize, text::kLegendBelow, low.text);
 }
 
-PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, int32_t dotSize,
-                                 int32_t textWidth, int32_t rowHeight) {
+PlotLegendLayout PlotLegendAt(int32_t left, int32_t top, int32_t textWidth, int32_t rowHeight) {
   PlotLegendLayout layout{};
-  // Spacing in proportion to the rows: 6, 4 and 5 pixels for 16-pixel rows.
-  const int32_t margin = std::max(3, rowHeight * 3 / 8);  // from the map's edges
-  const int32_t padding = std::max(2, rowHeight / 4);     // inside the box
-  const int32_t gap = std::max(2, rowHeight * 5 / 16);    // between a swatch and its text
+  // Spacing in proportion to the rows: 4 and 5 pixels for 16-pixel rows.
+  const int32_t padding = std::max(2, rowHeight / 4);   // inside the box
+  const int32_t gap = std::max(2, rowHeight * 5 / 16);  // between a swatch and its text
   const int32_t swatch = rowHeight > 6 ? rowHeight - 4 : rowHeight;
   const int32_t width = padding + swatch + gap + textWidth + padding;
   const int32_t height = padding + kLegendRows * rowHeight + padding;
-  if (rowHeight < 1 || width + 2 * margin > area.Width() || height + 2 * margin > area.Height())
-    return layout;
+  layout.shown = true;
+  layout.box = {left, top, left + width, top + height};
+  layout.rowHeight = rowHeight;
+  layout.textLeft = left + padding + swatch + gap;
+  for (int r = 0; r < kLegendRows; ++r) layout.rowTop[r] = top + padding + r * rowHeight;
+  for (int k = 0; k < 4; ++k) {
+    const int32_t x = left + padding, y = layout.rowTop[k + 1] + (rowHeight - swatch) / 2;
+    layout.swatch[k] = {x, y, x + swatch, y + swatch};
+  }
+  return layout;
+}
 
+PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, int32_t dotSize,
+                                 int32_t textWidth, int32_t rowHeight) {
+  const int32_t margin = std::max(3, rowHeight * 3 / 8);  // from the map's edges: 6 for 16-pixel rows
+  const PixelRect size = PlotLegendAt(0, 0, textWidth, rowHeight).box;
+  const int32_t width = size.Width(), height = size.Height();
+  if (rowHeight < 1 || width + 2 * margin > area.Width() || height + 2 * margin > area.Height())
+    return PlotLegendLayout{};
   const int32_t left[2] = {area.right - margin - width, area.left + margin};
   const int32_t top[2] = {area.top + margin, area.bottom - margin - height};
   // Top right, bottom right, top left, bottom left.
@@ -83,16 +97,7 @@ PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, i
       best = k;
     }
   }
-  layout.shown = true;
-  layout.box = corners[best];
-  layout.rowHeight = rowHeight;
-  layout.textLeft = layout.box.left + padding + swatch + gap;
-  for (int r = 0; r < kLegendRows; ++r) layout.rowTop[r] = layout.box.top + padding + r * rowHeight;
-  for (int k = 0; k < 4; ++k) {
-    const int32_t x = layout.box.left + padding, y = layout.rowTop[k + 1] + (rowHeight - swatch) / 2;
-    layout.swatch[k] = {x, y, x + swatch, y + swatch};
-  }
-  return layout;
+  return PlotLegendAt(corners[best].left, corners[best].top, textWidth, rowHeight);
 }
 
 void PlotShowLegend(bool show) {

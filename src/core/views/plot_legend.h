@@ -39,6 +39,10 @@ struct PlotLegendLayout {
 PlotLegendLayout PlotLegendPlace(const PixelRect& area, const GeoTransform& t, int32_t dotSize,
                                  int32_t textWidth, int32_t rowHeight);
 
+// The legend with its box's top-left corner at (left, top), sized as PlotLegendPlace sizes
+// it: what the printed plot's title block holds.
+PlotLegendLayout PlotLegendAt(int32_t left, int32_t top, int32_t textWidth, int32_t rowHeight);
+
 // The legend switched on or off from the Plot's pop-up menu or Preferences: remembered and
 // the Plot repainted.
 void PlotShowLegend(bool show);

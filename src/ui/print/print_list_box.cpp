@@ -33,6 +33,7 @@ PrintListBox::PrintListBox(QWidget* parent, PrintDestination& destination)
   date_ = check(ctl::kDateCheck, text::kDateLabel, held.date);
   files_ = check(ctl::kFilesCheck, text::kFilesLabel, held.files);
   stats_ = check(ctl::kStatsCheck, text::kStatsLabel, held.stats);
+  headings_ = check(ctl::kHeadingsCheck, text::kHeadingsLabel, held.headings);
   checks->addStretch();
 
   auto* choices = new QHBoxLayout;
@@ -48,7 +49,7 @@ PrintListBox::PrintListBox(QWidget* parent, PrintDestination& destination)
 bool PrintListBox::Confirm() {
   WritePrintListingOptions({TickedValue(latLong_, kLatLongButtons), TickedValue(sign_, kSignButtons),
                             TickedValue(reading_, kReadingButtons), date_->isChecked(), files_->isChecked(),
-                            stats_->isChecked()});
+                            stats_->isChecked(), headings_->isChecked()});
   return true;
 }
 

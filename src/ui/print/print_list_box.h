@@ -27,6 +27,7 @@ class PrintListBox final : public AppDialog {
   QCheckBox* date_;
   QCheckBox* files_;
   QCheckBox* stats_;
+  QCheckBox* headings_;
 };
 
 }  // namespace orvane::ui

@@ -78,6 +78,8 @@ PrintPlotBox::PrintPlotBox(QWidget* parent, PrintDestination& destination,
   confirm_->setChecked(held.confirm);
   aspect_ = Named(ctl::kAspectCheck, new QCheckBox(Text(text::kAspectLabel)));
   aspect_->setChecked(held.equalScales);
+  titleBlock_ = Named(ctl::kTitleBlockCheck, new QCheckBox(Text(text::kTitleBlockLabel)));
+  titleBlock_->setChecked(held.titleBlock);
 
   dotSize_ = Named(ctl::kDotSizeEdit, new QLineEdit(QString::number(held.dotSize)));
   dotSize_->setMaximumWidth(60);
@@ -99,6 +101,7 @@ PrintPlotBox::PrintPlotBox(QWidget* parent, PrintDestination& destination,
   body->addWidget(define);
   body->addWidget(confirm_);
   body->addWidget(aspect_);
+  body->addWidget(titleBlock_);
   body->addLayout(dots);
   SetBody(body);
   EnableAreaEdits();
@@ -128,6 +131,7 @@ bool PrintPlotBox::Confirm() {
   box.dotSize = dotSize_->text().toStdString();
   box.latLongFormat = gViews.format.latLong;
   box.signStyle = gViews.format.sign;
+  box.titleBlock = titleBlock_->isChecked();
   return PrintPlotBoxOk(box, destination_.Printable(), displayed_ ? &*displayed_ : nullptr, plan_);
 }
 

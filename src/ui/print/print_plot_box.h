@@ -41,6 +41,7 @@ class PrintPlotBox final : public AppDialog {
   QLineEdit* page_[4];
   QCheckBox* confirm_;
   QCheckBox* aspect_;
+  QCheckBox* titleBlock_;
   QLineEdit* dotSize_;
   PrintPlotPlan plan_{};
 };

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
+#include <QPen>
 #include <QPrintEngine>
 #include <algorithm>
 #include <cmath>
@@ -194,23 +195,53 @@ void QtPrintTarget::AbortDocument() {
 }
 
 void QtPrintTarget::DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) {
-  if (!metrics_) metrics_.emplace(painter_.font(), painter_.device());
-  const QFontMetricsF& metrics = *metrics_;
+  const QFontMetricsF& metrics = TextMetrics();
   const qreal baseline = bottom - metrics.descent();
-  const QString line = QString::fromStdString(text);
-  if (align == TextAlign::Centre) {
-    painter_.drawText(QPointF(x - metrics.horizontalAdvance(line) / 2, baseline), line);
+  // The column titles carry the channels' names: shown as the legend shows them.
+  const QString line = SurveyText(text.c_str());
+  if (align != TextAlign::Left) {
+    const qreal width = metrics.horizontalAdvance(line);
+    painter_.drawText(QPointF(x - (align == TextAlign::Centre ? width / 2 : width), baseline), line);
     return;
   }
+  const QStringList parts = line.split(QLatin1Char('\t'));
+  const std::vector<qreal> starts = FieldStarts(parts);
+  for (qsizetype k = 0; k < parts.size(); ++k) painter_.drawText(QPointF(x + starts[k], baseline), parts[k]);
+}
+
+void QtPrintTarget::DrawColumnTitles(int64_t x, int64_t bottom, const std::string& titles,
+                                     const std::string& alignWith) {
+  const QFontMetricsF& metrics = TextMetrics();
+  const qreal baseline = bottom - metrics.descent();
+  const std::vector<qreal> starts = FieldStarts(SurveyText(alignWith.c_str()).split(QLatin1Char('\t')));
+  const QStringList parts = SurveyText(titles.c_str()).split(QLatin1Char('\t'));
+  // A title wider than its column (a long channel name) pushes the next one along.
+  qreal end = 0;
+  for (qsizetype k = 0; k < parts.size() && k < static_cast<qsizetype>(starts.size()); ++k) {
+    const qreal at =
+        k > 0 ? std::max(starts[k], end + metrics.horizontalAdvance(QLatin1Char(' '))) : starts[k];
+    painter_.drawText(QPointF(x + at, baseline), parts[k]);
+    end = at + metrics.horizontalAdvance(parts[k]);
+  }
+}
+
+const QFontMetricsF& QtPrintTarget::TextMetrics() {
+  if (!metrics_) metrics_.emplace(painter_.font(), painter_.device());
+  return *metrics_;
+}
+
+std::vector<qreal> QtPrintTarget::FieldStarts(const QStringList& parts) {
+  const QFontMetricsF& metrics = TextMetrics();
   // Each TAB moves to the next stop, every eight average character widths from the start.
   const qreal stop = 8 * metrics.averageCharWidth();
+  std::vector<qreal> starts;
   qreal at = 0;
-  const QStringList parts = line.split(QLatin1Char('\t'));
   for (qsizetype k = 0; k < parts.size(); ++k) {
     if (k > 0) at = (std::floor(at / stop) + 1) * stop;
-    painter_.drawText(QPointF(x + at, baseline), parts[k]);
+    starts.push_back(at);
     at += metrics.horizontalAdvance(parts[k]);
   }
+  return starts;
 }
 
 bool QtPrintTarget::FillSquare(const PrintRect& rect, int colour) {
@@ -260,6 +291,41 @@ void QtPrintTarget::DrawBackgroundMap(const PrintRect& area, const MapRect& boun
   painter.end();
   if (!drawn) return;
   painter_.drawImage(OnDevice(*painter_.device(), area), picture);
+}
+
+int64_t QtPrintTarget::MeasurePlotText(const std::string& text) {
+  QPrinter& printer = destination_.Printer();
+  const QFontMetricsF metrics(PrintFont(), &printer);
+  return static_cast<int64_t>(
+      std::ceil(metrics.horizontalAdvance(SurveyText(text.c_str())) / TenthX(printer)));
+}
+
+void QtPrintTarget::DrawPlotText(int64_t x, int64_t bottom, const std::string& text) {
+  if (!painter_.isActive()) return;
+  const QPaintDevice& device = *painter_.device();
+  const QFontMetricsF metrics(painter_.font(), painter_.device());
+  painter_.drawText(QPointF(x * TenthX(device), bottom * TenthY(device) - metrics.descent()),
+                    SurveyText(text.c_str()));
+}
+
+void QtPrintTarget::DrawPlotFrame(const PrintRect& rect) {
+  if (!painter_.isActive()) return;
+  painter_.save();
+  painter_.setPen(QPen(Qt::black, 0));
+  painter_.setBrush(Qt::white);
+  painter_.drawRect(OnDevice(*painter_.device(), rect));
+  painter_.restore();
+}
+
+void QtPrintTarget::DrawPlotLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+  if (!painter_.isActive()) return;
+  const QPaintDevice& device = *painter_.device();
+  const qreal sx = TenthX(device), sy = TenthY(device);
+  painter_.save();
+  // Two tenths of a millimetre: thin, and still whole on any printer.
+  painter_.setPen(QPen(Qt::black, 2 * sx));
+  painter_.drawLine(QPointF(x1 * sx, y1 * sy), QPointF(x2 * sx, y2 * sy));
+  painter_.restore();
 }
 
 }  // namespace orvane::ui

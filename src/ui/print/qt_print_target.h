@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "print/print_listing.h"
 #include "print/print_target.h"
@@ -38,15 +40,24 @@ class QtPrintTarget final : public PrintTarget {
   bool EndDocument() override;
   void AbortDocument() override;
   void DrawText(int64_t x, int64_t bottom, const std::string& text, TextAlign align) override;
+  void DrawColumnTitles(int64_t x, int64_t bottom, const std::string& titles,
+                        const std::string& alignWith) override;
   bool FillSquare(const PrintRect& rect, int colour) override;
   void MeasureLegend(const std::string (&row)[kPrintLegendRows], int64_t& textWidth,
                      int64_t& rowHeight) override;
   void DrawLegend(const PrintLegend& legend) override;
   void DrawBackgroundMap(const PrintRect& area, const MapRect& bounds) override;
+  int64_t MeasurePlotText(const std::string& text) override;
+  void DrawPlotText(int64_t x, int64_t bottom, const std::string& text) override;
+  void DrawPlotFrame(const PrintRect& rect) override;
+  void DrawPlotLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
 
  private:
   // The printer writes where the destination says again: to the spooler or to its PDF file.
   void RestoreOutput();
+  // The document font's measures, and where each TAB-separated field of a line starts.
+  const QFontMetricsF& TextMetrics();
+  std::vector<qreal> FieldStarts(const QStringList& parts);
 
   QWidget* frame_;
   PrintDestination& destination_;
