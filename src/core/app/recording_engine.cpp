@@ -24,7 +24,7 @@
 
 namespace orvane {
 
-RecordingEngine gRecording{{5, 500, 6371, 5}, {0, 0}};
+RecordingEngine gRecording{{5, 500, kMeanEarthRadiusKm, 5}, {0, 0}};
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/recording_engine.h"
 #include "base/state_word.h"
 #include "controller/accessory_modes.h"
+#include "data/ground_distance.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
@@ -61,7 +62,7 @@ void LoadStartupSettings() {
   gRecording.settings.autosaveMinutes = ReadInterval(keys::kAutosaveInterval, 5, kMaxAutosaveMinutes);
   gViews.plotStyle.maxPlotTimeMs = ReadSettingInt(keys::kGeneral, keys::kMaxPlotTime, 1000);
   gAccessory.vsxChannelCount = ReadSettingInt(keys::kVsx3300, keys::kNumberOfChannels, 10);
-  gRecording.settings.earthRadiusKm = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, 6371);
+  gRecording.settings.earthRadiusKm = ReadEarthRadiusKm();
 
   for (const Switch& s : kSwitches) {
     if (ReadSettingInt(s.section, s.key, s.fallback) != 0) SetState(s.bit);

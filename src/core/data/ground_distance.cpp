@@ -3,6 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "data/settings_file.h"
+#include "data/settings_keys.h"
+
 namespace orvane {
 namespace {
 
@@ -10,6 +13,8 @@ constexpr double kMsecPerDegree = 3600000.0;
 constexpr double kRadiansPerMsec = std::numbers::pi / 180.0 / kMsecPerDegree;
 
 }  // namespace
+
+int32_t ReadEarthRadiusKm() { return ReadSettingInt(keys::kGeneral, keys::kEarthRadius, kMeanEarthRadiusKm); }
 
 double NorthMetres(double arc, int32_t earthRadiusKm) {
   return arc * kRadiansPerMsec * earthRadiusKm * 1000.0;

@@ -6,6 +6,12 @@
 
 namespace orvane {
 
+// The Earth's mean radius, for the settings file's "Earth Radius (km)" when it names none.
+constexpr int32_t kMeanEarthRadiusKm = 6371;
+
+// The settings file's Earth radius in kilometres.
+int32_t ReadEarthRadiusKm();
+
 // Metres along a meridian for a difference in latitude.
 double NorthMetres(double arc, int32_t earthRadiusKm);
 

@@ -10,7 +10,6 @@
 namespace orvane {
 namespace {
 
-constexpr int32_t kEarthRadiusKm = 6371;  // the mean radius: a check holds whatever the settings say
 constexpr int64_t kFullCircle = 360 * int64_t{kArcPerDegree};
 
 int32_t StoredRecords() { return std::clamp(gSurvey.records.count, 0, kStoreCapacity); }
@@ -22,8 +21,9 @@ double MetresBetween(int32_t latitude1, int32_t longitude1, int32_t latitude2, i
   int64_t east = std::llabs(int64_t{longitude2} - longitude1);
   east = std::min(east, kFullCircle - east);
   const double meanLatitude = (static_cast<double>(latitude1) + latitude2) / 2.0;
-  return std::hypot(NorthMetres(static_cast<double>(int64_t{latitude2} - latitude1), kEarthRadiusKm),
-                    EastMetres(static_cast<double>(east), meanLatitude, kEarthRadiusKm));
+  // The mean radius: a check holds whatever the settings say.
+  return std::hypot(NorthMetres(static_cast<double>(int64_t{latitude2} - latitude1), kMeanEarthRadiusKm),
+                    EastMetres(static_cast<double>(east), meanLatitude, kMeanEarthRadiusKm));
 }
 
 }  // namespace

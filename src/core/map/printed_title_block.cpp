@@ -20,7 +20,6 @@
 namespace orvane {
 namespace {
 
-constexpr int32_t kEarthRadiusKm = 6371;  // when the settings file names none
 constexpr int kTextRows = 8;              // the texts, then the scale bar's row
 
 std::string Position(int32_t latitude, int32_t longitude, const char* format) {
@@ -86,7 +85,7 @@ bool LayOutTitleBlock(PrintTarget& target, const PlotPageMapping& mapping, const
   if (h < 1 || legendWidth < 0) return false;
 
   const RecordStore& s = gSurvey.records;
-  const int32_t radius = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, kEarthRadiusKm);
+  const int32_t radius = ReadEarthRadiusKm();
   // East-west distances shrink with the cosine of the latitude: the area's middle one.
   const double midLatitude = (static_cast<double>(bounds.top) + bounds.bottom) / 2;
   const double eastPerTenth = EastMetres(static_cast<double>(mapping.scaleX), midLatitude, radius);

@@ -3,6 +3,7 @@
 #include "base/shell.h"
 #include "base/state_word.h"
 #include "data/current_reading.h"
+#include "data/ground_distance.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
@@ -12,7 +13,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kDefaultEarthRadiusKm = 6371;
 
 // The view moved to follow: both bars and the map, as a scroll repaints it.
 void ShowFollowedView() {
@@ -22,7 +22,7 @@ void ShowFollowedView() {
 
 void TakeFirstFixScale(const CurrentReading& current) {
   const PixelRect& area = gViews.plot.layout.area;
-  const int32_t radius = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, kDefaultEarthRadiusKm);
+  const int32_t radius = ReadEarthRadiusKm();
   gViews.plot.scale = FollowFirstFixScale(current.latitude, area.Width(), area.Height(), radius);
   gViews.plot.centreLatitude = current.latitude;
   gViews.plot.centreLongitude = current.longitude;

@@ -10,6 +10,7 @@
 #include "base/state_word.h"
 #include "base/status_line.h"
 #include "data/calibration.h"
+#include "data/ground_distance.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
@@ -22,7 +23,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int kDefaultEarthRadiusKm = 6371;
 
 // Cut to the box's 63 characters; a position text is far shorter.
 void SetPointerText(const char* text) {
@@ -65,7 +65,7 @@ void PlotSetTitle() {
     return;
   }
   const PixelRect& area = gViews.plot.layout.area;
-  const int32_t radius = ReadSettingInt(keys::kGeneral, keys::kEarthRadius, kDefaultEarthRadiusKm);
+  const int32_t radius = ReadEarthRadiusKm();
   GetShell().SetViewTitle(View::Plot, PlotTitleText(area.Width(), area.Height(), PlotEffectiveScale(),
                                                     gViews.plot.centreLatitude, radius));
 }
