@@ -30,7 +30,8 @@ void Field(std::string& out, const char* field, std::size_t size) {
 }  // namespace
 
 std::string SurveyInfoText(const std::string& path, int version) {
-  const SurveySummary summary = SummariseSurvey();
+  // A box out to an impossible position says nothing of where the survey was driven.
+  const SurveySummary summary = SummariseSurvey(BoxOf::PossiblePositions);
   const RecordingHeader& header = gSurvey.header;
   std::string out;
   AppendUtf8(out, path);
@@ -53,7 +54,7 @@ std::string SurveyInfoText(const std::string& path, int version) {
   }
   out += '\n';
   Line(out, "bounding box");
-  if (summary.records > 0) {
+  if (summary.hasBox) {
     out += "latitude ";
     AppendDegrees(out, summary.south);
     out += " to ";

@@ -335,7 +335,7 @@ TEST_F(OrvaneDatTest, StrictCheckNamesRecordsThatCannotBeRight) {
 }
 
 // The GIS formats leave out a record of an impossible position and say so; the listing text
-// file, whose form is fixed, keeps it.
+// file, whose form is fixed, keeps it; info's bounding box leaves it out.
 TEST_F(OrvaneDatTest, ExportSaysHowManyRecordsOfImpossiblePositionsItLeftOut) {
   test::FillSurvey(3);
   gSurvey.records.longitude[1] = -180 * 3600000 - 1;
@@ -346,6 +346,18 @@ TEST_F(OrvaneDatTest, ExportSaysHowManyRecordsOfImpossiblePositionsItLeftOut) {
         Dat({"export", "--format", format, "--calibration", "current", path, "-o", path + ".out"});
     EXPECT_EQ(run.err, format == "gpx" ? "orvane-dat: 1 records with impossible positions left out\n" : "");
   }
+  // The box of records 1 and 3 alone.
+  const auto& r = gSurvey.records;
+  std::string box = "  bounding box: latitude ";
+  AppendDegrees(box, std::min(r.latitude[0], r.latitude[2]));
+  box += " to ";
+  AppendDegrees(box, std::max(r.latitude[0], r.latitude[2]));
+  box += ", longitude ";
+  AppendDegrees(box, std::min(r.longitude[0], r.longitude[2]));
+  box += " to ";
+  AppendDegrees(box, std::max(r.longitude[0], r.longitude[2]));
+  const test::CommandResult info = Dat({"info", path});
+  EXPECT_NE(info.out.find(box + "\n"), std::string::npos) << info.out;
 }
 
 // salvage writes the whole records of a damaged file, as the program's Open reads them when
