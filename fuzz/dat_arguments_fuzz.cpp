@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kCommands[] = {"info", "export", "upgrade", "check", "salvage"};
 constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--calibration", "--lat-long",
                                          "--sign",   "--reading",        "--separator"};
-constexpr const char* kFlagOptions[] = {"--strict"};
+constexpr const char* kFlagOptions[] = {"--strict", "--stats", "--json"};
 
 bool OneOf(const std::string& word, const auto& list) {
   for (const char* known : list) {
