@@ -46,7 +46,8 @@ std::vector<RecordFaultAt> FindRecordFaults() {
   const RecordStore& store = gSurvey.records;
   std::vector<RecordFaultAt> faults;
   for (int32_t i = 0; i < StoredRecords(); ++i) {
-    if (ImpossiblePosition(i)) faults.push_back({i, RecordFault::ImpossiblePosition});
+    const bool impossible = ImpossiblePosition(i);
+    if (impossible) faults.push_back({i, RecordFault::ImpossiblePosition});
     if (i == 0 || store.time[i] == 0 || store.time[i - 1] == 0) continue;
     if (store.time[i] < store.time[i - 1]) {
       faults.push_back({i, RecordFault::TimeBackwards});
@@ -57,7 +58,7 @@ std::vector<RecordFaultAt> FindRecordFaults() {
       faults.push_back({i, RecordFault::TimeGap});
       continue;
     }
-    if (ImpossiblePosition(i) || ImpossiblePosition(i - 1)) continue;
+    if (impossible || ImpossiblePosition(i - 1)) continue;
     const double metres =
         MetresBetween(store.latitude[i - 1], store.longitude[i - 1], store.latitude[i], store.longitude[i]);
     if (metres > kMaxSpeedMetresPerSecond * std::max(seconds, 1u))
