@@ -21,7 +21,8 @@ void LogFailure(const char* verb, const char* noun, const std::string& path, int
 
 std::FILE* Refuse(int fd, int error, const char* noun, const std::string& path, MissingFile missing) {
   if (fd >= 0) close(fd);
-  if (!IsMissing(error) || missing == MissingFile::Logged) LogFailure("cannot open", noun, path, error);
+  // Only a file that is not there is expected; a path through a file (ENOTDIR) is a fault.
+  if (error != ENOENT || missing == MissingFile::Logged) LogFailure("cannot open", noun, path, error);
   errno = error;
   return nullptr;
 }

@@ -17,13 +17,13 @@ enum class FileKind {
   Any,      // whatever the name opens, as a plain open does: /dev/stdin and pipes too
 };
 
-// A missing file (ENOENT, ENOTDIR) is Quiet where it is expected, as a settings file not
+// A file that is not there (ENOENT) is Quiet where that is expected, as a settings file not
 // yet written or a capture journal after a clean exit: no line in the log.
 enum class MissingFile { Logged, Quiet };
 
 enum class ReadOutcome {
   Read,        // the bytes are there (possibly fewer than asked for: the file ended)
-  Missing,     // no such file
+  Missing,     // no such file (ENOENT, ENOTDIR)
   CannotOpen,  // any other failed open
   CannotRead,  // opened, but a read failed
 };
