@@ -79,7 +79,8 @@ void BM_OpenFullStore(benchmark::State& state) {
   double opening = 0, reading = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    if (orvane::ReadDataFile(path.c_str()) != orvane::DataFileRead::Read) state.SkipWithError("open failed");
+    if (orvane::ReadDataFile(path.c_str()).outcome != orvane::DataFileRead::Read)
+      state.SkipWithError("open failed");
     const double open = Seconds(start);
     start = Clock::now();
     FILE* in = std::fopen(path.c_str(), "rb");

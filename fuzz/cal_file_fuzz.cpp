@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   WriteFile(input, data, size);
   InstallDefaultCalTable(0);
   const CalTable before = gCal[0];
-  if (!ReadCalFile(input.c_str(), 0)) {
+  if (!LoadCalFile(input.c_str(), 0)) {
     Check(std::memcmp(&gCal[0], &before, sizeof before) == 0, "a refused file changed the table");
     return 0;
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/data_file_load.h"
 #include "app/shared_state.h"
 #include "app/startup_settings.h"
 #include "base/message_text.h"
@@ -74,15 +75,16 @@ DataFileRead ReadSurvey(const std::string& path, std::FILE* err, DamagedFile dam
   ResetChannelNames();
   SetDataFileName("");
   gAccessory.vsxInputChannel = gInputChannelSetting;
-  const DataFileRead read = ReadDataFile(path.c_str(), nullptr, damaged);
-  const char* partly = read == DataFileRead::CutShort   ? orvane::text::kDataReadCutShort
-                       : read == DataFileRead::Salvaged ? orvane::text::kDataReadDamaged
-                                                        : nullptr;
-  if (partly) PrintError(err, MessageText(partly, DisplayFileName(path).c_str(), gSurvey.records.count));
-  const bool readable =
-      read == DataFileRead::Read || read == DataFileRead::CutShort || read == DataFileRead::Salvaged;
-  if (readable) SetDataFileName(path.c_str());
-  return read;
+  const DataFileResult read = ReadDataFile(path.c_str(), damaged);
+  // A batch asks nothing: the calibration files the file names are not offered.
+  if (!ReportDataFileRead(path.c_str(), read)) return read.outcome;
+  ApplyDataFileAccessory(read);
+  const char* partly = read.outcome == DataFileRead::CutShort   ? orvane::text::kDataReadCutShort
+                       : read.outcome == DataFileRead::Salvaged ? orvane::text::kDataReadDamaged
+                                                                : nullptr;
+  if (partly) PrintError(err, MessageText(partly, DisplayFileName(path).c_str(), read.wholeRecords));
+  SetDataFileName(path.c_str());
+  return read.outcome;
 }
 
 bool Readable(DataFileRead read) { return read == DataFileRead::Read || read == DataFileRead::CutShort; }
@@ -155,7 +157,7 @@ void LoadCalibration(bool stored, std::FILE* err) {
   for (int c = 0; c < kCalChannels; ++c) {
     const char* name = gSurvey.header.calFile[c];
     if (name[0] == '\0' || CurrentCalFileName(c) == name) continue;
-    if (ReadCalFile(name, c)) {
+    if (LoadCalFile(name, c)) {
       BuildCalLookup(c);
     } else {
       PrintError(err, MessageText("channel %d keeps the calibration file the settings name", c + 1));

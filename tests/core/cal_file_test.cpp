@@ -56,7 +56,7 @@ TEST_F(CalFileTest, RoundTripKeepsEveryByteIncludingPadding) {
   const std::string in = TempPath("in.cal");
   const std::string out = TempPath("out.cal");
   WriteWholeFile(in, bytes);
-  ASSERT_EQ(ReadCalFile(in.c_str(), 2), 1);
+  ASSERT_EQ(LoadCalFile(in.c_str(), 2), 1);
   EXPECT_EQ(gCal[2].count, 3);
   EXPECT_EQ(gCal[2].points[0].value, -1.0f);
   EXPECT_EQ(gCal[2].points[1].power, 128);
@@ -91,7 +91,7 @@ TEST_F(CalFileTest, AcceptsTheWholeRangeOfCounts) {
     const std::string path = TempPath("ok.cal");
     WriteWholeFile(path, c.bytes);
     PutSentinelList(0);
-    EXPECT_EQ(ReadCalFile(path.c_str(), 0), 1) << c.legend;
+    EXPECT_EQ(LoadCalFile(path.c_str(), 0), 1) << c.legend;
     EXPECT_EQ(gCal[0].count, c.count) << c.legend;
   }
   BuildCalLookup(0);
@@ -118,7 +118,7 @@ TEST_F(CalFileTest, RefusesMalformedFilesAndKeepsTheList) {
     const std::string path = TempPath("bad.cal");
     WriteWholeFile(path, c.bytes);
     PutSentinelList(1);
-    EXPECT_EQ(ReadCalFile(path.c_str(), 1), 0) << c.legend;
+    EXPECT_EQ(LoadCalFile(path.c_str(), 1), 0) << c.legend;
     ExpectSentinelList(1, c.legend);
     const auto messages = shell.Messages();
     ASSERT_EQ(messages.size(), 1u) << c.legend;
@@ -132,7 +132,7 @@ TEST_F(CalFileTest, RefusesMalformedFilesAndKeepsTheList) {
 TEST_F(CalFileTest, MissingFileIsReportedWithItsFullPath) {
   const std::string path = TempPath("none.cal");
   PutSentinelList(0);
-  EXPECT_EQ(ReadCalFile(path.c_str(), 0), 0);
+  EXPECT_EQ(LoadCalFile(path.c_str(), 0), 0);
   ExpectSentinelList(0, "missing file");
   ASSERT_EQ(shell.Messages().size(), 1u);
   EXPECT_EQ(shell.Messages()[0].text, "Error opening calibration file\n'" + path + "'");

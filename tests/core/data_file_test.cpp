@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_file_load.h"
 #include "app/recording_header.h"
 #include "base/state_word.h"
 #include "controller/accessory_modes.h"
@@ -226,7 +227,7 @@ TEST_F(DataFileTest, ReadsBackWhatItWrote) {
       .startTime = 1, .intervalSeconds = 2, .calFile = {}, .channelName = {}, .records = {}, .tags = {}});
   shell.Forget();
 
-  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
+  ASSERT_EQ(LoadDataFile(path.c_str()), DataFileRead::Read);
   const Survey held = Held();
   EXPECT_EQ(BuildFile(held, 4), BuildFile(s, 4));
   EXPECT_EQ(gAccessory.vsxInputChannel, 2);
@@ -254,7 +255,7 @@ TEST_F(DataFileTest, FullStoreRoundTrip) {
   EXPECT_EQ(ReadWholeFile(path).size(), 1223u + 16000 * 18 + 1000 * 55);
   gSurvey.records.count = 0;
   gSurvey.tags.count = 0;
-  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
+  ASSERT_EQ(LoadDataFile(path.c_str()), DataFileRead::Read);
   EXPECT_EQ(BuildFile(Held(), 4), BuildFile(s, 4));
 }
 
@@ -282,7 +283,7 @@ TEST_F(DataFileTest, ReadsOlderVersionsAndUpgradesThem) {
     const std::string path = Path("old.DAT");
     WriteWholeFile(path, BuildFile(file, c.version));
 
-    ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read) << c.legend;
+    ASSERT_EQ(LoadDataFile(path.c_str()), DataFileRead::Read) << c.legend;
     Survey expected = file;
     if (!c.hasIntervalSeconds) expected.intervalSeconds = 5;
     if (!c.hasMeters) {
@@ -308,9 +309,26 @@ TEST_F(DataFileTest, NegativeInputChannelIsSignExtended) {
   file.inputChannel = -2;
   const std::string path = Path("neg.DAT");
   WriteWholeFile(path, BuildFile(file, 1));
-  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
+  ASSERT_EQ(LoadDataFile(path.c_str()), DataFileRead::Read);
   EXPECT_EQ(gSurvey.header.inputChannel, -2);
   EXPECT_EQ(gAccessory.vsxInputChannel, -2);
+}
+
+// The reader asks nothing and leaves the accessory settings alone: the input channel the
+// file was recorded with is the program's to apply, after the read.
+TEST_F(DataFileTest, ReadingLeavesTheAccessoryAndTheQuestionsToTheProgram) {
+  const std::string path = Path("vsx.DAT");
+  WriteWholeFile(path, BuildFile(Survey(), 4));  // input channel 2, calibration files not current
+  gAccessory.vsxInputChannel = 0;
+  SetState(STATE_LOAD_STORED_DATA);
+  const DataFileResult read = ReadDataFile(path.c_str());
+  ASSERT_EQ(read.outcome, DataFileRead::Read);
+  EXPECT_EQ(read.inputChannel, std::optional<int16_t>(2));
+  EXPECT_EQ(gSurvey.header.inputChannel, 2);
+  EXPECT_EQ(gAccessory.vsxInputChannel, 0);
+  EXPECT_TRUE(shell.Messages().empty());
+  ApplyDataFileAccessory(read);
+  EXPECT_EQ(gAccessory.vsxInputChannel, 2);
 }
 
 TEST_F(DataFileTest, RefusesDamagedFilesAndEmptiesTheStore) {
@@ -352,7 +370,7 @@ TEST_F(DataFileTest, RefusesDamagedFilesAndEmptiesTheStore) {
     shell.Forget();
     const std::string path = Path("bad.DAT");
     WriteWholeFile(path, c.bytes);
-    EXPECT_EQ(ReadDataFile(path.c_str()), DataFileRead::Corrupted) << c.legend;
+    EXPECT_EQ(LoadDataFile(path.c_str()), DataFileRead::Corrupted) << c.legend;
     ASSERT_EQ(shell.Messages().size(), 1u) << c.legend;
     EXPECT_EQ(shell.Messages()[0].text, "File '" + path + "'\nFile corrupted") << c.legend;
     EXPECT_EQ(shell.Messages()[0].icon, Icon::Exclamation);
@@ -405,7 +423,7 @@ TEST_F(DataFileTest, OldFilesThatEndEarlyKeepTheirWholeRecords) {
     const std::string path = Path("short.DAT");
     WriteWholeFile(path, c.bytes);
     const bool cutShort = std::string(c.status).find("cut short") != std::string::npos;
-    ASSERT_EQ(ReadDataFile(path.c_str()), cutShort ? DataFileRead::CutShort : DataFileRead::Read) << c.legend;
+    ASSERT_EQ(LoadDataFile(path.c_str()), cutShort ? DataFileRead::CutShort : DataFileRead::Read) << c.legend;
     EXPECT_TRUE(shell.Messages().empty()) << c.legend;
     EXPECT_EQ(shell.LastStatus(), c.status) << c.legend;
     Survey expected = c.kept > 5 ? many : s;
@@ -436,7 +454,7 @@ TEST_F(DataFileTest, EveryTruncationIsCorruptedButOldFilesKeepTheirWholeRecords)
       std::filesystem::resize_file(path, size);
       Install(s);
       shell.Forget();
-      const DataFileRead read = ReadDataFile(path.c_str());
+      const DataFileRead read = LoadDataFile(path.c_str());
       if (version < 2 && size >= records) {
         const int kept = static_cast<int>((size - records) / 14);
         ASSERT_EQ(read, DataFileRead::CutShort) << kHeaders[version] << " cut to " << size;
@@ -485,7 +503,7 @@ TEST_F(DataFileTest, DamagedFilesGiveTheirWholeRecordsAndTags) {
       Install(s);
       shell.Forget();
       int32_t reported = -1;
-      const DataFileRead report = ReadDataFile(path.c_str(), nullptr, DamagedFile::Report, &reported);
+      const DataFileRead report = LoadDataFile(path.c_str(), nullptr, DamagedFile::Report, &reported);
       EXPECT_EQ(reported, count);
       EXPECT_EQ(gSurvey.records.count, 0);
       if (count == 0) {
@@ -499,7 +517,7 @@ TEST_F(DataFileTest, DamagedFilesGiveTheirWholeRecordsAndTags) {
 
       Install(s);
       shell.Forget();
-      ASSERT_EQ(ReadDataFile(path.c_str(), nullptr, DamagedFile::ReadWholeRecords), DataFileRead::Salvaged);
+      ASSERT_EQ(LoadDataFile(path.c_str(), nullptr, DamagedFile::ReadWholeRecords), DataFileRead::Salvaged);
       EXPECT_TRUE(shell.Messages().empty());
       EXPECT_EQ(shell.LastStatus(),
                 "Data read from file 'cut.DAT', file damaged after " + std::to_string(count) + " records");
@@ -528,7 +546,7 @@ TEST_F(DataFileTest, UnrecognisedOrUnopenableFilesChangeNothing) {
     shell.Forget();
     const std::string path = Path(c.exists ? "odd.DAT" : "absent.DAT");
     if (c.exists) WriteWholeFile(path, c.bytes);
-    EXPECT_EQ(ReadDataFile(path.c_str()), DataFileRead::Failed) << c.legend;
+    EXPECT_EQ(LoadDataFile(path.c_str()), DataFileRead::Failed) << c.legend;
     ASSERT_EQ(shell.Messages().size(), 1u) << c.legend;
     std::string expected = c.message;
     expected.replace(expected.find("%s"), 2, path);
@@ -600,7 +618,7 @@ TEST_F(DataFileTest, OpeningOffersTheStoredCalibrationFiles) {
   const std::string path = Path("cal.DAT");
   WriteWholeFile(path, BuildFile(s, 4));
   SetState(STATE_LOAD_STORED_DATA);
-  ASSERT_EQ(ReadDataFile(path.c_str()), DataFileRead::Read);
+  ASSERT_EQ(LoadDataFile(path.c_str()), DataFileRead::Read);
   ASSERT_EQ(shell.Messages().size(), 1u);
   EXPECT_EQ(shell.Messages()[0].text,
             "Warning:\nOriginal calibration file \"gone.cal\"\nfor channel 1 does not exist");

@@ -2,17 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 
+#include "app/data_file_load.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
 #include "controller/link.h"
+#include "data/profile_file.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
+#include "data/survey.h"
+#include "files/cal_file.h"
+#include "files/capture_journal.h"
 #include "files/data_file.h"
+#include "files/stored_calibration.h"
+#include "map/background_map.h"
 #include "pty_peer.h"
 #include "test_environment.h"
+#include "views/plot_style.h"
 
 namespace orvane {
 namespace {
@@ -96,9 +109,46 @@ TEST_F(DebugLogTest, FailuresNameThePathAndTheSystemsReason) {
   EXPECT_FALSE(WriteDataFile(missing.c_str()));
   EXPECT_TRUE(
       LogShows("orvane: cannot create a file beside '" + missing + "': No such file or directory (errno 2)"));
-  EXPECT_EQ(ReadDataFile(missing.c_str()), DataFileRead::Failed);
+  EXPECT_EQ(LoadDataFile(missing.c_str()), DataFileRead::Failed);
   EXPECT_TRUE(
       LogShows("orvane: cannot open data file '" + missing + "': No such file or directory (errno 2)"));
+}
+
+// Every reader opens through one routine, and so every failed open is logged with the
+// system's reason: here a name that is a loop of symbolic links.
+TEST_F(DebugLogTest, EveryReaderLogsAFailedOpen) {
+  struct Case {
+    const char* noun;  // "cannot open <noun> '<path>'"
+    std::function<void(const std::string&)> read;
+  } cases[] = {
+      {"data file", [](const std::string& p) { ReadDataFile(p.c_str()); }},
+      {"data file", [](const std::string& p) { DataFileVersion(p.c_str()); }},
+      {"calibration file", [](const std::string& p) { ReadCalFile(p.c_str()); }},
+      {"stored calibration file",
+       [](const std::string& p) {
+         std::snprintf(gSurvey.header.calFile[0], kPathSize, "%s", p.c_str());
+         SetState(STATE_LOAD_STORED_DATA);
+         LoadStoredCalibration();
+       }},
+      {"settings file", [](const std::string& p) { ReadProfileInt("Port", "Baud", 0, p); }},
+      {"colours file", [](const std::string& p) { ReadPlotColours(p); }},
+      {"map file", [](const std::string& p) { OpenBackgroundMap(p, Owner::Frame); }},
+      {"capture journal",
+       [](const std::string& p) {
+         gPaths.journalFile = p;
+         ScanCaptureJournal();
+       }},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    const std::string loop = TempPath("loop" + std::to_string(row++));
+    ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+    c.read(loop);
+    EXPECT_TRUE(LogShows("orvane: cannot open " + std::string(c.noun) + " '" + loop +
+                             "': Too many levels of symbolic links (errno 40)",
+                         0))
+        << c.noun << " in row " << row;
+  }
 }
 
 TEST_F(DebugLogTest, NothingIsWrittenWhenTheLogIsOff) {

@@ -46,7 +46,7 @@ TEST_F(NamedFilesTest, AFifoOrAFolderIsRefusedWithTheFilesUsualMessage) {
     std::function<bool(const std::string&)> read;
     Text message;
   } cases[] = {
-      {"calibration file", [](const std::string& p) { return ReadCalFile(p.c_str(), 0); },
+      {"calibration file", [](const std::string& p) { return LoadCalFile(p.c_str(), 0); },
        [](const std::string& p) { return "Error opening calibration file\n'" + p + "'"; }},
       {"stored calibration file", LoadStoredAsChannel2,
        [](const std::string& p) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_file_load.h"
 #include "app/startup_settings.h"
 #include "base/clock.h"
 #include "base/state_word.h"
@@ -86,7 +87,7 @@ class OrvaneDatTest : public test::CoreTest {
     LoadPlotColours();
     ResetChannelNames();
     gSurvey.tags.count = 0;
-    const DataFileRead read = ReadDataFile(path.c_str(), nullptr, damaged);
+    const DataFileRead read = LoadDataFile(path.c_str(), nullptr, damaged);
     ASSERT_TRUE(read == DataFileRead::Read || read == DataFileRead::CutShort ||
                 read == DataFileRead::Salvaged);
     SetDataFileName(path.c_str());
@@ -470,7 +471,7 @@ TEST_F(OrvaneDatTest, InfoStatisticsAsTheBoxShowsThemAndAsJson) {
   for (int c = 0; c < kChannels; ++c) {
     std::copy_n(readings[c], 4, gSurvey.records.reading[c]);
     std::strcpy(gSurvey.header.calFile[c], cal.c_str());
-    ASSERT_TRUE(ReadCalFile(cal.c_str(), c));
+    ASSERT_TRUE(LoadCalFile(cal.c_str(), c));
     BuildCalLookup(c);
   }
   ResetChannelNames();

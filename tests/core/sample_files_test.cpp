@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_file_load.h"
 #include "controller/accessory_modes.h"
 #include "data/survey.h"
 #include "expected_file.h"
@@ -175,7 +176,7 @@ TEST_F(SampleFilesTest, EverySampleReadsAsItsExpectedFileSays) {
     const std::string path = SamplePath(name);
     InstallBefore();
     shell.Forget();
-    const DataFileRead result = ReadDataFile(path.c_str());
+    const DataFileRead result = LoadDataFile(path.c_str());
     const std::string outcome = Outcome(lines);
 
     if (outcome == "ok") {
@@ -222,14 +223,14 @@ TEST_F(SampleFilesTest, SavedSamplesReopenUnchanged) {
     if (Outcome(lines) != "ok" && Outcome(lines) != "cut_short") continue;
     const std::string path = SamplePath(name);
     InstallBefore();
-    ASSERT_NE(ReadDataFile(path.c_str()), DataFileRead::Failed);
+    ASSERT_NE(LoadDataFile(path.c_str()), DataFileRead::Failed);
     ASSERT_TRUE(WriteDataFile(saved.c_str()));
     if (RewritesIdentically(lines)) {
       EXPECT_EQ(FirstDifference(test::ReadWholeFile(saved), test::ReadWholeFile(path)), std::string::npos);
     }
 
     InstallBefore();
-    ASSERT_EQ(ReadDataFile(saved.c_str()), DataFileRead::Read);
+    ASSERT_EQ(LoadDataFile(saved.c_str()), DataFileRead::Read);
     CheckHeld(name, lines);
   }
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data_file_load.h"
 #include "app/frame_init.h"
 #include "app/recording_engine.h"
 #include "base/clock.h"
@@ -236,7 +237,7 @@ TEST_F(WholeSurveyTest, SixteenThousandRecordsAtOneASecondWithAutosave) {
   // The last autosave reads back as the store.
   const std::string records = StoreRecordBytes(kStoreCapacity);
   gSurvey.records.count = 0;
-  ASSERT_EQ(ReadDataFile(file.c_str()), DataFileRead::Read);
+  ASSERT_EQ(LoadDataFile(file.c_str()), DataFileRead::Read);
   EXPECT_EQ(gSurvey.records.count, kStoreCapacity);
   EXPECT_EQ(StoreRecordBytes(kStoreCapacity), records);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/app_texts.h"
+#include "app/data_file_load.h"
 #include "app/frame_init.h"
 #include "app/frame_menu.h"
 #include "app/menu_state.h"
@@ -127,10 +128,10 @@ namespace {
 // A file damaged after whole records: those are read when the user wants them.
 DataFileRead ReadOrSalvage(const char* path) {
   int32_t whole = 0;
-  const DataFileRead read = ReadDataFile(path, ShowLoadedSurvey, DamagedFile::Report, &whole);
+  const DataFileRead read = LoadDataFile(path, ShowLoadedSurvey, DamagedFile::Report, &whole);
   if (read != DataFileRead::Damaged) return read;
   if (Ask(MessageText(text::kAskReadDamaged, path, whole).c_str()) != Answer::Yes) return read;
-  return ReadDataFile(path, ShowLoadedSurvey, DamagedFile::ReadWholeRecords);
+  return LoadDataFile(path, ShowLoadedSurvey, DamagedFile::ReadWholeRecords);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "data/profile_file.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <mutex>
@@ -32,8 +31,6 @@ struct KeyPlace {
   std::size_t sectionLine = kNone;  // header of the first section of that name
   std::size_t insertAfter = kNone;  // that section's last key line, else its header
 };
-
-enum class FileRead { Ok, Missing, Failed };
 
 // Writers in one process take turns, so two settings written at once both survive.
 std::mutex gProfileWriteLock;
@@ -115,15 +112,7 @@ KeyPlace FindKey(const std::vector<ProfileLine>& lines, std::string_view section
 }
 
 FileRead ReadFileBytes(const std::string& path, std::string& bytes) {
-  bytes.clear();
-  std::FILE* file = OpenRegularFile(path, "cannot open settings file", MissingFile::Quiet);
-  if (!file) return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Failed;
-  char buffer[4096];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return failed ? FileRead::Failed : FileRead::Ok;
+  return ReadFileText(path, "settings file", bytes, std::string::npos, MissingFile::Quiet);
 }
 
 bool FindValue(const char* section, const char* key, const std::string& file, std::string& value) {
@@ -132,7 +121,7 @@ bool FindValue(const char* section, const char* key, const std::string& file, st
   std::string_view keyName = Trim(key);
   if (sectionName.empty() || keyName.empty()) return false;
   std::string text;
-  if (ReadFileBytes(file, text) != FileRead::Ok) return false;
+  if (!ReadFileBytes(file, text).ok()) return false;
   std::vector<ProfileLine> lines = SplitLines(text);
   KeyPlace place = FindKey(lines, sectionName, keyName);
   if (place.keyLine == kNone) return false;
@@ -220,7 +209,8 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
   if (!ReadsBackAsSection(sectionName) || !ReadsBackAsKey(keyName) || HasLineBreak(value)) return false;
   std::lock_guard<std::mutex> lock(gProfileWriteLock);
   std::string text;
-  if (ReadFileBytes(file, text) == FileRead::Failed) return false;
+  const ReadOutcome read = ReadFileBytes(file, text).outcome;
+  if (read != ReadOutcome::Read && read != ReadOutcome::Missing) return false;
   const std::string updated = WithKey(text, sectionName, keyName, value);
   return ReplaceFileWhole(file, updated.data(), updated.size());
 }

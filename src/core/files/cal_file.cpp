@@ -9,7 +9,6 @@
 #include "base/busy.h"
 #include "base/regular_file.h"
 #include "base/status_line.h"
-#include "data/calibration.h"
 #include "data/settings_file.h"
 #include "data/settings_keys.h"
 #include "files/byte_order.h"
@@ -42,27 +41,35 @@ bool ParseCalImage(const uint8_t* image, std::size_t size, CalPoint* points, int
 
 }  // namespace
 
-bool ReadCalFile(const char* path, int channel) {
+CalFile ReadCalFile(const char* path) {
+  CalFile file;
+  uint8_t image[kCalFileMaxSize];
+  std::size_t size = 0;
+  const FileRead read = ReadFileStart(path, "calibration file", image, sizeof image, size);
+  file.error = read.error;
+  if (read.outcome == ReadOutcome::Missing || read.outcome == ReadOutcome::CannotOpen) return file;
+  // A read that failed part-way is judged by the bytes it got, as a short file is.
+  file.outcome =
+      ParseCalImage(image, size, file.points, file.count) ? CalFileRead::Read : CalFileRead::IncorrectFormat;
+  return file;
+}
+
+bool LoadCalFile(const char* path, int channel) {
   if (channel < 0 || channel >= kCalChannels) return false;
-  FILE* file = OpenRegularFile(path, "cannot open calibration file");
-  if (!file) {
+  const CalFile file = ReadCalFile(path);
+  if (file.outcome == CalFileRead::CannotOpen) {
     ShowFileError(MessageText(text::kCalOpenReadError, path));
     return false;
   }
   BusyGuard busy;
   StatusMessage(text::kCalReading, DisplayFileName(path).c_str());
-  uint8_t image[kCalFileMaxSize];
-  const std::size_t size = std::fread(image, 1, sizeof image, file);
-  std::fclose(file);
-  CalPoint points[kCalCapacity];
-  int32_t count = 0;
-  if (!ParseCalImage(image, size, points, count)) {
+  if (file.outcome == CalFileRead::IncorrectFormat) {
     ShowFileError(MessageText(text::kCalIncorrectFormat, path));
     return false;
   }
   CalTable& table = gCal[channel];
-  std::memcpy(table.points, points, count * sizeof(CalPoint));
-  table.count = count;
+  std::memcpy(table.points, file.points, file.count * sizeof(CalPoint));
+  table.count = file.count;
   StatusMessage(text::kCalRead, DisplayFileName(path).c_str());
   return true;
 }
@@ -103,7 +110,7 @@ void LoadStartupCalibration() {
   for (int channel = 0; channel < kCalChannels; ++channel) {
     std::string name = ReadSettingText(keys::kCalibration, keys::kChannelFileName[channel], "", kPathSize);
     if (name.empty()) name = gPaths.programFolder + "/" + kDefaultCalibrationName;
-    if (!ReadCalFile(name.c_str(), channel)) InstallDefaultCalTable(channel);
+    if (!LoadCalFile(name.c_str(), channel)) InstallDefaultCalTable(channel);
     BuildCalLookup(channel);
   }
 }

@@ -269,7 +269,7 @@ void CalEditorOpenFile() {
   char name[kPathSize] = "";
   if (!ShowFileDialog(Owner::ActiveDialog, name, sizeof name, FileDialogMode::OpenCal)) return;
   CalEditor& editor = Editor();
-  if (ReadCalFile(name, editor.channel)) {
+  if (LoadCalFile(name, editor.channel)) {
     WriteSetting(keys::kCalibration, keys::kChannelFileName[editor.channel], name);
   }
   editor.listChanged = false;

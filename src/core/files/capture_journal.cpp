@@ -10,6 +10,7 @@
 #include "base/atomic_file.h"
 #include "base/debug_log.h"
 #include "base/file_lock.h"
+#include "base/regular_file.h"
 #include "base/state_word.h"
 #include "base/status_line.h"
 #include "data/settings_file.h"
@@ -140,11 +141,11 @@ EntryRead ReadEntry(std::FILE* in, uint8_t& kind, std::size_t& length) {
 // A journal that cannot be opened is unreadable, so that it is set aside, never removed.
 JournalScan ReadJournal(JournalUse use) {
   JournalScan scan{JournalFound::Nothing, 0, 0};
-  std::FILE* in = std::fopen(gPaths.journalFile.c_str(), "rbe");
+  std::FILE* in = OpenForRead(gPaths.journalFile, "capture journal", FileKind::Any, MissingFile::Quiet);
   if (!in) {
     if (errno == ENOENT) return scan;
-    DebugFailure("cannot open capture journal", gPaths.journalFile, errno);
     scan.found = JournalFound::Unreadable;
+    scan.error = errno;
     return scan;
   }
   if (use == JournalUse::Take) {

@@ -71,6 +71,7 @@ struct JournalScan {
   JournalFound found;
   int32_t records;    // whole record entries up to the first entry that is not whole
   uint32_t lastTime;  // time of the last of them
+  int error = 0;      // Unreadable: errno when it could not be opened
 };
 
 // Reads the journal without changing the survey or the journal.

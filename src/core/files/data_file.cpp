@@ -7,7 +7,6 @@
 
 #include "base/atomic_file.h"
 #include "base/busy.h"
-#include "base/debug_log.h"
 #include "base/shell.h"
 #include "base/status_line.h"
 #include "controller/accessory_modes.h"
@@ -17,7 +16,6 @@
 #include "files/byte_order.h"
 #include "files/file_messages.h"
 #include "files/files_texts.h"
-#include "files/stored_calibration.h"
 
 namespace orvane {
 namespace {
@@ -25,6 +23,7 @@ namespace {
 constexpr int kVersions = 5;  // 1.0 .. 1.4
 constexpr int kCurrentVersion = 4;
 constexpr int kCalNameSize = kPathSize;
+constexpr const char* kDataFileNoun = "data file";
 
 // The whole file lives here while it is built or parsed: one write, one read.
 uint8_t gImage[kDataFileMaxSize];
@@ -250,12 +249,8 @@ void TakeImage(const DataFileImage& file) {
   gSurvey.header.intervalSeconds = file.intervalSeconds;
   gSurvey.header.intervalMeters = file.intervalMeters;
   gSurvey.header.distanceMode = file.distanceMode;
-  if (file.hasInputChannel) {
-    gSurvey.header.inputChannel = file.inputChannel;
-    gAccessory.vsxInputChannel = file.inputChannel;
-  } else {
-    gSurvey.header.inputChannel = static_cast<int16_t>(gAccessory.vsxInputChannel);
-  }
+  gSurvey.header.inputChannel =
+      file.hasInputChannel ? file.inputChannel : static_cast<int16_t>(gAccessory.vsxInputChannel);
   for (int c = 0; c < 4; ++c)
     CopyText(gSurvey.header.calFile[c], file.calNames + c * kCalNameSize, kCalNameSize);
   if (file.channelNames) {
@@ -316,12 +311,10 @@ void PutDataRecord(uint8_t* __restrict out, int32_t i) {
 void TakeDataRecord(const uint8_t* record, int32_t i) { TakeRecord<kDataRecordSize>(record, i); }
 
 int DataFileVersion(const char* path) {
-  FILE* in = std::fopen(path, "rb");
-  if (!in) return -1;
   uint8_t header[kDataHeaderSize];
-  const bool whole = std::fread(header, 1, sizeof header, in) == sizeof header;
-  std::fclose(in);
-  return whole ? HeaderVersion(header) : -1;
+  std::size_t size = 0;
+  const FileRead read = ReadFileStart(path, kDataFileNoun, header, sizeof header, size, FileKind::Any);
+  return read.ok() && size == sizeof header ? HeaderVersion(header) : -1;
 }
 
 bool WriteDataFile(const char* path) {
@@ -341,57 +334,35 @@ bool WriteDataFile(const char* path) {
   return true;
 }
 
-DataFileRead ReadDataFile(const char* path, void (*refreshViews)(), DamagedFile damaged,
-                          int32_t* wholeRecords) {
-  FILE* in = std::fopen(path, "rb");
-  if (!in) {
-    DebugFailure("cannot open data file", path, errno);
-    ShowFileError(MessageText(text::kDataOpenError, path));
-    return DataFileRead::Failed;
-  }
-  BusyGuard busy;
-  StatusMessage(text::kDataOpening, DisplayFileName(path).c_str());
+DataFileResult ReadDataFile(const char* path, DamagedFile damaged) {
+  DataFileResult read;
+  std::size_t size = 0;
   // Nothing after the largest possible file is ever part of it, so that much is read.
-  const std::size_t size = std::fread(gImage, 1, sizeof gImage, in);
-  const bool readFailed = std::ferror(in) != 0;
-  if (readFailed) DebugFailure("cannot read data file", path, errno);
-  std::fclose(in);
-  if (readFailed) {
-    ShowFileError(MessageText(text::kDataOpenError, path));
-    return DataFileRead::Failed;
-  }
+  read.file = ReadFileStart(path, kDataFileNoun, gImage, sizeof gImage, size, FileKind::Any);
+  if (!read.file.ok()) return read;
 
   DataFileImage file;
   ParseResult result = ParseImage(gImage, size, file);
+  read.version = file.version;
   // Nothing is left to read of a file damaged before its first whole record.
   if (result == ParseResult::Damaged && file.recordCount == 0) result = ParseResult::Corrupted;
-  if (wholeRecords) *wholeRecords = result == ParseResult::Corrupted ? 0 : file.recordCount;
-  if (result == ParseResult::IncorrectFormat) {
-    ShowFileError(MessageText(text::kDataIncorrectFormat, path));
-    return DataFileRead::Failed;
-  }
+  read.wholeRecords = result == ParseResult::Corrupted ? 0 : file.recordCount;
+  if (result == ParseResult::IncorrectFormat) return read;
   const bool refused = result == ParseResult::Damaged && damaged != DamagedFile::ReadWholeRecords;
   if (result == ParseResult::Corrupted || refused) {
     for (auto& name : gSurvey.header.calFile) name[0] = '\0';
     EmptySurvey();
-    if (result == ParseResult::Damaged && damaged == DamagedFile::Report) return DataFileRead::Damaged;
-    ShowFileError(MessageText(text::kDataCorrupted, path));
-    return DataFileRead::Corrupted;
+    const bool report = result == ParseResult::Damaged && damaged == DamagedFile::Report;
+    read.outcome = report ? DataFileRead::Damaged : DataFileRead::Corrupted;
+    return read;
   }
 
   TakeImage(file);
-  LoadStoredCalibration();
-  if (refreshViews) refreshViews();
-  if (result == ParseResult::Damaged) {
-    StatusMessage(text::kDataReadDamaged, DisplayFileName(path).c_str(), file.recordCount);
-    return DataFileRead::Salvaged;
-  }
-  if (file.cutShort) {
-    StatusMessage(text::kDataReadCutShort, DisplayFileName(path).c_str(), file.recordCount);
-    return DataFileRead::CutShort;
-  }
-  StatusMessage(text::kDataRead, DisplayFileName(path).c_str());
-  return DataFileRead::Read;
+  if (file.hasInputChannel) read.inputChannel = file.inputChannel;
+  read.outcome = result == ParseResult::Damaged ? DataFileRead::Salvaged
+                 : file.cutShort                ? DataFileRead::CutShort
+                                                : DataFileRead::Read;
+  return read;
 }
 
 }  // namespace orvane

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "base/regular_file.h"
 
 namespace orvane {
 
@@ -40,7 +43,7 @@ enum class DataFileRead {
   Failed,     // unreadable or not a data file: nothing changed
   Corrupted,  // damaged: the survey emptied (EmptySurvey) and no calibration file names left
   Damaged,    // DamagedFile::Report: damaged after whole records, left as Corrupted leaves
-              // it but without a message; the caller decides whether to read them
+              // it; the caller decides whether to read them
   Read,
   CutShort,  // a 1.0 or 1.1 file, which has no trailer, that ends inside its records:
              // read as far as its whole records go
@@ -50,17 +53,25 @@ enum class DataFileRead {
 // What a read does with a 1.2 to 1.4 file that ends inside its records or tags, or whose
 // trailer is wrong, after at least one whole record. Other damage is always Corrupted.
 enum class DamagedFile {
-  Refuse,            // "File corrupted", as any damage
-  Report,            // Damaged, with the number of whole records, and no message
+  Refuse,            // Corrupted, as any damage
+  Report,            // Damaged, with the number of whole records
   ReadWholeRecords,  // Salvaged: the whole records and the whole tags that name them
 };
 
-// Reads a version 1.0 to 1.4 file into the survey and offers the calibration files it
-// names; the status line says when the file was cut short or damaged. Refreshing the views
-// is the caller's: refreshViews, when given, runs once the survey is read, before the
-// closing status text, which so stays on the status line (the Plot reports its zoom).
-// wholeRecords, when given, receives the number of whole records before any damage.
-DataFileRead ReadDataFile(const char* path, void (*refreshViews)() = nullptr,
-                          DamagedFile damaged = DamagedFile::Refuse, int32_t* wholeRecords = nullptr);
+struct DataFileResult {
+  DataFileRead outcome = DataFileRead::Failed;
+  FileRead file;             // whether its bytes could be read; Failed with file.ok(): not a data file
+  int version = -1;          // 0..4 for 1.0..1.4, as its header line names it
+  int32_t wholeRecords = 0;  // the whole records before any damage; 0 when Corrupted
+  // The VSX3300 input channel a 1.1 or later file was recorded with, for the accessory
+  // settings to take; the survey's header holds it (and, from a 1.0 file, the current one).
+  std::optional<int16_t> inputChannel;
+  // The calibration files the header names are in gSurvey.header.calFile.
+};
+
+// Reads a version 1.0 to 1.4 file into the survey (records, tags, channel names, recording
+// header with the calibration file names). Nothing is shown or asked, and the accessory
+// settings are left as they are: what the file holds for them is in the result.
+DataFileResult ReadDataFile(const char* path, DamagedFile damaged = DamagedFile::Refuse);
 
 }  // namespace orvane

@@ -64,7 +64,7 @@ void LoadStoredCalibration() {
     const char* stored = gSurvey.header.calFile[channel];
     if (CurrentCalFileName(channel) == stored) continue;
     const std::string shown = DisplayFileName(stored);
-    FILE* file = OpenRegularFile(stored, "cannot open stored calibration file");
+    FILE* file = OpenForRead(stored, "stored calibration file");
     if (!file) {
       ShowFileError(MessageText(text::kStoredCalMissing, shown.c_str(), channel + 1));
       continue;
@@ -72,7 +72,7 @@ void LoadStoredCalibration() {
     std::fclose(file);
     if (!AskFrame(MessageText(text::kLoadStoredCal, shown.c_str(), channel + 1))) continue;
     WriteSetting(keys::kCalibration, keys::kChannelFileName[channel], stored);
-    ReadCalFile(stored, channel);
+    LoadCalFile(stored, channel);
     BuildCalLookup(channel);
   }
 }

@@ -26,13 +26,7 @@ constexpr char kSqliteHeader[16] = "SQLite format 3";  // and its NUL
 
 // The file's first bytes, at most size of them; false when it cannot be read.
 bool ReadStart(const std::string& path, std::size_t size, std::string& bytes) {
-  std::FILE* file = OpenRegularFile(path, "cannot open map file");
-  if (!file) return false;
-  bytes.resize(size);
-  bytes.resize(std::fread(bytes.data(), 1, size, file));
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  return !failed;
+  return ReadFileText(path, "map file", bytes, size).ok();
 }
 
 void Complain(Owner owner, const std::string& text) {

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "base/regular_file.h"
 #include "data/settings_file.h"
 #include "views/view_state.h"
 
@@ -60,10 +59,14 @@ void ApplyColourLine(const char* line, Rgb colour[4]) {
   colour[which] = {static_cast<uint8_t>(rgb[0]), static_cast<uint8_t>(rgb[1]), static_cast<uint8_t>(rgb[2])};
 }
 
-int LoadPlotColoursFrom(const std::string& path) {
-  for (int c = 0; c < 4; ++c) gViews.plotStyle.colour[c] = kDefaultPlotColour[c];
-  std::FILE* file = OpenRegularFile(path, "cannot open colours file");
-  if (!file) return errno;
+PlotColoursFile ReadPlotColours(const std::string& path) {
+  PlotColoursFile read;
+  for (int c = 0; c < 4; ++c) read.colour[c] = kDefaultPlotColour[c];
+  std::FILE* file = OpenForRead(path, "colours file");
+  if (!file) {
+    static_cast<FileRead&>(read) = FailedOpen(errno);
+    return read;
+  }
   // A line is taken up to its first 127 characters; the rest of a longer one is dropped,
   // never read as a line of its own.
   char line[kLineSize];
@@ -72,7 +75,7 @@ int LoadPlotColoursFrom(const std::string& path) {
     if (c == EOF || c == '\n') {
       if (c == '\n' || length > 0) {
         line[length] = '\0';
-        ApplyColourLine(line, gViews.plotStyle.colour);
+        ApplyColourLine(line, read.colour);
       }
       if (c == EOF) break;
       length = 0;
@@ -81,7 +84,13 @@ int LoadPlotColoursFrom(const std::string& path) {
     if (length < kLineSize - 1) line[length++] = static_cast<char>(c);
   }
   std::fclose(file);
-  return 0;
+  return read;
+}
+
+int LoadPlotColoursFrom(const std::string& path) {
+  const PlotColoursFile read = ReadPlotColours(path);
+  for (int c = 0; c < 4; ++c) gViews.plotStyle.colour[c] = read.colour[c];
+  return read.error;
 }
 
 int LoadPlotColours() { return LoadPlotColoursFrom(gPaths.programFolder + "/" + kPlotColoursFileName); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/regular_file.h"
 #include "data/power_colour.h"
 #include "views/pixel_run.h"
 
@@ -24,8 +25,15 @@ constexpr const char* kPlotColoursFileName = "Colours.txt";
 // out-of-range numbers change nothing.
 void ApplyColourLine(const char* line, Rgb colour[4]);
 
-// The default colours, then every line of the file over them. Returns 0, or the error
-// number when the file cannot be opened (the defaults then stay).
+// A colours file read: the default colours, then every line of the file over them (the
+// defaults alone when it cannot be opened).
+struct PlotColoursFile : FileRead {
+  Rgb colour[4];
+};
+PlotColoursFile ReadPlotColours(const std::string& path);
+
+// The colours of ReadPlotColours taken for the Plot. Returns 0, or the error number when
+// the file cannot be opened (the defaults then stay).
 int LoadPlotColoursFrom(const std::string& path);
 
 // LoadPlotColoursFrom the "Colours.txt" of the program folder.

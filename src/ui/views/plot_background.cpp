@@ -76,7 +76,7 @@ bool PlotBackground::ImageReady() {
     if (gBackground.kind == MapKind::Image) {
       // The map may have been swapped for a FIFO since it was chosen: a blocking open would
       // hang the window.
-      if (std::FILE* stream = OpenRegularFile(gBackground.path, "cannot open map file")) {
+      if (std::FILE* stream = OpenForRead(gBackground.path, "map file")) {
         QFile file;
         if (file.open(stream, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
           image_ = Decode(&file);
