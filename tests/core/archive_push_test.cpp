@@ -18,6 +18,7 @@
 #include "data/calibration.h"
 #include "data/survey.h"
 #include "exports/postgis_push.h"
+#include "exports/push_dialog.h"
 #include "exports/survey_id.h"
 #include "files/data_file.h"
 #include "private_postgres.h"
@@ -174,6 +175,35 @@ TEST_F(ArchivePushTest, EachFieldTypedAsTheExportsWriteIt) {
   EXPECT_EQ(server_->Query("SELECT string_agg(text, '|' ORDER BY fid) FROM tags WHERE record = 8 AND "
                            "ST_Equals(geom, (SELECT geom FROM records WHERE record = 8))"),
             "Bridge|Pylon\tB\\");
+}
+
+// ORVANE's own push: the dialog's OK refuses what cannot be pushed and keeps the dialog
+// open; else it remembers the connection, pushes, and says what came of it.
+TEST_F(ArchivePushTest, TheProgramsPushRemembersTheConnectionAndSaysWhatCameOfIt) {
+  struct Row {
+    int records;
+    std::string connection;
+    bool closes;
+    std::string said;
+  };
+  const std::string id = (test::FillSurvey(40), SurveyId(gSurvey.records));
+  const Row rows[] = {
+      {40, "", false, "No connection specified"},
+      {40, server_->Connection() + " password=x", false,
+       "The connection string holds a password.\nGive it in PGPASSWORD or ~/.pgpass instead."},
+      {0, server_->Connection(), false, "No records to push"},
+      {40, server_->Connection(), true, "40 records and 2 tags added as survey " + id},
+      {40, server_->Connection(), true, "survey " + id + " is already in the archive; nothing added"},
+  };
+  for (const Row& row : rows) {
+    gSurvey.records.count = row.records;
+    const std::size_t before = shell.Messages().size();
+    EXPECT_EQ(ApplyPush(row.connection), row.closes) << row.said;
+    ASSERT_EQ(shell.Messages().size(), before + 1);
+    EXPECT_EQ(shell.Messages().back().text, row.said);
+    EXPECT_EQ(shell.Messages().back().icon, row.closes ? Icon::Information : Icon::Exclamation);
+    EXPECT_EQ(CurrentPushConnection(), row.closes ? server_->Connection() : "");
+  }
 }
 
 // Each refusal names the file and the reason, never the password, and adds nothing.

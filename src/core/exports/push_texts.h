@@ -31,7 +31,11 @@ constexpr const char* kPushTemplate = "PushBox";
 constexpr const char* kPushTitle = "ORVANE - Push to Archive";
 constexpr const char* kPushConnectionLabel = "PostGIS connection (host=... dbname=... user=...)";
 constexpr const char* kPushConnectionNote = "The password comes from PGPASSWORD or ~/.pgpass.";
+constexpr const char* kPushNoConnection = "No connection specified";
 constexpr const char* kPushNoSurvey = "No records to push";
+constexpr const char* kPushPasswordBox =
+    "The connection string holds a password.\nGive it in PGPASSWORD or ~/.pgpass instead.";
+constexpr const char* kPushStatus = "Pushing survey to the archive";
 
 }  // namespace text
 }  // namespace orvane
