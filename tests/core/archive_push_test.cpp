@@ -115,9 +115,30 @@ TEST_F(ArchivePushTest, FiftySurveysArriveOnceWithTheirRecordsTagsAndExtent) {
     tags += gSurvey.tags.count;
   }
 
-  const test::CommandResult first = Push(files, server_->Connection());
-  EXPECT_EQ(first.status, 0) << first.err;
-  EXPECT_EQ(first.err, "orvane-dat: " + files[7] + ": 1 records with impossible positions left out\n");
+  // Two pushes of the season at once, into a database without the tables: each survey is
+  // added by one of them.
+  test::ChildProcess pushes[2];
+  std::string said;
+  for (int p = 0; p < 2; ++p) {
+    std::vector<std::string> arguments = {"push", "--to", server_->Connection()};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    ASSERT_TRUE(pushes[p].Start(kTool, arguments, {}, TempPath("push" + std::to_string(p))));
+  }
+  for (int p = 0; p < 2; ++p) {
+    int status = -1;
+    ASSERT_TRUE(pushes[p].WaitForExit(120'000, &status));
+    EXPECT_EQ(status, 0);
+    said += test::ReadWholeFile(TempPath("push" + std::to_string(p)));
+  }
+  const auto times = [&said](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = said.find(text); at != std::string::npos; at = said.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(times(" added as survey "), 50) << said;
+  EXPECT_EQ(times(" is already in the archive; nothing added\n"), 50);
+  EXPECT_EQ(times("orvane-dat: " + files[7] + ": 1 records with impossible positions left out\n"), 1);
+  EXPECT_EQ(times("\n"), 101);
   EXPECT_EQ(Count("records"), std::to_string(records));
   EXPECT_EQ(Count("tags"), std::to_string(tags));
   EXPECT_EQ(Count("surveys"), "50");

@@ -168,6 +168,10 @@ bool Push::Connect(const std::string& connection) {
   link_.reset(PQconnectdbParams(keywords, values, 1));
   if (!link_) return Fail(text::kPushNoReason);
   if (PQstatus(link_.get()) != CONNECTION_OK) return Fail(FirstLine(PQerrorMessage(link_.get())));
+  // The server's notices ("already exists, skipping" when another push created the tables
+  // meanwhile) are for the log, not for standard error.
+  PQsetNoticeProcessor(link_.get(), [](void*, const char* notice) { DebugLog("push: %s", FirstLine(notice).c_str()); },
+                       nullptr);
   DebugLog("push: survey %s to database '%s' as '%s'", result_.surveyId.c_str(), PQdb(link_.get()),
            PQuser(link_.get()));
   return true;
