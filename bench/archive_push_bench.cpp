@@ -62,8 +62,8 @@ int main() {
   const std::string psql = std::string(kPsql) + " -q '" + server.Connection() + "'";
   const std::string empty = psql + " -c 'TRUNCATE records, tags, surveys'";
   // The rows the push wrote, as CSV, for psql to load.
-  const std::string records = "survey,survey_start,record,time,ch1_raw,ch2_raw,ch3_raw,ch4_raw,ch1_value,ch2_value,"
-                              "ch3_value,ch4_value,ch1_name,ch2_name,ch3_name,ch4_name,fix,diff,fresh,input,tags,geom";
+  const std::string records = "record,time,ch1_raw,ch2_raw,ch3_raw,ch4_raw,ch1_value,ch2_value,ch3_value,ch4_value,"
+                              "ch1_name,ch2_name,ch3_name,ch4_name,fix,diff,fresh,input,tags,survey,survey_start,geom";
   const std::string tags = "survey,record,text,geom";
   Seconds(push);
   Seconds(psql + " -c '\\copy (SELECT " + records + " FROM records) TO " + folder + "/records.csv CSV'");

@@ -315,6 +315,8 @@ int PushFiles(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
     const std::string said =
         pushed.outcome == PushOutcome::Added
             ? MessageText(orvane::text::kPushAdded, pushed.records, pushed.tags, pushed.surveyId.c_str())
+        : pushed.outcome == PushOutcome::NoRecords
+            ? orvane::text::kPushNoRecords
             : MessageText(orvane::text::kPushAlreadyThere, pushed.surveyId.c_str());
     std::fprintf(out, "%s: %s\n", path.c_str(), said.c_str());
   }

@@ -36,14 +36,15 @@ std::string FirstLine(const char* message) {
 // The schema. Identifiers are quoted: "time" and "text" are SQL words.
 std::string Quoted(const char* name) { return std::string("\"") + name + "\""; }
 
+// The exports' columns in their order, then the survey's, as the GeoPackage archive has them.
 std::string RecordColumns() {
-  std::string columns = Quoted(archive::kSurvey) + "," + Quoted(archive::kSurveyStart) + "," +
-                        Quoted(column::kRecord) + "," + Quoted(column::kTime);
+  std::string columns = Quoted(column::kRecord) + "," + Quoted(column::kTime);
   for (const char* const* names : {column::kRaw, column::kValue, column::kName})
     for (int c = 0; c < kChannels; ++c) columns += "," + Quoted(names[c]);
   for (const char* name : {column::kFix, column::kDiff, column::kFresh, column::kInput, column::kTags})
     columns += "," + Quoted(name);
-  return columns + "," + Quoted(archive::kGeometry);
+  return columns + "," + Quoted(archive::kSurvey) + "," + Quoted(archive::kSurveyStart) + "," +
+         Quoted(archive::kGeometry);
 }
 
 std::string TagColumns() {
@@ -55,15 +56,15 @@ std::string CreateTables() {
   const std::string fid = Quoted(archive::kFid) + " bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY, ";
   const std::string survey = Quoted(archive::kSurvey) + " text NOT NULL, ";
   const std::string point = Quoted(archive::kGeometry) + " geometry(Point, 4326) NOT NULL";
-  std::string records = "CREATE TABLE IF NOT EXISTS " + Quoted(archive::kRecordsTable) + " (" + fid + survey +
-                        Quoted(archive::kSurveyStart) + " timestamptz, " + Quoted(column::kRecord) +
-                        " integer NOT NULL, " + Quoted(column::kTime) + " timestamptz, ";
+  std::string records = "CREATE TABLE IF NOT EXISTS " + Quoted(archive::kRecordsTable) + " (" + fid +
+                        Quoted(column::kRecord) + " integer NOT NULL, " + Quoted(column::kTime) + " timestamptz, ";
   for (int c = 0; c < kChannels; ++c) records += Quoted(column::kRaw[c]) + " integer NOT NULL, ";
   for (int c = 0; c < kChannels; ++c) records += Quoted(column::kValue[c]) + " double precision, ";
   for (int c = 0; c < kChannels; ++c) records += Quoted(column::kName[c]) + " text NOT NULL, ";
   for (const char* flag : {column::kFix, column::kDiff, column::kFresh})
     records += Quoted(flag) + " boolean NOT NULL, ";
-  records += Quoted(column::kInput) + " integer, " + Quoted(column::kTags) + " text NOT NULL, " + point + ");\n";
+  records += Quoted(column::kInput) + " integer, " + Quoted(column::kTags) + " text NOT NULL, " + survey +
+             Quoted(archive::kSurveyStart) + " timestamptz, " + point + ");\n";
   const std::string tags = "CREATE TABLE IF NOT EXISTS " + Quoted(archive::kTagsTable) + " (" + fid + survey +
                            Quoted(column::kRecord) + " integer NOT NULL, " + Quoted(archive::kText) +
                            " text NOT NULL, " + point + ");\n";
@@ -221,10 +222,6 @@ bool Push::ClaimSurvey(bool& claimed) {
 
 void Push::AppendRecordRow(std::string& out, int i) {
   const RecordStore& store = survey_.records;
-  out += result_.surveyId;
-  out += '\t';
-  AppendTimeOrNull(out, survey_.header.startTime);
-  out += '\t';
   AppendInteger(out, i + 1);
   out += '\t';
   AppendTimeOrNull(out, store.time[i]);
@@ -262,6 +259,10 @@ void Push::AppendRecordRow(std::string& out, int i) {
     first = false;
     AppendCopyText(out, source_.tagText[order[tagAt_]]);
   }
+  out += '\t';
+  out += result_.surveyId;
+  out += '\t';
+  AppendTimeOrNull(out, survey_.header.startTime);
   out += '\t';
   AppendPoint(out, store.latitude[i], store.longitude[i]);
   out += '\n';
@@ -313,6 +314,10 @@ bool Push::Copy(const std::string& table, const std::string& columns,
 PushResult Push::Run(const std::string& connection) {
   if (ConnectionHasPassword(connection)) {
     result_.outcome = PushOutcome::PasswordGiven;
+    return result_;
+  }
+  if (source_.records.empty()) {
+    result_.outcome = PushOutcome::NoRecords;
     return result_;
   }
   if (!Connect(connection) || !Exec("BEGIN") || !EnsureTables()) return result_;

@@ -28,6 +28,7 @@ enum class PushOutcome {
   Added,          // the survey's records and tags are in the archive now
   AlreadyThere,   // a survey with the same id was there: nothing added
   PasswordGiven,  // the connection string holds a password: refused before connecting
+  NoRecords,      // no record has a possible position: nothing to add, nothing connected
   Failed,         // nothing added; fault says why
 };
 

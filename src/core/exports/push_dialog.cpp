@@ -30,6 +30,10 @@ PushResult PushStoredSurvey(const std::string& connection, Owner owner) {
     case PushOutcome::AlreadyThere:
       said = MessageText(text::kPushAlreadyThere, pushed.surveyId.c_str());
       break;
+    case PushOutcome::NoRecords:
+      said = text::kPushNoRecords;
+      icon = Icon::Exclamation;
+      break;
     case PushOutcome::PasswordGiven:
       said = text::kPushPasswordBox;
       icon = Icon::Exclamation;

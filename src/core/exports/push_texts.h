@@ -23,6 +23,7 @@ constexpr const char* kPushPasswordGiven =
 
 // What a push reports.
 constexpr const char* kPushAdded = "%d records and %d tags added as survey %s";
+constexpr const char* kPushNoRecords = "no record with a possible position: nothing to add";
 constexpr const char* kPushAlreadyThere = "survey %s is already in the archive; nothing added";
 constexpr const char* kPushFailed = "Error pushing the survey to the archive\n%s\nNothing was added";
 
