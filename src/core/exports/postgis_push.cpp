@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kSchemaLockKey = "7955340712034317315";
 
 constexpr std::size_t kCopyChunk = 1 << 20;
+constexpr const char* kConnectTimeout = "20";  // seconds
 
 using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
@@ -161,11 +162,12 @@ bool Push::Fail(const std::string& fault) {
   return false;
 }
 
-// The connection string is passed as libpq's dbname, so it may be keywords or a URI; the
-// program names itself to the server unless the string names something else.
+// The connection string is passed as libpq's dbname, so it may be keywords or a URI. What
+// comes before it is a default the string may change: a server that does not answer is
+// given up after a while. What comes after it stands: the texts sent are UTF-8.
 bool Push::Connect(const std::string& connection) {
-  const char* keywords[] = {"dbname", "fallback_application_name", nullptr};
-  const char* values[] = {connection.c_str(), text::kPushApplicationName, nullptr};
+  const char* keywords[] = {"connect_timeout", "fallback_application_name", "dbname", "client_encoding", nullptr};
+  const char* values[] = {kConnectTimeout, text::kPushApplicationName, connection.c_str(), "UTF8", nullptr};
   link_.reset(PQconnectdbParams(keywords, values, 1));
   if (!link_) return Fail(text::kPushNoReason);
   if (PQstatus(link_.get()) != CONNECTION_OK) return Fail(FirstLine(PQerrorMessage(link_.get())));
