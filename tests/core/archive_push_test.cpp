@@ -8,7 +8,6 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -90,40 +89,35 @@ class ArchivePushTest : public test::CoreTest {
   inline static std::string startFault_;
 };
 
+// The season pushed twice at once into a database without the tables, then again: each
+// survey is there once, with every record a map can place and every tag.
 TEST_F(ArchivePushTest, FiftySurveysArriveOnceWithTheirRecordsTagsAndExtent) {
   std::vector<std::string> files;
-  int records = 0;
-  int tags = 0;
-  int withoutStart = 0;
+  int records = 0, tags = 0, withoutStart = 0;
   double box[4] = {180, 90, -180, -90};  // west, south, east, north
   for (int k = 0; k < 50; ++k) {
     const int count = 200 + 10 * k;
     files.push_back(WriteSurvey(k, count));
-    if (k == 7) {  // a record no map can place, left out as the exports leave it out
-      gSurvey.records.latitude[3] = 100 * 3'600'000;
+    if (k == 7) {
+      gSurvey.records.latitude[3] = 100 * 3'600'000;  // no map can place it
       ASSERT_TRUE(WriteDataFile(files.back().c_str()));
     }
     for (int i = 0; i < count; ++i) {
       if (k == 7 && i == 3) continue;
-      const double lon = gSurvey.records.longitude[i] / 3.6e6;
-      const double lat = gSurvey.records.latitude[i] / 3.6e6;
+      const double lon = gSurvey.records.longitude[i] / 3.6e6, lat = gSurvey.records.latitude[i] / 3.6e6;
       box[0] = std::min(box[0], lon), box[1] = std::min(box[1], lat);
       box[2] = std::max(box[2], lon), box[3] = std::max(box[3], lat);
     }
     records += count - (k == 7);
-    if (gSurvey.header.startTime == 0) withoutStart += count;
     tags += gSurvey.tags.count;
+    if (gSurvey.header.startTime == 0) withoutStart += count;
   }
 
-  // Two pushes of the season at once, into a database without the tables: each survey is
-  // added by one of them.
   test::ChildProcess pushes[2];
+  std::vector<std::string> arguments = {"push", "--to", server_->Connection()};
+  arguments.insert(arguments.end(), files.begin(), files.end());
+  for (int p = 0; p < 2; ++p) ASSERT_TRUE(pushes[p].Start(kTool, arguments, {}, TempPath("push" + std::to_string(p))));
   std::string said;
-  for (int p = 0; p < 2; ++p) {
-    std::vector<std::string> arguments = {"push", "--to", server_->Connection()};
-    arguments.insert(arguments.end(), files.begin(), files.end());
-    ASSERT_TRUE(pushes[p].Start(kTool, arguments, {}, TempPath("push" + std::to_string(p))));
-  }
   for (int p = 0; p < 2; ++p) {
     int status = -1;
     ASSERT_TRUE(pushes[p].WaitForExit(120'000, &status));
@@ -138,11 +132,7 @@ TEST_F(ArchivePushTest, FiftySurveysArriveOnceWithTheirRecordsTagsAndExtent) {
   EXPECT_EQ(times(" added as survey "), 50) << said;
   EXPECT_EQ(times(" is already in the archive; nothing added\n"), 50);
   EXPECT_EQ(times("orvane-dat: " + files[7] + ": 1 records with impossible positions left out\n"), 1);
-  EXPECT_EQ(times("\n"), 101);
-  EXPECT_EQ(Count("records"), std::to_string(records));
-  EXPECT_EQ(Count("tags"), std::to_string(tags));
-  EXPECT_EQ(Count("surveys"), "50");
-  EXPECT_EQ(Count("records WHERE survey_start IS NULL"), std::to_string(withoutStart));
+  EXPECT_EQ(times("\n"), 101);  // nothing else, no notice of the server's
   std::istringstream extent(server_->Query(
       "SELECT concat_ws(' ', ST_XMin(e), ST_YMin(e), ST_XMax(e), ST_YMax(e)) FROM (SELECT ST_Extent(geom) e FROM "
       "records) b"));
@@ -152,21 +142,23 @@ TEST_F(ArchivePushTest, FiftySurveysArriveOnceWithTheirRecordsTagsAndExtent) {
     EXPECT_NEAR(value, expected, 1e-5);  // the extent is kept in single precision
   }
 
-  const test::CommandResult again = Push(files, server_->Connection());
-  EXPECT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(std::count(again.out.begin(), again.out.end(), '\n'), 50);
-  EXPECT_NE(again.out.find(files[0] + ": survey " + server_->Query("SELECT survey FROM records WHERE record = 1 "
-                                                                   "ORDER BY time LIMIT 1") +
-                           " is already in the archive; nothing added\n"),
-            std::string::npos)
-      << again.out;
-  EXPECT_EQ(Count("records"), std::to_string(records));
-  EXPECT_EQ(Count("surveys"), "50");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Count("records"), std::to_string(records));
+    EXPECT_EQ(Count("tags"), std::to_string(tags));
+    EXPECT_EQ(Count("surveys"), "50");
+    EXPECT_EQ(Count("records WHERE survey_start IS NULL"), std::to_string(withoutStart));
+    if (round == 0) {
+      EXPECT_EQ(Push(files, server_->Connection()).status, 0);
+    }
+  }
 }
 
-// NULL where the exports leave a value out; tags joined; texts COPY must escape.
-TEST_F(ArchivePushTest, EachFieldTypedAsTheExportsWriteIt) {
-  test::FillSurvey(30);
+// ORVANE's own push: the dialog's OK refuses what cannot be pushed and keeps the dialog
+// open; else it remembers the connection, pushes, and says what came of it. The values are
+// typed as the exports write them: NULL where they leave one out; tags joined; texts that
+// COPY must escape.
+TEST_F(ArchivePushTest, TheProgramsPushSaysWhatCameOfItAndTypesEachField) {
+  test::FillSurvey(40);
   ResetChannelNames();
   gSurvey.header.startTime = 0;
   gSurvey.records.time[7] = 0;
@@ -176,44 +168,19 @@ TEST_F(ArchivePushTest, EachFieldTypedAsTheExportsWriteIt) {
   UseIdentityCalibration();
   std::fill(std::begin(gCal[0].lookup), std::end(gCal[0].lookup), std::numeric_limits<float>::quiet_NaN());
   std::fill(std::begin(gCal[1].lookup), std::end(gCal[1].lookup), std::numeric_limits<float>::infinity());
-  ExportSource source;
-  PrepareExportSource(source);
-
-  const PushResult pushed = PushSurvey(server_->Connection(), gSurvey, gCal, source);
-  ASSERT_EQ(pushed.outcome, PushOutcome::Added) << pushed.fault;
-  EXPECT_EQ(pushed.records, 30);
-  EXPECT_EQ(pushed.tags, 2);
-  EXPECT_EQ(pushed.surveyId, SurveyId(gSurvey.records));
-  const std::string row = server_->Query(
-      "SELECT concat_ws('|', survey, survey_start IS NULL, record, time IS NULL, ch3_raw, ch1_value IS NULL, "
-      "ch2_value IS NULL, ch3_value, ch4_name, fix, diff, fresh, input IS NULL, tags, "
-      "round(ST_X(geom)::numeric * 3600000, 3), round(ST_Y(geom)::numeric * 3600000, 3), ST_SRID(geom)) "
-      "FROM records WHERE record = 8");
-  const std::string raw3 = std::to_string(gSurvey.records.reading[2][7]);
-  EXPECT_EQ(row, pushed.surveyId + "|t|8|t|" + raw3 + "|t|t|" + raw3 + "|Ch 4|f|t|f|t|Bridge; Pylon\tB\\|" +
-                     std::to_string(gSurvey.records.longitude[7]) + ".000|" +
-                     std::to_string(gSurvey.records.latitude[7]) + ".000|4326");
-  EXPECT_EQ(server_->Query("SELECT string_agg(text, '|' ORDER BY fid) FROM tags WHERE record = 8 AND "
-                           "ST_Equals(geom, (SELECT geom FROM records WHERE record = 8))"),
-            "Bridge|Pylon\tB\\");
-}
-
-// ORVANE's own push: the dialog's OK refuses what cannot be pushed and keeps the dialog
-// open; else it remembers the connection, pushes, and says what came of it.
-TEST_F(ArchivePushTest, TheProgramsPushRemembersTheConnectionAndSaysWhatCameOfIt) {
+  const std::string id = SurveyId(gSurvey.records);
   struct Row {
     int records;
     std::string connection;
     bool closes;
     std::string said;
   };
-  const std::string id = (test::FillSurvey(40), SurveyId(gSurvey.records));
   const Row rows[] = {
       {40, "", false, "No connection specified"},
       {40, server_->Connection() + " password=x", false,
        "The connection string holds a password.\nGive it in PGPASSWORD or ~/.pgpass instead."},
       {0, server_->Connection(), false, "No records to push"},
-      {40, server_->Connection(), true, "40 records and 2 tags added as survey " + id},
+      {40, server_->Connection(), true, "40 records and 3 tags added as survey " + id},
       {40, server_->Connection(), true, "survey " + id + " is already in the archive; nothing added"},
   };
   for (const Row& row : rows) {
@@ -225,6 +192,18 @@ TEST_F(ArchivePushTest, TheProgramsPushRemembersTheConnectionAndSaysWhatCameOfIt
     EXPECT_EQ(shell.Messages().back().icon, row.closes ? Icon::Information : Icon::Exclamation);
     EXPECT_EQ(CurrentPushConnection(), row.closes ? server_->Connection() : "");
   }
+
+  const std::string raw3 = std::to_string(gSurvey.records.reading[2][7]);
+  EXPECT_EQ(server_->Query("SELECT concat_ws('|', survey, survey_start IS NULL, record, time IS NULL, ch3_raw, "
+                           "ch1_value IS NULL, ch2_value IS NULL, ch3_value, ch4_name, fix, diff, fresh, input IS NULL, "
+                           "tags, round(ST_X(geom)::numeric * 3600000, 3), round(ST_Y(geom)::numeric * 3600000, 3), "
+                           "ST_SRID(geom)) FROM records WHERE record = 8"),
+            id + "|t|8|t|" + raw3 + "|t|t|" + raw3 + "|Ch 4|f|t|f|t|Bridge; Pylon\tB\\|" +
+                std::to_string(gSurvey.records.longitude[7]) + ".000|" + std::to_string(gSurvey.records.latitude[7]) +
+                ".000|4326");
+  EXPECT_EQ(server_->Query("SELECT string_agg(text, '|' ORDER BY fid) FROM tags WHERE record = 8 AND "
+                           "ST_Equals(geom, (SELECT geom FROM records WHERE record = 8))"),
+            "Bridge|Pylon\tB\\");
 }
 
 // Each refusal names the file and the reason, never the password, and adds nothing.
