@@ -20,9 +20,9 @@ using namespace orvane::fuzz;
 
 namespace {
 
-constexpr const char* kCommands[] = {"info", "export", "upgrade", "check", "salvage"};
+constexpr const char* kCommands[] = {"info", "export", "upgrade", "check", "salvage", "push"};
 constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--calibration", "--lat-long",
-                                         "--sign",   "--reading",        "--separator"};
+                                         "--sign",   "--reading",        "--separator",   "--to"};
 constexpr const char* kFlagOptions[] = {"--strict", "--stats", "--json"};
 
 bool OneOf(const std::string& word, const auto& list) {

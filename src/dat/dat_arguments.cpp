@@ -6,7 +6,8 @@ namespace orvane::dat {
 namespace {
 
 constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--calibration", "--lat-long",
-                                         "--sign",   "--reading",        "--separator",   "--output"};
+                                         "--sign",   "--reading",        "--separator",   "--output",
+                                         "--to"};
 
 // Options that stand alone; they are kept with an empty value.
 constexpr const char* kFlagOptions[] = {"--strict", "--stats", "--json"};

@@ -25,6 +25,8 @@
 #include "exports/export_dialog.h"
 #include "exports/export_file.h"
 #include "exports/exports_texts.h"
+#include "exports/postgis_push.h"
+#include "exports/push_texts.h"
 #include "exports/statistics_text.h"
 #include "files/cal_file.h"
 #include "files/data_file.h"
@@ -286,10 +288,47 @@ int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
   return written ? kStatusOk : kStatusFileFailed;
 }
 
+// Each file in a transaction of its own, on a connection of its own: a file that fails
+// leaves nothing in the archive and does not stop the next. The connection string is never
+// printed: only the server's reasons are.
+int PushFiles(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
+  const std::string to = OptionValue(arguments, "--to", "");
+  if (ConnectionHasPassword(to)) {
+    PrintError(err, std::string("push: ") + orvane::text::kPushPasswordGiven);
+    return kStatusUsage;
+  }
+  int status = kStatusOk;
+  for (const std::string& path : arguments.files) {
+    if (!Readable(ReadSurvey(path, err))) {
+      status = kStatusFileFailed;
+      continue;
+    }
+    LoadCalibration(true, err);
+    ExportSource source;
+    PrepareExportSource(source);
+    const PushResult pushed = PushSurvey(to, gSurvey, gCal, source);
+    if (pushed.outcome == PushOutcome::Failed) {
+      PrintError(err, path + ": " + pushed.fault);
+      status = kStatusFileFailed;
+      continue;
+    }
+    if (pushed.outcome == PushOutcome::Added && source.leftOut > 0)
+      PrintError(err, path + ": " + MessageText(orvane::text::kExportLeftOut, source.leftOut));
+    const std::string said =
+        pushed.outcome == PushOutcome::Added
+            ? MessageText(orvane::text::kPushAdded, pushed.records, pushed.tags, pushed.surveyId.c_str())
+        : pushed.outcome == PushOutcome::NoRecords
+            ? orvane::text::kPushNoRecords
+            : MessageText(orvane::text::kPushAlreadyThere, pushed.surveyId.c_str());
+    std::fprintf(out, "%s: %s\n", path.c_str(), said.c_str());
+  }
+  return status;
+}
+
 constexpr Command kCommands[] = {
     {"info", text::kInfoHelp, Info},          {"export", text::kExportHelp, Export},
     {"upgrade", text::kUpgradeHelp, Upgrade}, {"check", text::kCheckHelp, Check},
-    {"salvage", text::kSalvageHelp, Salvage},
+    {"salvage", text::kSalvageHelp, Salvage}, {"push", text::kPushHelp, PushFiles},
 };
 
 // The options that stand alone are each one command's: --strict check's, --stats and --json
@@ -309,9 +348,12 @@ std::string ShapeFault(const Command& command, const DatArguments& arguments) {
   }
   if (!oneFileToOutput) {
     if (!arguments.output.empty()) return std::string(command.name) + " writes no file: -o is not for it";
+    const bool push = command.run == PushFiles;
     for (const auto& [option, value] : arguments.options) {
-      if (!IsFlagOption(option)) return "unknown option '" + option + "' for " + command.name;
+      if (!IsFlagOption(option) && !(push && option == "--to"))
+        return "unknown option '" + option + "' for " + command.name;
     }
+    if (push && OptionValue(arguments, "--to", "").empty()) return "push: no archive given (--to CONNECTION)";
     return "";
   }
   if (arguments.files.size() > 1) return std::string(command.name) + " takes one data file";

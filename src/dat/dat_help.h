@@ -16,6 +16,8 @@ constexpr const char* kUsage =
     "  upgrade FILE -o OUT      the survey as a version 1.4 data file\n"
     "  check [--strict] FILE... reads each file whole; --strict also checks each record\n"
     "  salvage FILE -o OUT      the whole records of a damaged file as a version 1.4 file\n"
+    "  push FILE... --to CONNECTION\n"
+    "                           the surveys into a shared PostGIS archive\n"
     "\n"
     "\"orvane-dat COMMAND --help\" describes a command and its options. Errors go to standard\n"
     "error. The status is 0 on success, 1 when a file could not be read or written, 2 when\n"
@@ -78,6 +80,22 @@ constexpr const char* kSalvageHelp =
     "records or tags or whose end marker is damaged, and the whole tags that name them, to\n"
     "OUT as a version 1.4 data file, as ORVANE's Save writes it; standard error says how many\n"
     "records there were. A file that is not damaged is written whole. OUT must not be FILE.\n";
+
+constexpr const char* kPushHelp =
+    "Usage: orvane-dat push FILE... --to CONNECTION\n"
+    "Adds the survey of each data file to the PostGIS database CONNECTION names, a libpq\n"
+    "connection string (\"host=HOST dbname=NAME user=USER\" or a postgresql:// URI): its\n"
+    "records to the table records, with the columns of the GeoJSON export, the survey's id\n"
+    "(survey) and recording start (survey_start), and each text tag to the table tags, both\n"
+    "as points in WGS84 (SRID 4326); the table surveys lists the surveys held. The tables are\n"
+    "created when missing; the database needs the PostGIS extension. Each survey is added in\n"
+    "one transaction, whole or not at all, and a survey already there is not added again.\n"
+    "Records with impossible positions are left out, as the exports leave them out. Values\n"
+    "are calibrated by the calibration files the data file names, where they can be read.\n"
+    "\n"
+    "The password comes from PGPASSWORD or ~/.pgpass; a connection string that holds one is\n"
+    "refused. A file that cannot be read or pushed gets the reason on standard error, and the\n"
+    "next files are still tried.\n";
 
 // check --strict: the file, the record number (from 1) and what is wrong with it.
 constexpr const char* kFaultLine = "%s: record %d: %s";

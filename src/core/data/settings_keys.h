@@ -121,5 +121,6 @@ constexpr const char* kShowBackgroundMap = "Show background map";
 constexpr const char* kExport = "Export";
 constexpr const char* kExportFormat = "Format";           // 1 GeoJSON, 2 KML, 3 GPX, 4 CSV
 constexpr const char* kColourChannel = "Colour channel";  // 1..4, or 6 for the best of the four
+constexpr const char* kArchiveConnection = "Archive connection";  // the PostGIS archive's, never with a password
 
 }  // namespace orvane::keys
