@@ -79,6 +79,8 @@ TEST_F(ExportDialogTest, AnotherFormatTakesItsExtension) {
       {"/surveys/run1.dat", ExportFormat::Csv, "/surveys/run1.csv"},
       {"/surveys/run1.geojson", ExportFormat::Gpx, "/surveys/run1.gpx"},
       {"/surveys/run1.KML", ExportFormat::GeoJson, "/surveys/run1.geojson"},
+      {"/surveys/RUN1.DAT", ExportFormat::GeoPackage, "/surveys/RUN1.gpkg"},
+      {"/surveys/run1.GPKG", ExportFormat::Csv, "/surveys/run1.csv"},
       {"/surveys/notes.txt", ExportFormat::Csv, "/surveys/notes.txt.csv"},
       {"/surveys.2012/run1", ExportFormat::Csv, "/surveys.2012/run1.csv"},
       {"C:\\surveys.2012\\run1", ExportFormat::Kml, "C:\\surveys.2012\\run1.kml"},
