@@ -321,6 +321,7 @@ TEST_F(ExportReadersTest, GeoPackageNamesItsSurveyAndCarriesItsIndexesAndStyle) 
         "#rtree records 130",
         "#rtree tags " + std::to_string(gSurvey.tags.count),
         "#style records 1",
+        "#style tags 1",
         "#survey " + SurveyId(gSurvey.records) + " " + (start ? IsoTime(start) : "-"),
     };
     EXPECT_EQ(notes, expected);

@@ -30,7 +30,7 @@ bool ExportGeoPackage(const std::string& path, const ArchiveSources& from, int& 
   PrepareExportSource(source);
   leftOut = source.leftOut;
   const std::string qml = StyleFor(source, from);
-  return WriteGeoPackage(path, {from.survey, from.cal, source, qml}, error) &&
+  return WriteGeoPackage(path, {from.survey, from.cal, source, qml, TagStyleQml()}, error) &&
          WriteStyleFile(path, qml, error);
 }
 
@@ -43,7 +43,7 @@ ArchiveAdd MergeIntoArchive(const std::string& path, const ArchiveSources& from,
   if (source.records.empty()) return ArchiveAdd::NoRecords;
   const std::string qml = StyleFor(source, from);
   if (!FileExists(ArchiveStylePath(path)) && !WriteStyleFile(path, qml, error)) return ArchiveAdd::Failed;
-  return AddToArchive(path, {from.survey, from.cal, source, qml}, error);
+  return AddToArchive(path, {from.survey, from.cal, source, qml, TagStyleQml()}, error);
 }
 
 }  // namespace orvane

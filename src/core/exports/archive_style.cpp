@@ -75,6 +75,20 @@ std::string ArchiveStyleQml(const PlotStyle& style, int32_t channel, const std::
   return out;
 }
 
+std::string TagStyleQml() {
+  return "<!DOCTYPE qgis PUBLIC 'http://mrcc.com/qgis.dtd' 'SYSTEM'>\n"
+         "<qgis version=\"3.22.0\" styleCategories=\"Symbology|Labeling\" labelsEnabled=\"1\">\n"
+         "<renderer-v2 type=\"singleSymbol\" symbollevels=\"0\" enableorderby=\"0\" forceraster=\"0\">\n"
+         "<symbols>\n<symbol type=\"marker\" name=\"0\" alpha=\"1\" clip_to_extent=\"1\" force_rhr=\"0\">"
+         "<layer class=\"SimpleMarker\" pass=\"0\" locked=\"0\" enabled=\"1\">"
+         "<prop k=\"name\" v=\"star\"/><prop k=\"color\" v=\"64,64,64,255\"/>"
+         "<prop k=\"outline_color\" v=\"255,255,255,255\"/><prop k=\"size\" v=\"4\"/>"
+         "<prop k=\"size_unit\" v=\"MM\"/></layer></symbol>\n</symbols>\n</renderer-v2>\n"
+         "<labeling type=\"simple\"><settings><text-style fieldName=\"text\" fontSize=\"9\" "
+         "textColor=\"0,0,0,255\"/><placement placement=\"0\" dist=\"1\"/></settings></labeling>\n"
+         "</qgis>\n";
+}
+
 std::string ArchiveStylePath(const std::string& archivePath) {
   return WithExtension(archivePath, ".qml", kArchiveExtensions);
 }

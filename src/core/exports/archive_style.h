@@ -16,6 +16,10 @@ namespace orvane {
 // the layer's legend (UTF-8).
 std::string ArchiveStyleQml(const PlotStyle& style, int32_t channel, const std::string& title);
 
+// The tags' style: each a dark star with its text beside it. Stored in the GeoPackage as the
+// tags' default, so that QGIS does not give them the records' style from the file beside.
+std::string TagStyleQml();
+
 // The style's file beside the GeoPackage: its name with ".qml" for ".gpkg".
 std::string ArchiveStylePath(const std::string& archivePath);
 

@@ -231,47 +231,53 @@ bool Execute(GDALDatasetH ds, const std::string& sql) {
   return CPLGetLastErrorType() < CE_Failure;
 }
 
-// QGIS's own table of layer styles, as QGIS makes it, with the records' style as the
-// layer's default.
-bool StoreStyle(GDALDatasetH ds, const std::string& qml, std::string& error) {
-  const char* columns[][2] = {{"f_table_catalog", "String"},
-                              {"f_table_schema", "String"},
-                              {"f_table_name", "String"},
-                              {"f_geometry_column", "String"},
-                              {"styleName", "String"},
-                              {"styleQML", "String"},
-                              {"styleSLD", "String"},
-                              {"useAsDefault", "Boolean"},
-                              {"description", "String"},
-                              {"owner", "String"},
-                              {"ui", "String"},
-                              {"update_time", "DateTime"}};
+// QGIS's own table of layer styles, as QGIS makes it.
+OGRLayerH CreateStylesTable(GDALDatasetH ds) {
+  const ColumnSpec columns[] = {{"f_table_catalog", OFTString, OFSTNone},
+                                {"f_table_schema", OFTString, OFSTNone},
+                                {"f_table_name", OFTString, OFSTNone},
+                                {"f_geometry_column", OFTString, OFSTNone},
+                                {"styleName", OFTString, OFSTNone},
+                                {"styleQML", OFTString, OFSTNone},
+                                {"styleSLD", OFTString, OFSTNone},
+                                {"useAsDefault", OFTInteger, OFSTBoolean},
+                                {"description", OFTString, OFSTNone},
+                                {"owner", OFTString, OFSTNone},
+                                {"ui", OFTString, OFSTNone},
+                                {"update_time", OFTDateTime, OFSTNone}};
   OGRLayerH styles = GDALDatasetCreateLayer(ds, kStylesTable, nullptr, wkbNone, nullptr);
-  for (const auto& [name, type] : columns) {
+  for (const ColumnSpec& column : columns) {
     if (!styles) break;
-    const std::string kind = type;
-    OGRFieldDefnH field = OGR_Fld_Create(name, kind == "DateTime"  ? OFTDateTime
-                                               : kind == "Boolean" ? OFTInteger
-                                                                   : OFTString);
-    if (kind == "Boolean") OGR_Fld_SetSubType(field, OFSTBoolean);
+    OGRFieldDefnH field = OGR_Fld_Create(column.name, column.type);
+    OGR_Fld_SetSubType(field, column.subtype);
     if (OGR_L_CreateField(styles, field, TRUE) != OGRERR_NONE) styles = nullptr;
     OGR_Fld_Destroy(field);
   }
-  if (!styles) {
-    error = Failure("cannot make the table of layer styles");
-    return false;
-  }
+  return styles;
+}
+
+// The layer's default style: what QGIS applies when it opens the layer.
+bool StoreStyle(OGRLayerH styles, const char* layer, const std::string& qml) {
   OGRFeatureH style = OGR_F_Create(OGR_L_GetLayerDefn(styles));
-  OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "f_table_name"), kRecordsLayer);
+  OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "f_table_name"), layer);
   OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "f_geometry_column"), "geom");
-  OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "styleName"), kRecordsLayer);
+  OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "styleName"), layer);
   OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "styleQML"), qml.c_str());
   OGR_F_SetFieldInteger(style, OGR_F_GetFieldIndex(style, "useAsDefault"), 1);
-  OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "description"), "As the Plot colours the records");
   const bool stored = OGR_L_CreateFeature(styles, style) == OGRERR_NONE;
   OGR_F_Destroy(style);
-  if (!stored) error = Failure("cannot store the layer style");
   return stored;
+}
+
+// Both layers' styles; an archive that has a table of styles already keeps it as it is.
+bool StoreStyles(GDALDatasetH ds, const ArchiveInput& input, std::string& error) {
+  if (GDALDatasetGetLayerByName(ds, kStylesTable)) return true;
+  OGRLayerH styles = CreateStylesTable(ds);
+  if (styles && StoreStyle(styles, kRecordsLayer, input.recordStyle) &&
+      StoreStyle(styles, kTagsLayer, input.tagStyle))
+    return true;
+  error = Failure("cannot store the layer styles");
+  return false;
 }
 
 // The two layers of an archive, made when the file has none.
@@ -385,13 +391,13 @@ bool AddSurvey(GDALDatasetH ds, const Layers& layers, const ArchiveInput& input,
 // After the first survey of layers made here: an index on the survey column, so that a
 // survey is found again fast in a large archive, and the style. Made before the rows, the
 // index would make GDAL build the spatial index a row at a time instead of at once.
-bool FinishNewLayers(GDALDatasetH ds, const Layers& layers, const std::string& styleQml, std::string& error) {
+bool FinishNewLayers(GDALDatasetH ds, const Layers& layers, const ArchiveInput& input, std::string& error) {
   if (!layers.made) return true;
   if (!Execute(ds, "CREATE INDEX IF NOT EXISTS records_survey ON records(survey)")) {
     error = Failure("cannot index the surveys");
     return false;
   }
-  return styleQml.empty() || GDALDatasetGetLayerByName(ds, kStylesTable) || StoreStyle(ds, styleQml, error);
+  return StoreStyles(ds, input, error);
 }
 
 GDALDatasetH CreateGeoPackage(const std::string& path) {
@@ -422,7 +428,7 @@ bool WriteGeoPackage(const std::string& path, const ArchiveInput& input, std::st
       error = Failure("cannot make the file");
     } else if (PrepareLayers(ds.get(), layers, error)) {
       written = AddSurvey(ds.get(), layers, input, SurveyId(input.survey.records), error) &&
-                FinishNewLayers(ds.get(), layers, input.styleQml, error);
+                FinishNewLayers(ds.get(), layers, input, error);
     }
     if (written && !ds.Close()) {
       error = Failure("cannot finish the file");
@@ -455,8 +461,7 @@ ArchiveAdd AddToArchive(const std::string& path, const ArchiveInput& input, std:
   if (!PrepareLayers(ds.get(), layers, error)) return ArchiveAdd::Failed;
   const std::string id = SurveyId(input.survey.records);
   if (Holds(layers.records, id)) return ArchiveAdd::AlreadyHeld;
-  if (!AddSurvey(ds.get(), layers, input, id, error) ||
-      !FinishNewLayers(ds.get(), layers, input.styleQml, error))
+  if (!AddSurvey(ds.get(), layers, input, id, error) || !FinishNewLayers(ds.get(), layers, input, error))
     return ArchiveAdd::Failed;
   if (!ds.Close()) {
     error = Failure("cannot finish the file");

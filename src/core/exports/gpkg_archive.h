@@ -18,7 +18,8 @@ struct ArchiveInput {
   const Survey& survey;
   const CalTable* cal;          // the kChannels calibrations whose lookups give the values
   const ExportSource& source;   // prepared from the survey
-  const std::string& styleQml;  // the records' default style, stored when the file is made
+  const std::string& recordStyle;  // the layers' default styles (QML), stored when the file is made
+  const std::string& tagStyle;
 };
 
 // Replaces the file whole with a GeoPackage of the one survey. False with why in error; an
