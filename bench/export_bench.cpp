@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/survey.h"
+#include "exports/archive_style.h"
 #include "exports/export_file.h"
 #include "exports/export_format.h"
 #include "sample_survey.h"
@@ -42,7 +43,7 @@ void BM_WriteExportFile(benchmark::State& state) {
       state.SkipWithError("export failed");
   }
   std::remove(path.c_str());
-  std::remove((path.substr(0, path.size() - 5) + ".qml").c_str());  // the GeoPackage's style
+  std::remove(orvane::ArchiveStylePath(path).c_str());  // the GeoPackage's style
   state.SetLabel(orvane::FormatInfo(options.format).name);
 }
 BENCHMARK(BM_WriteExportFile)->DenseRange(0, orvane::kExportFormats - 1)->Unit(benchmark::kMillisecond);

@@ -101,7 +101,7 @@ constexpr const char* kMergeAdded = "%s: added to %s, %d records, %d tags\n";
 constexpr const char* kMergeAlreadyHeld = "%s: the survey is already in %s\n";
 constexpr const char* kMergeNoRecords = "%s: no record with a possible position: nothing to add\n";
 constexpr const char* kMergeSkipped = "%s: not merged: it does not pass check";
-constexpr const char* kMergeFailed = "%s: %s; the survey was not added";
+constexpr const char* kMergeFailed = "%s: %s";
 
 // check --strict: the file, the record number (from 1) and what is wrong with it.
 constexpr const char* kFaultLine = "%s: record %d: %s";

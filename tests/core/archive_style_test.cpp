@@ -62,6 +62,7 @@ TEST(ArchiveStyleTest, ARuleForEachColourOfThePlot) {
               std::string::npos);
   }
   EXPECT_EQ(ArchiveStylePath("/surveys/drives.GPKG"), "/surveys/drives.qml");
+  EXPECT_EQ(ArchiveStylePath("/surveys.2012/drives"), "/surveys.2012/drives.qml");
 }
 
 }  // namespace

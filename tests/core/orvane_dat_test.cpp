@@ -660,9 +660,8 @@ TEST_F(OrvaneDatTest, MergeAddsEachSurveyToTheArchiveOnce) {
   test::WriteWholeFile(notArchive, "not a database\n");
   const test::CommandResult refused = Dat({"merge", "--calibration", "current", words[3], "-o", notArchive});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err.rfind("orvane-dat: " + notArchive + ": cannot open it as a GeoPackage", 0), 0u)
-      << refused.err;
-  EXPECT_TRUE(refused.err.ends_with("; the survey was not added\n")) << refused.err;
+  EXPECT_EQ(refused.err, "orvane-dat: " + notArchive + ": cannot open it as a GeoPackage\n");
+  EXPECT_FALSE(std::filesystem::exists(TempPath("notes.qml")));
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ ArchiveAdd MergeIntoArchive(const std::string& path, const ArchiveSources& from,
             source.leftOut};
   if (source.records.empty()) return ArchiveAdd::NoRecords;
   const std::string qml = StyleFor(source, from);
-  if (!FileExists(ArchiveStylePath(path)) && !WriteStyleFile(path, qml, error)) return ArchiveAdd::Failed;
-  return AddToArchive(path, {from.survey, from.cal, source, qml, TagStyleQml()}, error);
+  const ArchiveAdd added = AddToArchive(path, {from.survey, from.cal, source, qml, TagStyleQml()}, error);
+  if (added == ArchiveAdd::Failed || FileExists(ArchiveStylePath(path))) return added;
+  return WriteStyleFile(path, qml, error) ? added : ArchiveAdd::Failed;
 }
 
 }  // namespace orvane

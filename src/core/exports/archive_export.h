@@ -30,8 +30,9 @@ struct ArchiveCounts {
   int leftOut = 0;  // records left out for their impossible positions
 };
 
-// Adds the survey to the archive, unless it holds it already; an archive made here gets
-// the style, and so does one without a style file beside it.
+// Adds the survey to the archive, unless it holds it already; then an archive without a
+// style file beside it gets one. Failed: error says what went wrong, the archive or the
+// style file.
 ArchiveAdd MergeIntoArchive(const std::string& path, const ArchiveSources& from, ArchiveCounts& counts,
                             std::string& error);
 

@@ -2,15 +2,12 @@
 
 #include <cstdio>
 
-#include "base/file_names.h"
 #include "exports/export_source.h"
 #include "exports/export_text.h"
 #include "views/plot_legend.h"
 
 namespace orvane {
 namespace {
-
-constexpr const char* kArchiveExtensions[] = {".gpkg", nullptr};
 
 // The value a point is coloured by, as a QGIS expression; the Plot's "Best" is the largest
 // of the four, and a value that is no number (NULL in the GeoPackage) is left out of it.
@@ -90,7 +87,10 @@ std::string TagStyleQml() {
 }
 
 std::string ArchiveStylePath(const std::string& archivePath) {
-  return WithExtension(archivePath, ".qml", kArchiveExtensions);
+  const std::size_t name = archivePath.find_last_of('/') + 1;  // 0 without a folder
+  const std::size_t dot = archivePath.rfind('.');
+  const bool hasExtension = dot != std::string::npos && dot > name;
+  return archivePath.substr(0, hasExtension ? dot : archivePath.size()) + ".qml";
 }
 
 }  // namespace orvane

@@ -20,7 +20,8 @@ std::string ArchiveStyleQml(const PlotStyle& style, int32_t channel, const std::
 // tags' default, so that QGIS does not give them the records' style from the file beside.
 std::string TagStyleQml();
 
-// The style's file beside the GeoPackage: its name with ".qml" for ".gpkg".
+// The style's file beside the GeoPackage, where QGIS looks for it: the file's name with
+// ".qml" for its extension, whatever that is.
 std::string ArchiveStylePath(const std::string& archivePath);
 
 }  // namespace orvane

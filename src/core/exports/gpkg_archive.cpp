@@ -188,7 +188,6 @@ double ShortestDouble(float value) {
 struct Layers {
   OGRLayerH records = nullptr;
   OGRLayerH tags = nullptr;
-  bool made = false;  // by this writer, and still without the first survey
   int recordField[kRecordColumns];
   int tagField[kTagColumns];
 };
@@ -285,7 +284,6 @@ bool PrepareLayers(GDALDatasetH ds, Layers& layers, std::string& error) {
   layers.records = GDALDatasetGetLayerByName(ds, kRecordsLayer);
   layers.tags = GDALDatasetGetLayerByName(ds, kTagsLayer);
   if (!layers.records && !layers.tags) {
-    layers.made = true;
     layers.records = CreateLayer(ds, kRecordsLayer, RecordColumnSpec, kRecordColumns, error);
     if (!layers.records) return false;
     layers.tags = CreateLayer(ds, kTagsLayer, TagColumnSpec, kTagColumns, error);
@@ -388,11 +386,11 @@ bool AddSurvey(GDALDatasetH ds, const Layers& layers, const ArchiveInput& input,
   return false;
 }
 
-// After the first survey of layers made here: an index on the survey column, so that a
-// survey is found again fast in a large archive, and the style. Made before the rows, the
-// index would make GDAL build the spatial index a row at a time instead of at once.
-bool FinishNewLayers(GDALDatasetH ds, const Layers& layers, const ArchiveInput& input, std::string& error) {
-  if (!layers.made) return true;
+// An index on the survey column, so that a survey is found again fast in a large archive,
+// and the layers' styles, where the archive lacks them. A new file gets them after its
+// survey: made before the first rows, the index would make GDAL build the spatial index a
+// row at a time instead of at once.
+bool FinishLayers(GDALDatasetH ds, const ArchiveInput& input, std::string& error) {
   if (!Execute(ds, "CREATE INDEX IF NOT EXISTS records_survey ON records(survey)")) {
     error = Failure("cannot index the surveys");
     return false;
@@ -428,7 +426,7 @@ bool WriteGeoPackage(const std::string& path, const ArchiveInput& input, std::st
       error = Failure("cannot make the file");
     } else if (PrepareLayers(ds.get(), layers, error)) {
       written = AddSurvey(ds.get(), layers, input, SurveyId(input.survey.records), error) &&
-                FinishNewLayers(ds.get(), layers, input, error);
+                FinishLayers(ds.get(), input, error);
     }
     if (written && !ds.Close()) {
       error = Failure("cannot finish the file");
@@ -457,17 +455,14 @@ ArchiveAdd AddToArchive(const std::string& path, const ArchiveInput& input, std:
     error = Failure("cannot open it as a GeoPackage");
     return ArchiveAdd::Failed;
   }
+  // The index and the styles first, so that a failure adds nothing; once the survey's
+  // transaction is committed it is in the archive, whatever closing it says.
   Layers layers;
-  if (!PrepareLayers(ds.get(), layers, error)) return ArchiveAdd::Failed;
+  if (!PrepareLayers(ds.get(), layers, error) || !FinishLayers(ds.get(), input, error))
+    return ArchiveAdd::Failed;
   const std::string id = SurveyId(input.survey.records);
   if (Holds(layers.records, id)) return ArchiveAdd::AlreadyHeld;
-  if (!AddSurvey(ds.get(), layers, input, id, error) || !FinishNewLayers(ds.get(), layers, input, error))
-    return ArchiveAdd::Failed;
-  if (!ds.Close()) {
-    error = Failure("cannot finish the file");
-    return ArchiveAdd::Failed;
-  }
-  return ArchiveAdd::Added;
+  return AddSurvey(ds.get(), layers, input, id, error) ? ArchiveAdd::Added : ArchiveAdd::Failed;
 }
 
 }  // namespace orvane
