@@ -656,6 +656,19 @@ TEST_F(OrvaneDatTest, MergeAddsEachSurveyToTheArchiveOnce) {
             0);
   EXPECT_EQ(test::RunCommand({"sqlite3", single, kPerSurvey}).out, counts.substr(0, counts.find('\n') + 1));
 
+  // A survey whose writing fails half way leaves nothing of itself behind.
+  test::FillSurvey(90);
+  const std::string longer = TempPath("longer.DAT");
+  ASSERT_TRUE(WriteDataFile(longer.c_str()));
+  test::RunCommand({"sqlite3", archive,
+                    "CREATE TRIGGER stop BEFORE INSERT ON records WHEN NEW.record = 60 "
+                    "BEGIN SELECT RAISE(ABORT, 'the disk is gone'); END"});
+  const test::CommandResult broken = Dat({"merge", "--calibration", "current", longer, "-o", archive});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("orvane-dat: " + archive + ": cannot write the survey: "), std::string::npos)
+      << broken.err;
+  EXPECT_EQ(test::RunCommand({"sqlite3", archive, kPerSurvey}).out, counts);
+
   const std::string notArchive = TempPath("notes.gpkg");
   test::WriteWholeFile(notArchive, "not a database\n");
   const test::CommandResult refused = Dat({"merge", "--calibration", "current", words[3], "-o", notArchive});
