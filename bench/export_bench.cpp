@@ -1,6 +1,7 @@
 // Each export of a full store (16000 records, 1000 tags, channel names in every record):
-// building the text alone, the whole export with its file written and replaced, and, for
-// the ratio, the same bytes written to a new file and flushed with nothing else.
+// building the text alone, the whole export with its file written and replaced (the
+// GeoPackage too, whose time should stay within twice GeoJSON's), and, for the ratio, the
+// same bytes written to a new file and flushed with nothing else.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "data/survey.h"
+#include "exports/archive_style.h"
 #include "exports/export_file.h"
 #include "exports/export_format.h"
 #include "sample_survey.h"
@@ -41,9 +43,10 @@ void BM_WriteExportFile(benchmark::State& state) {
       state.SkipWithError("export failed");
   }
   std::remove(path.c_str());
+  std::remove(orvane::ArchiveStylePath(path).c_str());  // the GeoPackage's style
   state.SetLabel(orvane::FormatInfo(options.format).name);
 }
-BENCHMARK(BM_WriteExportFile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteExportFile)->DenseRange(0, orvane::kExportFormats - 1)->Unit(benchmark::kMillisecond);
 
 // The floor under BM_WriteExportFile: the disk's own time for that many bytes.
 void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {

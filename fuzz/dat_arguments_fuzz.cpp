@@ -20,7 +20,7 @@ using namespace orvane::fuzz;
 
 namespace {
 
-constexpr const char* kCommands[] = {"info", "export", "upgrade", "check", "salvage", "push"};
+constexpr const char* kCommands[] = {"info", "export", "upgrade", "check", "salvage", "push", "merge"};
 constexpr const char* kValueOptions[] = {"--format", "--colour-channel", "--calibration", "--lat-long",
                                          "--sign",   "--reading",        "--separator",   "--to"};
 constexpr const char* kFlagOptions[] = {"--strict", "--stats", "--json"};

@@ -324,6 +324,8 @@ ExportCounts CheckExportText(ExportFormat format, std::string_view text,
       std::vector<std::vector<std::string>> rows;
       return CheckCsv(text, csvRows ? *csvRows : rows);
     }
+    case ExportFormat::GeoPackage:  // a database, not a text
+      break;
   }
   return {};
 }

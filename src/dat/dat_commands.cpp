@@ -22,6 +22,7 @@
 #include "data/record_faults.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
+#include "exports/archive_export.h"
 #include "exports/export_dialog.h"
 #include "exports/export_file.h"
 #include "exports/exports_texts.h"
@@ -253,32 +254,44 @@ bool ParseColourChannel(const std::string& text, int32_t& channel) {
   return true;
 }
 
-int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
-  const std::string format = OptionValue(arguments, "--format", "");
+// --calibration and --colour-channel, as export and merge take them; "" or what is wrong.
+std::string ParseCalibrationAndColour(const DatArguments& arguments, bool& stored, int32_t& colourChannel) {
   const std::string calibration = OptionValue(arguments, "--calibration", "stored");
   if (!Same(calibration, "stored") && !Same(calibration, "current")) {
-    return UsageError(err, "--calibration is stored or current, not '" + calibration + "'");
+    return "--calibration is stored or current, not '" + calibration + "'";
   }
-  ExportOptions options;
-  options.colourChannel = CurrentExportForm().colourChannel;
+  stored = Same(calibration, "stored");
+  colourChannel = CurrentExportForm().colourChannel;
   const std::string colour = OptionValue(arguments, "--colour-channel", "");
-  if (!colour.empty() && !ParseColourChannel(colour, options.colourChannel)) {
-    return UsageError(err, "--colour-channel is 1, 2, 3, 4 or best, not '" + colour + "'");
+  if (!colour.empty() && !ParseColourChannel(colour, colourChannel)) {
+    return "--colour-channel is 1, 2, 3, 4 or best, not '" + colour + "'";
   }
+  return "";
+}
+
+int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
+  const std::string format = OptionValue(arguments, "--format", "");
+  ExportOptions options;
+  bool stored = true;
+  const std::string optionFault = ParseCalibrationAndColour(arguments, stored, options.colourChannel);
+  if (!optionFault.empty()) return UsageError(err, optionFault);
   const bool listing = Same(format, "listing");
   ListingFileFormat listingFormat{};
   const std::string listingFault = listing ? ParseListingFormat(arguments, listingFormat) : "";
   if (!listingFault.empty()) return UsageError(err, listingFault);
   bool known = listing;
   for (int f = 0; f < kExportFormats; ++f) {
-    if (!Same(format, FormatInfo(static_cast<ExportFormat>(f)).name)) continue;
+    // By its name or its extension: "geojson", "gpkg".
+    const ExportFormatInfo& info = FormatInfo(static_cast<ExportFormat>(f));
+    if (!Same(format, info.name) && !Same(format, info.extension + 1)) continue;
     options.format = static_cast<ExportFormat>(f);
     known = true;
   }
-  if (!known) return UsageError(err, "--format is geojson, kml, gpx, csv or listing, not '" + format + "'");
+  if (!known)
+    return UsageError(err, "--format is geojson, kml, gpx, csv, gpkg or listing, not '" + format + "'");
 
   if (!Readable(ReadSurvey(arguments.files[0], err))) return kStatusFileFailed;
-  LoadCalibration(Same(calibration, "stored"), err);
+  LoadCalibration(stored, err);
   const bool written =
       listing ? WriteListingFileAs(Owner::None, arguments.output, listingFormat, ExistingFile::Replace)
               : WriteExportFile(arguments.output.c_str(), options, Owner::None);
@@ -325,10 +338,49 @@ int PushFiles(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
   return status;
 }
 
+// Each file that passes check is added to the archive unless it holds that survey already;
+// the others are named on standard error and make the status 1.
+int Merge(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
+  bool stored = true;
+  int32_t colourChannel = 0;
+  const std::string optionFault = ParseCalibrationAndColour(arguments, stored, colourChannel);
+  if (!optionFault.empty()) return UsageError(err, optionFault);
+  const std::string& archive = arguments.output;
+  const char* archiveName = archive.c_str();
+  int status = kStatusOk;
+  for (const std::string& path : arguments.files) {
+    if (ReadSurvey(path, err) != DataFileRead::Read) {
+      PrintError(err, MessageText(text::kMergeSkipped, path.c_str()));
+      status = kStatusFileFailed;
+      continue;
+    }
+    LoadCalibration(stored, err);
+    ArchiveCounts counts;
+    std::string error;
+    switch (MergeIntoArchive(archive, {gSurvey, gCal, gViews.plotStyle, colourChannel}, counts, error)) {
+      case ArchiveAdd::Added:
+        std::fprintf(out, text::kMergeAdded, path.c_str(), archiveName, counts.records, counts.tags);
+        if (counts.leftOut > 0) PrintError(err, MessageText(orvane::text::kExportLeftOut, counts.leftOut));
+        break;
+      case ArchiveAdd::AlreadyHeld:
+        std::fprintf(out, text::kMergeAlreadyHeld, path.c_str(), archiveName);
+        break;
+      case ArchiveAdd::NoRecords:
+        std::fprintf(out, text::kMergeNoRecords, path.c_str());
+        break;
+      case ArchiveAdd::Failed:
+        PrintError(err, MessageText(text::kMergeFailed, archiveName, error.c_str()));
+        return kStatusFileFailed;
+    }
+  }
+  return status;
+}
+
 constexpr Command kCommands[] = {
     {"info", text::kInfoHelp, Info},          {"export", text::kExportHelp, Export},
     {"upgrade", text::kUpgradeHelp, Upgrade}, {"check", text::kCheckHelp, Check},
     {"salvage", text::kSalvageHelp, Salvage}, {"push", text::kPushHelp, PushFiles},
+    {"merge", text::kMergeHelp, Merge},
 };
 
 // The options that stand alone are each one command's: --strict check's, --stats and --json
@@ -341,12 +393,13 @@ bool FlagIsFor(const std::string& option, const Command& command) {
 // output; the options that stand alone only for their own command.
 std::string ShapeFault(const Command& command, const DatArguments& arguments) {
   const bool oneFileToOutput = command.run == Export || command.run == Upgrade || command.run == Salvage;
+  const bool filesToOutput = command.run == Merge;
   if (arguments.files.empty()) return std::string(command.name) + ": no data file given";
   for (const auto& [option, value] : arguments.options) {
     if (IsFlagOption(option) && !FlagIsFor(option, command))
       return "unknown option '" + option + "' for " + command.name;
   }
-  if (!oneFileToOutput) {
+  if (!oneFileToOutput && !filesToOutput) {
     if (!arguments.output.empty()) return std::string(command.name) + " writes no file: -o is not for it";
     const bool push = command.run == PushFiles;
     for (const auto& [option, value] : arguments.options) {
@@ -356,10 +409,13 @@ std::string ShapeFault(const Command& command, const DatArguments& arguments) {
     if (push && OptionValue(arguments, "--to", "").empty()) return "push: no archive given (--to CONNECTION)";
     return "";
   }
-  if (arguments.files.size() > 1) return std::string(command.name) + " takes one data file";
+  if (oneFileToOutput && arguments.files.size() > 1)
+    return std::string(command.name) + " takes one data file";
   if (arguments.output.empty()) return std::string(command.name) + ": no output file given (-o OUT)";
-  if (command.run != Export && !arguments.options.empty()) {
-    return "unknown option '" + arguments.options[0].first + "' for " + command.name;
+  for (const auto& [option, value] : arguments.options) {
+    const bool mergeTakes = option == "--calibration" || option == "--colour-channel";
+    if (command.run == Export || (command.run == Merge && mergeTakes)) continue;
+    return "unknown option '" + option + "' for " + command.name;
   }
   return "";
 }

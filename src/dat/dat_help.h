@@ -12,12 +12,15 @@ constexpr const char* kUsage =
     "                           version, records, time span, bounding box, channels,\n"
     "                           calibration files and text tags of each file\n"
     "  export --format FORMAT FILE -o OUT\n"
-    "                           the survey as GeoJSON, KML, GPX, CSV or the listing text file\n"
+    "                           the survey as GeoJSON, KML, GPX, CSV, GeoPackage or the\n"
+    "                           listing text file\n"
     "  upgrade FILE -o OUT      the survey as a version 1.4 data file\n"
     "  check [--strict] FILE... reads each file whole; --strict also checks each record\n"
     "  salvage FILE -o OUT      the whole records of a damaged file as a version 1.4 file\n"
     "  push FILE... --to CONNECTION\n"
     "                           the surveys into a shared PostGIS archive\n"
+    "  merge FILE... -o ARCHIVE.gpkg\n"
+    "                           adds each survey to a GeoPackage archive, once\n"
     "\n"
     "\"orvane-dat COMMAND --help\" describes a command and its options. Errors go to standard\n"
     "error. The status is 0 on success, 1 when a file could not be read or written, 2 when\n"
@@ -40,14 +43,15 @@ constexpr const char* kExportHelp =
     "Usage: orvane-dat export --format FORMAT [OPTIONS] FILE -o OUT\n"
     "Writes the survey of FILE to OUT, replacing OUT whole.\n"
     "\n"
-    "  --format geojson|kml|gpx|csv|listing\n"
-    "      GeoJSON (RFC 7946), KML 2.2 for Google Earth, GPX 1.1, CSV (RFC 4180), or the\n"
-    "      listing text file of ORVANE's Create Listing File\n"
+    "  --format geojson|kml|gpx|csv|gpkg|listing\n"
+    "      GeoJSON (RFC 7946), KML 2.2 for Google Earth, GPX 1.1, CSV (RFC 4180), a\n"
+    "      GeoPackage (layers records and tags, with its QGIS style in OUT's name with .qml\n"
+    "      beside it), or the listing text file of ORVANE's Create Listing File\n"
     "  --calibration stored|current\n"
     "      stored (the default): each channel's calibrated values from the calibration file\n"
     "      the data file names, where it can be read; current: from the files the settings name\n"
     "  --colour-channel 1|2|3|4|best\n"
-    "      KML: the channel whose value colours each placemark, by the Plot's power breaks\n"
+    "      KML, GeoPackage: the channel whose value colours each point, by the Plot's power breaks\n"
     "      and colours (default: as the Export dialog last chose)\n"
     "\n"
     "Listing text file options (defaults: deg, north-south, 0.0, space):\n"
@@ -96,6 +100,25 @@ constexpr const char* kPushHelp =
     "The password comes from PGPASSWORD or ~/.pgpass; a connection string that holds one is\n"
     "refused. A file that cannot be read or pushed gets the reason on standard error, and the\n"
     "next files are still tried.\n";
+constexpr const char* kMergeHelp =
+    "Usage: orvane-dat merge [OPTIONS] FILE... -o ARCHIVE.gpkg\n"
+    "Adds the survey of each data file to the GeoPackage ARCHIVE.gpkg, making it when it is\n"
+    "not there: its records to the layer records, its text tags to the layer tags, each row\n"
+    "with the survey's id. A survey the archive holds already (the same records) is not added\n"
+    "again. Each survey goes in whole or not at all. A file that does not pass check is left\n"
+    "out, with the reason on standard error, and the status is then 1. An archive made here,\n"
+    "or one without ARCHIVE.qml beside it, gets the QGIS style of the Plot's colours there.\n"
+    "\n"
+    "  --calibration stored|current\n"
+    "  --colour-channel 1|2|3|4|best\n"
+    "      as export takes them\n";
+
+// merge: what became of each file.
+constexpr const char* kMergeAdded = "%s: added to %s, %d records, %d tags\n";
+constexpr const char* kMergeAlreadyHeld = "%s: the survey is already in %s\n";
+constexpr const char* kMergeNoRecords = "%s: no record with a possible position: nothing to add\n";
+constexpr const char* kMergeSkipped = "%s: not merged: it does not pass check";
+constexpr const char* kMergeFailed = "%s: %s";
 
 // check --strict: the file, the record number (from 1) and what is wrong with it.
 constexpr const char* kFaultLine = "%s: record %d: %s";

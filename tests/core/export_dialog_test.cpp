@@ -79,6 +79,8 @@ TEST_F(ExportDialogTest, AnotherFormatTakesItsExtension) {
       {"/surveys/run1.dat", ExportFormat::Csv, "/surveys/run1.csv"},
       {"/surveys/run1.geojson", ExportFormat::Gpx, "/surveys/run1.gpx"},
       {"/surveys/run1.KML", ExportFormat::GeoJson, "/surveys/run1.geojson"},
+      {"/surveys/RUN1.DAT", ExportFormat::GeoPackage, "/surveys/RUN1.gpkg"},
+      {"/surveys/run1.GPKG", ExportFormat::Csv, "/surveys/run1.csv"},
       {"/surveys/notes.txt", ExportFormat::Csv, "/surveys/notes.txt.csv"},
       {"/surveys.2012/run1", ExportFormat::Csv, "/surveys.2012/run1.csv"},
       {"C:\\surveys.2012\\run1", ExportFormat::Kml, "C:\\surveys.2012\\run1.kml"},
@@ -170,14 +172,25 @@ TEST_F(ExportDialogTest, OkRefusesNoNameAsksBeforeOverwritingAndRemembersTheChoi
   }
 }
 
+// The GeoPackage's message also says what GDAL found wrong, after what ORVANE was doing.
 TEST_F(ExportDialogTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStays) {
-  const std::string path = TempPath("no-such-folder/coverage.geojson");
-  EXPECT_FALSE(ApplyExport({ExportFormat::GeoJson, 0, path}));
-  ASSERT_EQ(shell.Messages().size(), 1u);
-  EXPECT_EQ(shell.Messages()[0].text, "Error writing file\n'" + path + "'\nNothing was exported");
-  EXPECT_EQ(shell.Messages()[0].icon, Icon::Exclamation);
-  EXPECT_EQ(shell.Messages()[0].owner, Owner::ActiveDialog);
-  EXPECT_EQ(shell.LastStatus(), "Exporting to 'coverage.geojson'");
+  for (const ExportFormat format : {ExportFormat::GeoJson, ExportFormat::GeoPackage}) {
+    shell.Forget();
+    const std::string name = std::string("coverage") + FormatInfo(format).extension;
+    const std::string path = TempPath("no-such-folder/" + name);
+    EXPECT_FALSE(ApplyExport({format, 0, path}));
+    ASSERT_EQ(shell.Messages().size(), 1u);
+    const std::string text = shell.Messages()[0].text;
+    if (format == ExportFormat::GeoJson) {
+      EXPECT_EQ(text, "Error writing file\n'" + path + "'\nNothing was exported");
+    } else {
+      EXPECT_EQ(text.rfind("Error writing file\n'" + path + "'\ncannot make the file: ", 0), 0u) << text;
+      EXPECT_TRUE(text.ends_with("\nNothing was exported")) << text;
+    }
+    EXPECT_EQ(shell.Messages()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(shell.Messages()[0].owner, Owner::ActiveDialog);
+    EXPECT_EQ(shell.LastStatus(), "Exporting to '" + name + "'");
+  }
 }
 
 TEST_F(ExportDialogTest, TheFrameCommandFollowsCreateListingFilesRule) {

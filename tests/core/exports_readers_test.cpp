@@ -1,4 +1,4 @@
-// Every export read back by parsers that are not ORVANE's: Python's json, xml and csv
+// Every export read back by parsers that are not ORVANE's: Python's json, xml, csv and sqlite3
 // modules and GDAL's ogr2ogr (tests/exports/read_export.py), each value compared with the
 // survey it was written from. The survey holds what a writer can get wrong: a record
 // without a time, channel names and tags with commas, quotes, markup and bytes of the old
@@ -17,11 +17,14 @@
 
 #include "data/calibration.h"
 #include "data/survey.h"
+#include "exports/archive_style.h"
 #include "exports/export_file.h"
 #include "exports/export_format.h"
+#include "exports/survey_id.h"
 #include "run_command.h"
 #include "sample_survey.h"
 #include "test_environment.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -86,6 +89,8 @@ const char* FormatWord(ExportFormat format) {
       return "gpx";
     case ExportFormat::Csv:
       return "csv";
+    case ExportFormat::GeoPackage:
+      return "gpkg";
   }
   return "";
 }
@@ -228,8 +233,8 @@ std::map<int, std::string> ExpectedTags() {
 
 TEST_F(ExportReadersTest, EveryValueReadsBackInEveryFormatAndReader) {
   const std::map<int, std::string> tags = ExpectedTags();
-  for (ExportFormat format :
-       {ExportFormat::GeoJson, ExportFormat::Kml, ExportFormat::Gpx, ExportFormat::Csv}) {
+  for (ExportFormat format : {ExportFormat::GeoJson, ExportFormat::Kml, ExportFormat::Gpx, ExportFormat::Csv,
+                              ExportFormat::GeoPackage}) {
     const std::string path = Export(format);
     for (const char* reader : {"python", "gdal"}) {
       SCOPED_TRACE(std::string(FormatWord(format)) + " read by " + reader);
@@ -247,13 +252,14 @@ TEST_F(ExportReadersTest, EveryValueReadsBackInEveryFormatAndReader) {
   }
 }
 
-// KML and GPX write each tag as a point of its own, named by the tag, at its record.
+// KML, GPX and the GeoPackage write each tag as a point of its own, named by the tag, at its
+// record.
 TEST_F(ExportReadersTest, TagsArePointsOfTheirOwnInKmlAndGpx) {
   std::vector<std::string> expected;
   for (int p : TagsByRecord()) {
     expected.push_back("#tag " + std::to_string(gSurvey.tags.recordIndex[p] + 1) + " " + TagText(p));
   }
-  for (ExportFormat format : {ExportFormat::Kml, ExportFormat::Gpx}) {
+  for (ExportFormat format : {ExportFormat::Kml, ExportFormat::Gpx, ExportFormat::GeoPackage}) {
     const std::string path = Export(format);
     for (const char* reader : {"python", "gdal"}) {
       if (format == ExportFormat::Kml && std::string(reader) == "gdal") continue;
@@ -278,8 +284,8 @@ TEST_F(ExportReadersTest, RecordsOfImpossiblePositionsAreLeftOutOfEveryFormat) {
   for (int i = 0; i < 130; ++i) {
     if (i != kDoubleTagged && i != kDoubleTagged + 1) numbers.push_back(std::to_string(i + 1));
   }
-  for (ExportFormat format :
-       {ExportFormat::GeoJson, ExportFormat::Kml, ExportFormat::Gpx, ExportFormat::Csv}) {
+  for (ExportFormat format : {ExportFormat::GeoJson, ExportFormat::Kml, ExportFormat::Gpx, ExportFormat::Csv,
+                              ExportFormat::GeoPackage}) {
     SCOPED_TRACE(FormatWord(format));
     shell.Forget();
     const std::string path = Export(format);
@@ -292,6 +298,35 @@ TEST_F(ExportReadersTest, RecordsOfImpossiblePositionsAreLeftOutOfEveryFormat) {
     EXPECT_EQ(read, numbers);
     for (const std::string& note : found.notes) EXPECT_EQ(note.find("#tag 31 "), std::string::npos) << note;
     EXPECT_EQ(test::ReadWholeFile(path).find("596."), std::string::npos) << "nor in the GPX bounds";
+  }
+}
+
+// The GeoPackage as QGIS finds it: both layers registered in WGS84 with their spatial
+// indexes, each record naming its survey and the recording's start (NULL without one), the
+// Plot's style as the records' default and in the .qml file beside it.
+TEST_F(ExportReadersTest, GeoPackageNamesItsSurveyAndCarriesItsIndexesAndStyle) {
+  for (const uint32_t start : {0u, 1'699'999'990u}) {
+    gSurvey.header.startTime = start;
+    const std::string path = Export(ExportFormat::GeoPackage, 1);
+    std::vector<std::string> notes;
+    for (const std::string& note : Read("python", ExportFormat::GeoPackage, path).notes) {
+      if (note.rfind("#tag ", 0) != 0) notes.push_back(note);
+    }
+    const std::vector<std::string> expected = {
+        "#contents layer_styles attributes 0",
+        "#contents records features 4326",
+        "#contents tags features 4326",
+        "#geometry records geom POINT 4326",
+        "#geometry tags geom POINT 4326",
+        "#rtree records 130",
+        "#rtree tags " + std::to_string(gSurvey.tags.count),
+        "#style records 1",
+        "#style tags 1",
+        "#survey " + SurveyId(gSurvey.records) + " " + (start ? IsoTime(start) : "-"),
+    };
+    EXPECT_EQ(notes, expected);
+    EXPECT_EQ(test::ReadWholeFile(TempPath("survey.qml")),
+              ArchiveStyleQml(gViews.plotStyle, 1, kChannelNames[1].utf8));
   }
 }
 

@@ -25,6 +25,7 @@
 #include "exports/export_format.h"
 #include "exports/export_text.h"
 #include "exports/statistics_text.h"
+#include "exports/survey_id.h"
 #include "files/cal_file.h"
 #include "files/data_file.h"
 #include "files/listing_file.h"
@@ -176,7 +177,7 @@ TEST_F(OrvaneDatTest, UpgradeWritesWhatTheProgramsSaveWrites) {
 TEST_F(OrvaneDatTest, ExportWritesWhatTheProgramsExportWrites) {
   for (const Sample& sample : AllSamples()) {
     if (sample.outcome != "ok") continue;
-    for (int f = 0; f < kExportFormats; ++f) {
+    for (int f = 0; f < kTextExportFormats; ++f) {
       const ExportFormatInfo& info = FormatInfo(static_cast<ExportFormat>(f));
       SCOPED_TRACE(sample.name + " as " + info.name);
       const std::string out = TempPath(sample.name + info.extension);
@@ -556,9 +557,12 @@ TEST_F(OrvaneDatTest, WrongCommandLinesAreRefusedWithStatusTwo) {
       {{"check", "--format", "kml", city}, "orvane-dat: unknown option '--format' for check"},
       {{"export", "--format", "kml", "--json", city, "-o", out},
        "orvane-dat: unknown option '--json' for export"},
-      {{"export", city, "-o", out}, "orvane-dat: --format is geojson, kml, gpx, csv or listing, not ''"},
+      {{"export", city, "-o", out},
+       "orvane-dat: --format is geojson, kml, gpx, csv, gpkg or listing, not ''"},
       {{"export", "--format", "shp", city, "-o", out},
-       "orvane-dat: --format is geojson, kml, gpx, csv or listing, not 'shp'"},
+       "orvane-dat: --format is geojson, kml, gpx, csv, gpkg or listing, not 'shp'"},
+      {{"merge", city}, "orvane-dat: merge: no output file given (-o OUT)"},
+      {{"merge", "--format", "kml", city, "-o", out}, "orvane-dat: unknown option '--format' for merge"},
       {{"export", "--format", "kml", city}, "orvane-dat: export: no output file given (-o OUT)"},
       {{"export", "--format", "kml", city, city, "-o", out}, "orvane-dat: export takes one data file"},
       {{"export", "--format", "kml", "--colour-channel", "5", city, "-o", out},
@@ -599,6 +603,7 @@ TEST_F(OrvaneDatTest, HelpForTheToolAndEachCommand) {
       {{"upgrade", "--help"}, "Usage: orvane-dat upgrade FILE -o OUT"},
       {{"check", "--help", "x.DAT"}, "Usage: orvane-dat check [--strict] FILE..."},
       {{"salvage", "--help"}, "Usage: orvane-dat salvage FILE -o OUT"},
+      {{"merge", "--help"}, "Usage: orvane-dat merge [OPTIONS] FILE... -o ARCHIVE.gpkg"},
   };
   for (const Case& c : cases) {
     const test::CommandResult run = Dat(c.words);
@@ -606,6 +611,71 @@ TEST_F(OrvaneDatTest, HelpForTheToolAndEachCommand) {
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')), c.firstLine);
     EXPECT_EQ(run.err, "");
   }
+}
+
+// merge adds each survey to the archive once, however often it is given; a file that does
+// not pass check is left out with check's reason, and the status says so. export --format
+// gpkg writes the same layers for one survey.
+TEST_F(OrvaneDatTest, MergeAddsEachSurveyToTheArchiveOnce) {
+  const std::string archive = TempPath("drives.gpkg");
+  std::vector<std::string> words = {"merge", "--calibration", "current"};
+  std::string added, held, counts;
+  for (int s = 0; s < 20; ++s) {
+    const int records = 40 + s;
+    test::FillSurvey(records, 1'700'000'000u + 86'400u * s);
+    const std::string path = TempPath("drive" + std::to_string(s) + ".DAT");
+    ASSERT_TRUE(WriteDataFile(path.c_str()));
+    words.push_back(path);
+    added += path + ": added to " + archive + ", " + std::to_string(records) + " records, " +
+             std::to_string(gSurvey.tags.count) + " tags\n";
+    held += path + ": the survey is already in " + archive + "\n";
+    counts += SurveyId(gSurvey.records) + "|" + std::to_string(records) + "|" +
+              std::to_string(gSurvey.tags.count) + "\n";
+  }
+  const std::string damaged = test::SampleDataPath("datafiles/bad_v1_4_trailer.DAT");
+  const std::string empty = test::SampleDataPath("datafiles/v1_4_empty.DAT");
+  std::vector<std::string> first = words;
+  first.insert(first.begin() + 5, damaged);
+  first.insert(first.end(), {empty, "-o", archive});
+  const test::CommandResult merged = Dat(first);
+  EXPECT_EQ(merged.status, 1);
+  EXPECT_EQ(merged.out, added + empty + ": no record with a possible position: nothing to add\n");
+  EXPECT_EQ(merged.err, Dat({"check", damaged}).err + "orvane-dat: " + damaged +
+                            ": not merged: it does not pass check\n");
+
+  words.insert(words.end(), {"-o", archive});
+  const test::CommandResult again = Dat(words);
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, held);
+  const char* kPerSurvey =
+      "SELECT survey, count(*), (SELECT count(*) FROM tags WHERE tags.survey = records.survey) "
+      "FROM records GROUP BY survey ORDER BY min(fid)";
+  EXPECT_EQ(test::RunCommand({"sqlite3", archive, kPerSurvey}).out, counts);
+
+  const std::string single = TempPath("one.gpkg");
+  ASSERT_EQ(Dat({"export", "--format", "gpkg", "--calibration", "current", words[3], "-o", single}).status,
+            0);
+  EXPECT_EQ(test::RunCommand({"sqlite3", single, kPerSurvey}).out, counts.substr(0, counts.find('\n') + 1));
+
+  // A survey whose writing fails half way leaves nothing of itself behind.
+  test::FillSurvey(90);
+  const std::string longer = TempPath("longer.DAT");
+  ASSERT_TRUE(WriteDataFile(longer.c_str()));
+  test::RunCommand({"sqlite3", archive,
+                    "CREATE TRIGGER stop BEFORE INSERT ON records WHEN NEW.record = 60 "
+                    "BEGIN SELECT RAISE(ABORT, 'the disk is gone'); END"});
+  const test::CommandResult broken = Dat({"merge", "--calibration", "current", longer, "-o", archive});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("orvane-dat: " + archive + ": cannot write the survey: "), std::string::npos)
+      << broken.err;
+  EXPECT_EQ(test::RunCommand({"sqlite3", archive, kPerSurvey}).out, counts);
+
+  const std::string notArchive = TempPath("notes.gpkg");
+  test::WriteWholeFile(notArchive, "not a database\n");
+  const test::CommandResult refused = Dat({"merge", "--calibration", "current", words[3], "-o", notArchive});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "orvane-dat: " + notArchive + ": cannot open it as a GeoPackage\n");
+  EXPECT_FALSE(std::filesystem::exists(TempPath("notes.qml")));
 }
 
 }  // namespace

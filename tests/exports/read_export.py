@@ -2,18 +2,23 @@
 """Reads an ORVANE export with a parser that is not ORVANE's and prints what it found, so a
 test can compare it with the survey the export was written from.
 
-    read_export.py python|gdal geojson|kml|gpx|csv FILE
+    read_export.py python|gdal geojson|kml|gpx|csv|gpkg FILE
 
-"python" reads with Python's own json, xml and csv modules; "gdal" converts the file with
-GDAL's ogr2ogr (to CSV, positions as X and Y) and reads that. One line per record, fields
+"python" reads with Python's own json, xml, csv and sqlite3 modules; "gdal" converts the
+file with GDAL's ogr2ogr (to CSV, positions as X and Y) and reads that. One line per record, fields
 separated by tabs in the order of FIELDS; "-" for a value the record does not have, "?" for
 one this reader cannot see. Texts escape backslash, tab and line breaks as \\\\, \\t, \\n.
 Then one line "#tag <record> <text>" per text tag the format writes as a point of its own.
+A GeoPackage read by sqlite3 also gives "#survey <id> <start>" for each survey it holds,
+"#contents <table> <data type> <srs>", "#geometry <table> <column> <type> <srs>",
+"#rtree <table> <rows>" and "#style <table> <default>" lines.
 """
 import csv
 import io
 import json
 import re
+import sqlite3
+import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -141,6 +146,48 @@ def python_kml(path):
         print("#tag %d %s" % (number, escape(placemark.find("k:name", ns).text or "")))
 
 
+def gpkg_point(blob):
+    """A GeoPackage geometry: "GP", version, flags, SRS id, an envelope, then a WKB point."""
+    assert blob[:2] == b"GP", blob[:2]
+    flags = blob[3]
+    order = "<" if flags & 1 else ">"
+    envelope = {0: 0, 1: 32, 2: 48, 3: 48, 4: 64}[(flags >> 1) & 7]
+    wkb = blob[8 + envelope:]
+    wkb_order = "<" if wkb[0] == 1 else ">"
+    assert struct.unpack(wkb_order + "I", wkb[1:5])[0] == 1, "a point"
+    assert order in "<>"
+    return struct.unpack(wkb_order + "dd", wkb[5:21])
+
+
+def python_gpkg(path):
+    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    for row in db.execute("SELECT table_name, data_type, srs_id FROM gpkg_contents ORDER BY table_name"):
+        print("#contents %s %s %d" % row)
+    for row in db.execute("SELECT table_name, column_name, geometry_type_name, srs_id "
+                          "FROM gpkg_geometry_columns ORDER BY table_name"):
+        print("#geometry %s %s %s %d" % row)
+    for table in ("records", "tags"):
+        print("#rtree %s %d" % (table, db.execute(f"SELECT count(*) FROM rtree_{table}_geom").fetchone()[0]))
+    for row in db.execute("SELECT f_table_name, useAsDefault FROM layer_styles ORDER BY f_table_name"):
+        print("#style %s %d" % row)
+    db.row_factory = sqlite3.Row
+    surveys = {}
+    places = {}
+    for row in db.execute("SELECT * FROM records ORDER BY fid"):
+        record = {f: row[f] for f in FIELDS if f not in ("latitude", "longitude")}
+        record["longitude"], record["latitude"] = gpkg_point(row["geom"])
+        record["time"] = iso_time(row["time"])
+        record["tags"] = row["tags"].split("; ") if row["tags"] else []
+        surveys.setdefault(row["survey"], iso_time(row["survey_start"]) or "-")
+        places[(row["survey"], row["record"])] = gpkg_point(row["geom"])
+        emit(record)
+    for survey, start in surveys.items():
+        print("#survey %s %s" % (survey, start))
+    for row in db.execute("SELECT * FROM tags ORDER BY fid"):
+        assert gpkg_point(row["geom"]) == places[(row["survey"], row["record"])], "a tag at its record"
+        print("#tag %d %s" % (row["record"], escape(row["text"])))
+
+
 # GDAL ----------------------------------------------------------------------------------
 
 def ogr_rows(path, layer, options=()):
@@ -181,6 +228,12 @@ def gdal(form, path):
         return
     elif form == "kml":
         rows = ogr_rows(path, first_layer(path))
+    elif form == "gpkg":
+        for row in ogr_rows(path, "records"):
+            emit(gdal_record(row) | {"tags": row["tags"].split("; ") if row["tags"] else []})
+        for row in ogr_rows(path, "tags"):
+            print("#tag %d %s" % (int(row["record"]), escape(row["text"])))
+        return
     for row in rows:
         emit(gdal_record(row))
 
@@ -190,7 +243,8 @@ def main():
     if reader == "gdal":
         gdal(form, path)
     else:
-        {"geojson": python_geojson, "csv": python_csv, "gpx": python_gpx, "kml": python_kml}[form](path)
+        {"geojson": python_geojson, "csv": python_csv, "gpx": python_gpx, "kml": python_kml,
+         "gpkg": python_gpkg}[form](path)
 
 
 if __name__ == "__main__":

@@ -70,6 +70,26 @@ class ExportBoxTest : public QObject {
     QCOMPARE(fixture.frame->Status()->Text(0), QString("130 records exported to 'RUN1.kml'"));
   }
 
+  void geoPackageWithItsStyleIsWritten() {
+    SetDataFileName(fixture.folder->filePath("RUN1.DAT").toUtf8().constData());
+    HandleNext<ui::ExportBox>([&](ui::ExportBox* box) {
+      CancelOnReturn cancel(box);
+      auto* radio = ControlOf<QRadioButton>(box, 1308);
+      QCOMPARE(radio->text(), QString("GeoPackage"));
+      radio->click();
+      QVERIFY(ControlOf<QComboBox>(box, 1305)->isEnabled());
+      QCOMPARE(ControlOf<QLineEdit>(box, 1306)->text(), fixture.folder->filePath("RUN1.gpkg"));
+      ControlOf<QAbstractButton>(box, 1)->click();
+    });
+    MenuAction(fixture.frame, 40201)->trigger();
+    QFile archive(fixture.folder->filePath("RUN1.gpkg"));
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QVERIFY(archive.read(16).startsWith("SQLite format 3"));
+    QVERIFY(QFile::exists(fixture.folder->filePath("RUN1.qml")));
+    QCOMPARE(UiFixture::Setting("Export", "Format"), QString("5"));
+    QCOMPARE(fixture.frame->Status()->Text(0), QString("130 records exported to 'RUN1.gpkg'"));
+  }
+
  private:
   UiFixture fixture;
 };

@@ -22,7 +22,7 @@ bool CanShowChannel(int32_t channel) {
 }
 
 // The names an export may take another format's extension from.
-constexpr const char* kReplaceable[] = {".DAT", ".geojson", ".kml", ".gpx", ".csv", nullptr};
+constexpr const char* kReplaceable[] = {".DAT", ".geojson", ".kml", ".gpx", ".csv", ".gpkg", nullptr};
 
 }  // namespace
 

@@ -12,6 +12,7 @@ constexpr ExportFormatInfo kFormats[kExportFormats] = {
     {"KML", ".kml", "KML Files (*.kml)", "*.kml"},
     {"GPX", ".gpx", "GPX Files (*.gpx)", "*.gpx"},
     {"CSV", ".csv", "CSV Files (*.csv)", "*.csv"},
+    {"GeoPackage", ".gpkg", "GeoPackage Files (*.gpkg)", "*.gpkg"},
 };
 
 // A full store's export is some megabytes; reserving it once spares the copies of growth.
@@ -20,6 +21,10 @@ constexpr std::size_t kBytesPerRecord = 640;
 }  // namespace
 
 const ExportFormatInfo& FormatInfo(ExportFormat format) { return kFormats[static_cast<int>(format)]; }
+
+bool UsesColourChannel(ExportFormat format) {
+  return format == ExportFormat::Kml || format == ExportFormat::GeoPackage;
+}
 
 int BuildExport(const ExportOptions& options, std::string& out) {
   ExportSource source;
@@ -38,6 +43,8 @@ int BuildExport(const ExportOptions& options, std::string& out) {
       break;
     case ExportFormat::Csv:
       BuildCsv(source, out);
+      break;
+    case ExportFormat::GeoPackage:
       break;
   }
   return source.leftOut;

@@ -8,8 +8,8 @@ namespace orvane {
 namespace ctl {
 
 // ExportBox
-constexpr int kExportFormatRadio[4] = {1301, 1302, 1303, 1304};  // GeoJSON, KML, GPX, CSV
-constexpr int kExportColourChannel = 1305;                       // drop-down list: Ch 1 .. Ch 4, Best
+constexpr int kExportFormatRadio[5] = {1301, 1302, 1303, 1304, 1308};  // GeoJSON, KML, GPX, CSV, GeoPackage
+constexpr int kExportColourChannel = 1305;                             // drop-down list: Ch 1 .. Ch 4, Best
 constexpr int kExportFileEdit = 1306;
 constexpr int kExportSelect = 1307;
 
@@ -42,6 +42,7 @@ constexpr const char* kExported = "%d records exported to '%s'";
 // After kExported and "; " when records were left out; orvane-dat's warning.
 constexpr const char* kExportLeftOut = "%d records with impossible positions left out";
 constexpr const char* kExportWriteError = "Error writing file\n'%s'\nNothing was exported";
+constexpr const char* kExportArchiveError = "Error writing file\n'%s'\n%s\nNothing was exported";
 
 // The Plot saved as a picture.
 constexpr const char* kPictureTemplate = "SavePictureBox";

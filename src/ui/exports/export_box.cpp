@@ -52,7 +52,7 @@ ExportBox::ExportBox(QWidget* parent) : AppDialog(text::kExportTemplate, text::k
 
   connect(format_, &QButtonGroup::idClicked, this, [this] { FormatChosen(); });
   connect(select, &QPushButton::clicked, this, [this] { Select(); });
-  colourChannel_->setEnabled(form.format == ExportFormat::Kml);
+  colourChannel_->setEnabled(UsesColourChannel(form.format));
 
   auto* body = new QVBoxLayout;
   body->addWidget(formats);
@@ -71,7 +71,7 @@ ExportForm ExportBox::Form() const {
 
 void ExportBox::FormatChosen() {
   const ExportForm form = Form();
-  colourChannel_->setEnabled(form.format == ExportFormat::Kml);
+  colourChannel_->setEnabled(UsesColourChannel(form.format));
   if (!form.path.empty()) file_->setText(QString::fromStdString(PathForFormat(form.path, form.format)));
 }
 
