@@ -483,13 +483,11 @@ TEST_F(CalibrationEditorTest, ClosingRebuildsEveryLookupUnlessTheSaveWasCancelle
   shell.AnswerNext(Answer::Yes);
   shell.CancelNextFile();
   EXPECT_FALSE(CloseCalEditor());
-  EXPECT_TRUE(gCalEditor.open);
   EXPECT_TRUE(gLink.calEditorOpen);
   EXPECT_EQ(gCal[2].lookup[50], before) << "nothing rebuilt while it stays open";
 
   shell.AnswerNext(Answer::No);
   EXPECT_TRUE(CloseCalEditor());
-  EXPECT_FALSE(gCalEditor.open);
   EXPECT_FALSE(gLink.calEditorOpen);
   for (int c = 0; c < kCalChannels; ++c) EXPECT_EQ(gCal[c].lookup[50], static_cast<float>(c + 1)) << c;
   EXPECT_EQ(gCal[0].count, 1) << "declined edits never reach the table";
@@ -506,7 +504,6 @@ TEST_F(CalibrationEditorTest, AnEmptiedListClosesAfterNoDataToSave) {
   EXPECT_TRUE(CloseCalEditor());
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{kSaveQuestion1, "No data to save"}));
   EXPECT_TRUE(shell.FileDialogs().empty());
-  EXPECT_FALSE(gCalEditor.open);
   EXPECT_FALSE(gLink.calEditorOpen);
   EXPECT_EQ(gCal[0].count, 2) << "the table keeps its points";
 }

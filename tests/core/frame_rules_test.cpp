@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "app/frame_geometry.h"
 #include "app/frame_menu.h"
@@ -28,6 +31,7 @@ TEST_F(FrameRulesTest, MenuEntriesFollowTheRecordingStateAndTheStore) {
       {CMD_SAVE, false, false, false, true},
       {CMD_CLOSE, false, false, false, true},
       {CMD_CREATE_LISTING_FILE, false, true, false, true},
+      {CMD_EXPORT, false, true, false, true},
       {CMD_PRINT_LISTING, false, true, false, true},
       {CMD_PRINT_PLOT, false, true, false, true},
       {CMD_CLEAR, false, true, false, true},
@@ -49,6 +53,9 @@ TEST_F(FrameRulesTest, MenuEntriesFollowTheRecordingStateAndTheStore) {
       {CMD_PREFERENCES, true, true, true, true},
       {CMD_EXIT, true, true, true, true},
       {CMD_SHOW_LISTING, true, true, true, true},
+      {CMD_SHOW_CHART, true, true, true, true},
+      {CMD_CASCADE, true, true, true, true},
+      {CMD_COPY_CALIBRATION_1 + 2, true, true, true, true},
       {CMD_DISPLAY, true, true, true, true},
   };
   for (const Case& c : cases) {
@@ -63,6 +70,30 @@ TEST_F(FrameRulesTest, MenuEntriesFollowTheRecordingStateAndTheStore) {
     gStateWord = STATE_CHANGED;
     SetDataFileName("/tmp/a.DAT");
     EXPECT_EQ(MenuEntryEnabled(c.id), c.changedWithFile) << c.id << " changed, with file";
+  }
+}
+
+TEST_F(FrameRulesTest, SaveAndCloseFollowTheFileTheChangeAndTheRecords) {
+  struct Case {
+    const char* legend;
+    bool recording;
+    int records;
+    bool changed, file;
+    int id;
+    bool enabled;
+  } cases[] = {
+      {"Save: no records", false, 0, true, true, CMD_SAVE, false},
+      {"Save: no file", false, 3, true, false, CMD_SAVE, false},
+      {"Save: unchanged", false, 3, false, true, CMD_SAVE, false},
+      {"Close with a file while recording", true, 0, false, true, CMD_CLOSE, true},
+  };
+  for (const Case& c : cases) {
+    gStateWord = 0;
+    SetStateIf(STATE_RECORDING, c.recording);
+    SetStateIf(STATE_CHANGED, c.changed);
+    gSurvey.records.count = c.records;
+    SetDataFileName(c.file ? "/tmp/a.DAT" : "");
+    EXPECT_EQ(MenuEntryEnabled(c.id), c.enabled) << c.legend;
   }
 }
 
@@ -117,22 +148,105 @@ TEST_F(FrameRulesTest, StatusBarPartsAndCentringUseIntegerDivision) {
   EXPECT_EQ(origin.y, 445);
 }
 
-TEST_F(FrameRulesTest, EveryMenuCommandHasAUniqueIdAndAcceleratorsNameMenuCommands) {
+// One line per menu entry: the menus leading to it, its text (with its key) and its id.
+std::vector<std::string> MenuLines() {
+  std::vector<std::string> lines;
+  std::vector<std::string> path;
+  for (const MenuItem& item : std::span(kFrameMenu, kFrameMenuSize)) {
+    const std::string where = path.empty() ? "" : path.back();
+    switch (item.kind) {
+      case MenuItemKind::Popup:
+        if (!path.empty()) lines.push_back(where + " | " + item.label + " >");
+        path.push_back(path.empty() ? item.label : where + " > " + item.label);
+        break;
+      case MenuItemKind::End:
+        path.pop_back();
+        break;
+      case MenuItemKind::Separator:
+        lines.push_back(where + " | -");
+        break;
+      case MenuItemKind::Command:
+        lines.push_back(where + " | " + MenuText(item) + " | " + std::to_string(item.id));
+        break;
+    }
+  }
+  return lines;
+}
+
+TEST_F(FrameRulesTest, EveryEntryAsTheProgramNamesIt) {
+  const std::vector<std::string> expected = {
+      "&File | &Open...\tCtrl+O | 40022",
+      "&File | &Save\tCtrl+S | 40023",
+      "&File | Save &As... | 40018",
+      "&File | &Close | 40024",
+      "&File | -",
+      "&File | &Preferences... | 40079",
+      "&File | -",
+      "&File | Create Listing &File | 40035",
+      "&File | &Export... | 40201",
+      "&File | &Print >",
+      "&File > &Print | &Listing... | 40077",
+      "&File > &Print | &Plot... | 40084",
+      "&File | -",
+      "&File | E&xit | 40002",
+      "&Record | &Start\tF1 | 40011",
+      "&Record | Sto&p\tF2 | 40012",
+      "&Record | &Take a Reading\tF3 | 40073",
+      "&Record | Take a &Manual Reading...\tF4 | 40085",
+      "&Record | Add Text Ta&g...\tF5 | 40089",
+      "&Record | C&lear | 40030",
+      "&Record | &Filter... | 40083",
+      "&Record | St&atistics | 40080",
+      "&Record | S&ettings... | 40074",
+      "&Record | -",
+      "&Record | Cali&bration... | 40038",
+      "&Record | C&opy Calibration To Text File >",
+      "&Record > C&opy Calibration To Text File | Channel &1 | 40063",
+      "&Record > C&opy Calibration To Text File | Channel &2 | 40064",
+      "&Record > C&opy Calibration To Text File | Channel &3 | 40065",
+      "&Record > C&opy Calibration To Text File | Channel &4 | 40066",
+      "&Configure | &Display... | 40068",
+      "&Configure | &PC Port... | 40057",
+      "&Configure | &GPS... | 40058",
+      "&Configure | &Accessory Port >",
+      "&Configure > &Accessory Port | &Differential GPS... | 40087",
+      "&Configure > &Accessory Port | &AR3000A... | 40086",
+      "&Configure > &Accessory Port | &VSX3300... | 40062",
+      "&Configure | &Reset Controller | 40067",
+      "&Window | &Cascade | 40061",
+      "&Window | Tile &Horizontal | 40053",
+      "&Window | Tile &Vertical | 40078",
+      "&Window | &Arrange Icons | 40052",
+      "&Window | -",
+      "&Window | Show &Listing | 40055",
+      "&Window | Show &Plot | 40056",
+      "&Window | Show &Chart | 40059",
+      "&Window | Show &Tags | 40088",
+      "&Help | &About | 40003",
+      "&Help | &Licence | 40054",
+      "&Help | -",
+      "&Help | Visit &Website | 40090",
+      "&Help | &Help | 40004",
+  };
+  EXPECT_EQ(MenuLines(), expected);
+}
+
+TEST_F(FrameRulesTest, EveryMenuCommandHasAUniqueIdAndOneWayToBeCarriedOut) {
   std::set<int> ids;
   int depth = 0;
-  for (int i = 0; i < kFrameMenuSize; ++i) {
-    const MenuItem& item = kFrameMenu[i];
+  for (const MenuItem& item : std::span(kFrameMenu, kFrameMenuSize)) {
     if (item.kind == MenuItemKind::Popup) ++depth;
     if (item.kind == MenuItemKind::End) --depth;
     ASSERT_GE(depth, 0);
     if (item.kind != MenuItemKind::Command) continue;
     EXPECT_TRUE(ids.insert(item.id).second) << item.label;
+    // A handler and a window task both, or neither, would leave the command half done or undone.
+    EXPECT_NE(item.handler == nullptr, item.task == WindowTask::None) << item.label;
+    EXPECT_EQ(FindMenuCommand(item.id), &item) << item.label;
   }
   EXPECT_EQ(depth, 0);
   EXPECT_EQ(ids.size(), 43u);
-  for (int i = 0; i < kAcceleratorCount; ++i) {
-    EXPECT_TRUE(ids.count(kAccelerators[i].id)) << kAccelerators[i].key;
-  }
+  EXPECT_EQ(FindMenuCommand(0), nullptr);
 }
 
 TEST_F(FrameRulesTest, StartupFailuresNameTheirCode) {

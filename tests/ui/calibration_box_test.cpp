@@ -78,7 +78,6 @@ class CalibrationBoxTest : public QObject {
     QVERIFY(seen);
     QCOMPARE(fixture.frame->Status()->Text(0), QString("Calibration"));
     QVERIFY(!gLink.calEditorOpen);
-    QVERIFY(!ui::CalibrationBox::Current());
   }
 
   void theButtonsEditTheList() {
@@ -173,7 +172,7 @@ class CalibrationBoxTest : public QObject {
     Button(box, 1)->click();
     delete box;
     QCoreApplication::processEvents();  // the posted redraw finds no editor
-    QVERIFY(!ui::CalibrationBox::Current());
+    QVERIFY(!gLink.calEditorOpen);
   }
 
  private:

@@ -98,7 +98,6 @@ class ControllerDialogsTest : public QObject {
     Trigger(40058);
     QVERIFY(seen);
     QVERIFY(!gLink.gpsDialogOpen);
-    QVERIFY(!ui::GpsBox::OpenInstance());
     QCOMPARE(documents.Opened().size(), 1);
     QVERIFY(documents.Opened()[0].endsWith("/ORVANE_v2.pdf"));
   }

@@ -8,7 +8,6 @@
 #include "app/frame_init.h"
 #include "app/frame_menu.h"
 #include "app/menu_state.h"
-#include "app/recording_engine.h"
 #include "app/recording_header.h"
 #include "base/debug_log.h"
 #include "base/message_text.h"
@@ -24,8 +23,6 @@
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
-#include "exports/exports_texts.h"
-#include "files/calibration_report.h"
 #include "files/capture_journal.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
@@ -266,104 +263,13 @@ void ShowHelp() {
 }
 
 bool CarryOutFrameCommand(int id) {
+  const MenuItem* command = FindMenuCommand(id);
+  if (!command) return false;
   if (!MenuEntryEnabled(id)) return true;
-  if (id >= CMD_COPY_CALIBRATION_1 && id <= CMD_COPY_CALIBRATION_4) {
-    Status(text::kCalibrationTextFile[id - CMD_COPY_CALIBRATION_1]);
-    WriteCalibrationReport(id - CMD_COPY_CALIBRATION_1);
-    return true;
-  }
-  switch (id) {
-    case CMD_OPEN:
-      OpenCommand();
-      return true;
-    case CMD_SAVE:
-      SaveCommand();
-      return true;
-    case CMD_SAVE_AS:
-      SaveAsCommand();
-      return true;
-    case CMD_CLOSE:
-      CloseCommand();
-      return true;
-    case CMD_START:
-      StartRecording();
-      return true;
-    case CMD_STOP:
-      StopRecording();
-      return true;
-    case CMD_TAKE_READING:
-      TakeReading();
-      return true;
-    case CMD_CLEAR:
-      ClearCommand();
-      return true;
-    case CMD_RESET_CONTROLLER:
-      ResetControllerCommand();
-      return true;
-    case CMD_ABOUT:
-      AboutCommand();
-      return true;
-    case CMD_LICENCE:
-      LicenceCommand();
-      return true;
-    case CMD_VISIT_WEBSITE:
-      WebsiteCommand();
-      return true;
-    case CMD_HELP:
-      ShowHelp();
-      return true;
-    case CMD_FILTER:
-    case CMD_STATISTICS:
-      GetShell().SendViewCommand(View::Listing, id);
-      return true;
-    // Commands whose dialogs open from the window system report what they do here.
-    case CMD_PREFERENCES:
-      Status(text::kSetPreferences);
-      return false;  // the window system opens the dialog
-    case CMD_CREATE_LISTING_FILE:
-      Status(text::kCreatingListFile);
-      return false;  // the window system opens the dialog
-    case CMD_EXPORT:
-      Status(text::kExportStatus);
-      return false;  // the window system opens the dialog
-    case CMD_PRINT_LISTING:
-      Status(text::kPrintListing);
-      return false;  // the window system opens the dialog
-    case CMD_PRINT_PLOT:
-      Status(text::kPrintPlot);
-      return false;  // the window system opens the dialog
-    case CMD_MANUAL_READING:
-      Status(text::kTakeManualReading);
-      return false;  // the window system opens the dialog
-    case CMD_ADD_TEXT_TAG:
-      return false;  // the window system opens the tag dialog
-    case CMD_RECORD_SETTINGS:
-      Status(text::kConfigureRecordSettings);
-      return false;  // the window system opens the dialog
-    case CMD_CALIBRATION:
-      Status(text::kCalibration);
-      return false;  // the window system opens the editor
-    case CMD_DISPLAY:
-      Status(text::kConfigureDisplay);
-      return false;  // the window system opens the dialog
-    case CMD_PC_PORT:
-      Status(text::kConfigurePorts);
-      return false;  // the window system opens the dialog
-    case CMD_GPS:
-      Status(text::kConfigureGps);
-      return false;  // the window system opens the dialog
-    case CMD_GPS_DIFF:
-      Status(text::kConfigureGpsDiff);
-      return false;  // the window system opens the dialog
-    case CMD_AR3000A:
-      Status(text::kConfigureAr3000a);
-      return false;  // the window system opens the dialog
-    case CMD_VSX3300:
-      Status(text::kConfigureVsx);
-      return false;  // the window system opens the dialog
-    default:
-      return false;
-  }
+  if (command->status) Status(command->status);
+  if (!command->handler) return false;  // the window system carries out command->task
+  command->handler(id);
+  return true;
 }
 
 bool RunExitSequence(const FrameLayout& layout, ExitRequest request) {

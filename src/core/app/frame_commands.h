@@ -1,15 +1,15 @@
 #pragma once
 // The bodies of the frame's menu commands that concern the survey, the files and the
-// controller. The window system carries out the rest (arranging and showing windows) and
-// dispatches every command through CarryOutFrameCommand first.
+// controller. The window system dispatches every command through CarryOutFrameCommand first
+// and carries out the rest (dialogs, arranging and showing windows) by their WindowTask.
 
 namespace orvane {
 
-// Carries out command id when it is the core's to carry out and its menu entry is
-// enabled now. Returns false for a command the window system must carry out itself
-// (the Window menu's arrangement and Show entries, Exit, and the dialogs it opens once
-// the core has put up their status text); true otherwise, including when the command
-// was refused because its entry is disabled.
+// Carries out command id by its row of the menu table (app/frame_menu.h) when its entry is
+// enabled now: the row's status text, then its core handler. Returns false for a command
+// the window system must carry out itself (the row's WindowTask: a dialog, a window task,
+// Exit) or an id not in the menu; true otherwise, including when the command was refused
+// because its entry is disabled.
 bool CarryOutFrameCommand(int id);
 
 // What became of changed data once the user was asked whether to save it.

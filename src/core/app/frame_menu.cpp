@@ -1,92 +1,143 @@
 #include "app/frame_menu.h"
 
+#include "app/app_texts.h"
+#include "app/frame_commands.h"
+#include "app/recording_engine.h"
+#include "base/shell.h"
+#include "base/state_word.h"
+#include "base/status_line.h"
+#include "exports/exports_texts.h"
+#include "files/calibration_report.h"
+
 namespace orvane {
 namespace {
 
-constexpr MenuItem Popup(const char* label) { return {MenuItemKind::Popup, label, 0}; }
-constexpr MenuItem End() { return {MenuItemKind::End, nullptr, 0}; }
-constexpr MenuItem Item(const char* label, int id) { return {MenuItemKind::Command, label, id}; }
-constexpr MenuItem Separator() { return {MenuItemKind::Separator, nullptr, 0}; }
+constexpr MenuItem Popup(const char* label) { return {.kind = MenuItemKind::Popup, .label = label}; }
+constexpr MenuItem End() { return {.kind = MenuItemKind::End}; }
+constexpr MenuItem Separator() { return {.kind = MenuItemKind::Separator}; }
+
+// Copy Calibration To Text File: one entry per channel, numbered from CMD_COPY_CALIBRATION_1.
+void CopyCalibration(int id) {
+  const int channel = id - CMD_COPY_CALIBRATION_1;
+  StatusMessage("%s", text::kCalibrationTextFile[channel]);
+  WriteCalibrationReport(channel);
+}
+
+// Filter and Statistics work on the Listing window's filter and records.
+void ToListing(int id) { GetShell().SendViewCommand(View::Listing, id); }
+
+constexpr auto kCommand = MenuItemKind::Command;
+using enum EnableRule;
 
 }  // namespace
 
+// Entries without a handler end in the window system: their status text is put up first.
 const MenuItem kFrameMenu[] = {
     Popup("&File"),
-    Item("&Open...\tCtrl+O", CMD_OPEN),
-    Item("&Save\tCtrl+S", CMD_SAVE),
-    Item("Save &As...", CMD_SAVE_AS),
-    Item("&Close", CMD_CLOSE),
+    {kCommand, "&Open...", CMD_OPEN, "Ctrl+O", nullptr, Idle, 0, [](int) { OpenCommand(); }},
+    {kCommand, "&Save", CMD_SAVE, "Ctrl+S", nullptr, Save, 0, [](int) { SaveCommand(); }},
+    {kCommand, "Save &As...", CMD_SAVE_AS, nullptr, nullptr, Idle, 0, [](int) { SaveAsCommand(); }},
+    {kCommand, "&Close", CMD_CLOSE, nullptr, nullptr, Close, 0, [](int) { CloseCommand(); }},
     Separator(),
-    Item("&Preferences...", CMD_PREFERENCES),
+    {kCommand, "&Preferences...", CMD_PREFERENCES, nullptr, text::kSetPreferences, Always, 0, nullptr,
+     WindowTask::PreferencesBox},
     Separator(),
-    Item("Create Listing &File", CMD_CREATE_LISTING_FILE),
-    Item("&Export...", CMD_EXPORT),
+    {kCommand, "Create Listing &File", CMD_CREATE_LISTING_FILE, nullptr, text::kCreatingListFile,
+     IdleWithRecords, 0, nullptr, WindowTask::MakeFileBox},
+    {kCommand, "&Export...", CMD_EXPORT, nullptr, text::kExportStatus, IdleWithRecords, 0, nullptr,
+     WindowTask::ExportBox},
     Popup("&Print"),
-    Item("&Listing...", CMD_PRINT_LISTING),
-    Item("&Plot...", CMD_PRINT_PLOT),
+    {kCommand, "&Listing...", CMD_PRINT_LISTING, nullptr, text::kPrintListing, IdleWithRecords, 0, nullptr,
+     WindowTask::PrintListing},
+    {kCommand, "&Plot...", CMD_PRINT_PLOT, nullptr, text::kPrintPlot, IdleWithRecords, 0, nullptr,
+     WindowTask::PrintPlot},
     End(),
     Separator(),
-    Item("E&xit", CMD_EXIT),
+    {kCommand, "E&xit", CMD_EXIT, nullptr, nullptr, Always, 0, nullptr, WindowTask::Exit},
     End(),
 
     Popup("&Record"),
-    Item("&Start\tF1", CMD_START),
-    Item("Sto&p\tF2", CMD_STOP),
-    Item("&Take a Reading\tF3", CMD_TAKE_READING),
-    Item("Take a &Manual Reading...\tF4", CMD_MANUAL_READING),
-    Item("Add Text Ta&g...\tF5", CMD_ADD_TEXT_TAG),
-    Item("C&lear", CMD_CLEAR),
-    Item("&Filter...", CMD_FILTER),
-    Item("St&atistics", CMD_STATISTICS),
-    Item("S&ettings...", CMD_RECORD_SETTINGS),
+    {kCommand, "&Start", CMD_START, "F1", nullptr, Idle, 0, [](int) { StartRecording(); }},
+    {kCommand, "Sto&p", CMD_STOP, "F2", nullptr, Recording, 0, [](int) { StopRecording(); }},
+    {kCommand, "&Take a Reading", CMD_TAKE_READING, "F3", nullptr, Idle, 0, [](int) { TakeReading(); }},
+    {kCommand, "Take a &Manual Reading...", CMD_MANUAL_READING, "F4", text::kTakeManualReading, Always, 0,
+     nullptr, WindowTask::ManualReadingBox},
+    {kCommand, "Add Text Ta&g...", CMD_ADD_TEXT_TAG, "F5", nullptr, Always, 0, nullptr,
+     WindowTask::AddTextTagBox},
+    {kCommand, "C&lear", CMD_CLEAR, nullptr, nullptr, IdleWithRecords, 0, [](int) { ClearCommand(); }},
+    {kCommand, "&Filter...", CMD_FILTER, nullptr, nullptr, IdleWithRecords, 0, ToListing},
+    {kCommand, "St&atistics", CMD_STATISTICS, nullptr, nullptr, IdleWithRecords, 0, ToListing},
+    {kCommand, "S&ettings...", CMD_RECORD_SETTINGS, nullptr, text::kConfigureRecordSettings, Idle, 0, nullptr,
+     WindowTask::RecordSettingsBox},
     Separator(),
-    Item("Cali&bration...", CMD_CALIBRATION),
+    {kCommand, "Cali&bration...", CMD_CALIBRATION, nullptr, text::kCalibration, Idle, 0, nullptr,
+     WindowTask::CalibrationEditor},
     Popup("C&opy Calibration To Text File"),
-    Item("Channel &1", CMD_COPY_CALIBRATION_1),
-    Item("Channel &2", CMD_COPY_CALIBRATION_1 + 1),
-    Item("Channel &3", CMD_COPY_CALIBRATION_1 + 2),
-    Item("Channel &4", CMD_COPY_CALIBRATION_4),
+    {kCommand, "Channel &1", CMD_COPY_CALIBRATION_1, nullptr, nullptr, Always, 0, CopyCalibration},
+    {kCommand, "Channel &2", CMD_COPY_CALIBRATION_1 + 1, nullptr, nullptr, Always, 0, CopyCalibration},
+    {kCommand, "Channel &3", CMD_COPY_CALIBRATION_1 + 2, nullptr, nullptr, Always, 0, CopyCalibration},
+    {kCommand, "Channel &4", CMD_COPY_CALIBRATION_4, nullptr, nullptr, Always, 0, CopyCalibration},
     End(),
     End(),
 
     Popup("&Configure"),
-    Item("&Display...", CMD_DISPLAY),
-    Item("&PC Port...", CMD_PC_PORT),
-    Item("&GPS...", CMD_GPS),
+    {kCommand, "&Display...", CMD_DISPLAY, nullptr, text::kConfigureDisplay, Always, 0, nullptr,
+     WindowTask::DisplayBox},
+    {kCommand, "&PC Port...", CMD_PC_PORT, nullptr, text::kConfigurePorts, Idle, 0, nullptr,
+     WindowTask::PortsBox},
+    {kCommand, "&GPS...", CMD_GPS, nullptr, text::kConfigureGps, Idle, 0, nullptr, WindowTask::GpsBox},
     Popup("&Accessory Port"),
-    Item("&Differential GPS...", CMD_GPS_DIFF),
-    Item("&AR3000A...", CMD_AR3000A),
-    Item("&VSX3300...", CMD_VSX3300),
+    {kCommand, "&Differential GPS...", CMD_GPS_DIFF, nullptr, text::kConfigureGpsDiff, Idle,
+     STATE_GPS_DIFF_MODE, nullptr, WindowTask::GpsDiffBox},
+    {kCommand, "&AR3000A...", CMD_AR3000A, nullptr, text::kConfigureAr3000a, Idle, STATE_AR3000A_MODE,
+     nullptr, WindowTask::Ar3000aBox},
+    {kCommand, "&VSX3300...", CMD_VSX3300, nullptr, text::kConfigureVsx, Idle, STATE_VSX_MODE, nullptr,
+     WindowTask::VsxBox},
     End(),
-    Item("&Reset Controller", CMD_RESET_CONTROLLER),
+    {kCommand, "&Reset Controller", CMD_RESET_CONTROLLER, nullptr, nullptr, Idle, 0,
+     [](int) { ResetControllerCommand(); }},
     End(),
 
     Popup("&Window"),
-    Item("&Cascade", CMD_CASCADE),
-    Item("Tile &Horizontal", CMD_TILE_HORIZONTAL),
-    Item("Tile &Vertical", CMD_TILE_VERTICAL),
-    Item("&Arrange Icons", CMD_ARRANGE_ICONS),
+    {kCommand, "&Cascade", CMD_CASCADE, nullptr, text::kWindowsCascaded, Always, 0, nullptr,
+     WindowTask::Cascade},
+    {kCommand, "Tile &Horizontal", CMD_TILE_HORIZONTAL, nullptr, text::kWindowsTiled, Always, 0, nullptr,
+     WindowTask::TileHorizontal},
+    {kCommand, "Tile &Vertical", CMD_TILE_VERTICAL, nullptr, text::kWindowsTiled, Always, 0, nullptr,
+     WindowTask::TileVertical},
+    {kCommand, "&Arrange Icons", CMD_ARRANGE_ICONS, nullptr, text::kIconsArranged, Always, 0, nullptr,
+     WindowTask::ArrangeIcons},
     Separator(),
-    Item("Show &Listing", CMD_SHOW_LISTING),
-    Item("Show &Plot", CMD_SHOW_PLOT),
-    Item("Show &Chart", CMD_SHOW_CHART),
-    Item("Show &Tags", CMD_SHOW_TAGS),
+    // Their status text names the window, and only when it had to be opened.
+    {kCommand, "Show &Listing", CMD_SHOW_LISTING, nullptr, nullptr, Always, 0, nullptr,
+     WindowTask::ShowListing},
+    {kCommand, "Show &Plot", CMD_SHOW_PLOT, nullptr, nullptr, Always, 0, nullptr, WindowTask::ShowPlot},
+    {kCommand, "Show &Chart", CMD_SHOW_CHART, nullptr, nullptr, Always, 0, nullptr, WindowTask::ShowChart},
+    {kCommand, "Show &Tags", CMD_SHOW_TAGS, nullptr, nullptr, Always, 0, nullptr, WindowTask::ShowTags},
     End(),
 
     Popup("&Help"),
-    Item("&About", CMD_ABOUT),
-    Item("&Licence", CMD_LICENCE),
+    {kCommand, "&About", CMD_ABOUT, nullptr, nullptr, Always, 0, [](int) { AboutCommand(); }},
+    {kCommand, "&Licence", CMD_LICENCE, nullptr, nullptr, Always, 0, [](int) { LicenceCommand(); }},
     Separator(),
-    Item("Visit &Website", CMD_VISIT_WEBSITE),
-    Item("&Help", CMD_HELP),
+    {kCommand, "Visit &Website", CMD_VISIT_WEBSITE, nullptr, nullptr, Always, 0,
+     [](int) { WebsiteCommand(); }},
+    {kCommand, "&Help", CMD_HELP, nullptr, nullptr, Always, 0, [](int) { ShowHelp(); }},
     End(),
 };
 const int kFrameMenuSize = sizeof kFrameMenu / sizeof kFrameMenu[0];
 
-const Accelerator kAccelerators[] = {
-    {"Ctrl+O", CMD_OPEN},     {"Ctrl+S", CMD_SAVE},       {"F1", CMD_START},        {"F2", CMD_STOP},
-    {"F3", CMD_TAKE_READING}, {"F4", CMD_MANUAL_READING}, {"F5", CMD_ADD_TEXT_TAG},
-};
-const int kAcceleratorCount = sizeof kAccelerators / sizeof kAccelerators[0];
+const MenuItem* FindMenuCommand(int id) {
+  for (const MenuItem& item : kFrameMenu) {
+    if (item.kind == MenuItemKind::Command && item.id == id) return &item;
+  }
+  return nullptr;
+}
+
+std::string MenuText(const MenuItem& item) {
+  std::string text = item.label;
+  if (item.key) text.append("\t").append(item.key);
+  return text;
+}
 
 }  // namespace orvane

@@ -1,6 +1,11 @@
 #pragma once
-// The frame's menu "FrameMenu" and its accelerator table, as data: the window system
-// builds its menu bar and shortcuts from these tables.
+// The frame's menu "FrameMenu" as one table: each command's row holds its id, label, key,
+// status text, enable and check rules, and who carries it out (a core handler, or a part
+// of the window system such as a dialog). The window system builds its menu bar and
+// shortcuts from this table, and the core carries out and refuses commands by it.
+
+#include <cstdint>
+#include <string>
 
 namespace orvane {
 
@@ -56,21 +61,68 @@ enum class MenuItemKind {
   Separator,
 };
 
+// When a command's entry is enabled (and the command carried out).
+enum class EnableRule {
+  Always,
+  Idle,             // not recording
+  Recording,        // only while recording
+  IdleWithRecords,  // records held and not recording
+  Save,             // changed records and an attached file
+  Close,            // a file attached
+};
+
+// The part of the window system that carries out a command the core does not carry out
+// whole: a dialog it opens or a window task. Each has one opener in the window system.
+enum class WindowTask {
+  None,  // the core's handler does it all
+  Exit,
+  Cascade,
+  TileHorizontal,
+  TileVertical,
+  ArrangeIcons,
+  ShowListing,
+  ShowPlot,
+  ShowChart,
+  ShowTags,
+  PreferencesBox,
+  MakeFileBox,
+  ExportBox,
+  PrintListing,
+  PrintPlot,
+  ManualReadingBox,
+  AddTextTagBox,
+  RecordSettingsBox,
+  CalibrationEditor,
+  DisplayBox,
+  PortsBox,
+  GpsBox,
+  GpsDiffBox,
+  Ar3000aBox,
+  VsxBox,
+};
+
+using CoreHandler = void (*)(int id);
+
+// One row of the menu; a Command row is everything the program knows of that command.
 struct MenuItem {
   MenuItemKind kind;
-  const char* label;  // "&" before the mnemonic, a tab before the key name
-  int id;             // command id; 0 for popups, ends and separators
+  const char* label = nullptr;   // "&" before the mnemonic; nullptr for End and Separator
+  int id = 0;                    // command id; 0 for popups, ends and separators
+  const char* key = nullptr;     // the accelerator in the portable form "Ctrl+O", "F1"
+  const char* status = nullptr;  // put up as the command starts; nullptr when the handler says it
+  EnableRule enable = EnableRule::Always;
+  uint32_t checkBit = 0;               // the state bit that checks the entry; 0: never checked
+  CoreHandler handler = nullptr;       // the core's body, or nullptr
+  WindowTask task = WindowTask::None;  // what the window system then does
 };
 
 extern const MenuItem kFrameMenu[];
 extern const int kFrameMenuSize;
 
-struct Accelerator {
-  const char* key;  // in the portable form "Ctrl+O", "F1"
-  int id;
-};
+// The command's row, or nullptr for an id not in the menu.
+const MenuItem* FindMenuCommand(int id);
 
-extern const Accelerator kAccelerators[];
-extern const int kAcceleratorCount;
+// The entry's text as the menu shows it: the label, and after a tab its key.
+std::string MenuText(const MenuItem& item);
 
 }  // namespace orvane

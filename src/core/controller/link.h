@@ -70,7 +70,8 @@ struct LinkState {
 
   // Windows that want to hear what the reader hears, set while they are open: the GPS
   // dialog shows the self-test result over itself, the calibration editor redraws its
-  // graph on every reading.
+  // graph on every reading. The one record of whether they are open: the window system
+  // asks it before it looks for either dialog.
   std::atomic<bool> gpsDialogOpen{false};
   std::atomic<bool> calEditorOpen{false};
 };

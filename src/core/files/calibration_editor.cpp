@@ -178,7 +178,6 @@ void CalLineText(const CalPoint& point, char (&text)[kCalLineTextSize]) {
 void OpenCalEditor() {
   CalEditor& editor = Editor();
   SendCommand(cmd::kCalibrate);
-  editor.open = true;
   gLink.calEditorOpen = true;
   editor.listChanged = false;
   editor.channel = 0;
@@ -189,7 +188,6 @@ bool CloseCalEditor() {
   if (!AskToSaveList()) return false;
   for (int c = 0; c < kCalChannels; ++c) BuildCalLookup(c);
   SendCommand(cmd::kOutputOn);
-  Editor().open = false;
   gLink.calEditorOpen = false;
   return true;
 }

@@ -4,10 +4,11 @@
 // the channel's point table: the table takes the list when the list is saved, and the
 // lookups of all four channels are rebuilt when the editor closes.
 //
-// One instance, gCalEditor, owned here; only the user-interface thread touches it. The
-// reader thread looks only at gLink.calEditorOpen, to ask for the curve to be drawn again
-// after every reading. The dialog copies its two edits into powerEdit and valueEdit before
-// a command and shows every field again after it.
+// One instance, gCalEditor, owned here; only the user-interface thread touches it. Whether
+// the editor is open is gLink.calEditorOpen alone: the reader thread asks it, to have the
+// curve drawn again after every reading, and so does the window system. The dialog copies
+// its two edits into powerEdit and valueEdit before a command and shows every field again
+// after it.
 
 #include <string>
 
@@ -26,7 +27,6 @@ struct CalEditorLine {
 };
 
 struct CalEditor {
-  bool open;
   int channel;       // 0..3, the channel whose list is shown
   bool listChanged;  // edits not yet saved
   int selected;      // the highlighted line, -1 for none

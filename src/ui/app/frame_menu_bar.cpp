@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <span>
 #include <vector>
 
 #include "app/frame_menu.h"
@@ -13,9 +14,6 @@
 
 namespace orvane::ui {
 namespace {
-
-// The accessory port modes: entries that carry a check mark while their mode is on.
-bool IsCheckable(int id) { return id == CMD_GPS_DIFF || id == CMD_AR3000A || id == CMD_VSX3300; }
 
 void AddPopup(QMenuBar* bar, std::vector<QMenu*>& open, const char* label) {
   const QString title = QString::fromUtf8(label);
@@ -25,10 +23,10 @@ void AddPopup(QMenuBar* bar, std::vector<QMenu*>& open, const char* label) {
 }
 
 void AddCommand(QMenu* menu, const MenuItem& item, const CommandDispatcher& dispatch) {
-  // Qt shows the text after the tab as the entry's key, as the table writes it.
-  QAction* action = menu->addAction(QString::fromUtf8(item.label));
+  // Qt shows the text after the tab as the entry's key.
+  QAction* action = menu->addAction(QString::fromStdString(MenuText(item)));
   action->setObjectName(QString::number(item.id));
-  action->setCheckable(IsCheckable(item.id));
+  action->setCheckable(item.checkBit != 0);
   const int id = item.id;
   QObject::connect(action, &QAction::triggered, action, [dispatch, id] { dispatch(id); });
 }
@@ -38,8 +36,7 @@ void AddCommand(QMenu* menu, const MenuItem& item, const CommandDispatcher& disp
 void BuildFrameMenu(QMainWindow* frame, const CommandDispatcher& dispatch) {
   QMenuBar* bar = frame->menuBar();
   std::vector<QMenu*> open;
-  for (int i = 0; i < kFrameMenuSize; ++i) {
-    const MenuItem& item = kFrameMenu[i];
+  for (const MenuItem& item : std::span(kFrameMenu, kFrameMenuSize)) {
     switch (item.kind) {
       case MenuItemKind::Popup:
         AddPopup(bar, open, item.label);
@@ -58,13 +55,13 @@ void BuildFrameMenu(QMainWindow* frame, const CommandDispatcher& dispatch) {
 }
 
 void InstallAccelerators(QMainWindow* frame, const CommandDispatcher& dispatch) {
-  for (int i = 0; i < kAcceleratorCount; ++i) {
-    const Accelerator& key = kAccelerators[i];
+  for (const MenuItem& item : std::span(kFrameMenu, kFrameMenuSize)) {
+    if (item.kind != MenuItemKind::Command || !item.key) continue;
     auto* shortcut =
-        new QShortcut(QKeySequence(QString::fromUtf8(key.key), QKeySequence::PortableText), frame);
+        new QShortcut(QKeySequence(QString::fromUtf8(item.key), QKeySequence::PortableText), frame);
     shortcut->setContext(Qt::WindowShortcut);
-    shortcut->setObjectName(QString::number(key.id));
-    const int id = key.id;
+    shortcut->setObjectName(QString::number(item.id));
+    const int id = item.id;
     QObject::connect(shortcut, &QShortcut::activated, frame, [dispatch, id] { dispatch(id); });
   }
 }

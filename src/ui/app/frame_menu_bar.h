@@ -15,7 +15,7 @@ using CommandDispatcher = std::function<void(int id)>;
 // menu applies the menu state rules to its entries when it is about to show.
 void BuildFrameMenu(QMainWindow* frame, const CommandDispatcher& dispatch);
 
-// The accelerator table as shortcuts of the whole frame window, whatever child has the
+// The menu table's keys as shortcuts of the whole frame window, whatever child has the
 // focus. They are not tied to the menu's actions, so a key reaches the dispatcher (which
 // refuses a disabled command) even while the menu shows the entry greyed out.
 void InstallAccelerators(QMainWindow* frame, const CommandDispatcher& dispatch);

@@ -15,25 +15,11 @@
 #include "base/status_line.h"
 #include "ui/app/child_window_keys.h"
 #include "ui/app/child_windows.h"
-#include "ui/app/display_box.h"
 #include "ui/app/frame_menu_bar.h"
-#include "ui/app/man_rec_box.h"
-#include "ui/app/pref_box.h"
 #include "ui/app/qt_shell.h"
-#include "ui/app/rec_settings_box.h"
-#include "ui/app/window_arrangement.h"
 #include "ui/app/window_classes.h"
 #include "ui/app/window_placement.h"
-#include "ui/controller/ar3000a_box.h"
-#include "ui/controller/gps_box.h"
-#include "ui/controller/gps_diff_box.h"
-#include "ui/controller/ports_box.h"
-#include "ui/controller/vsx_box.h"
-#include "ui/exports/export_box.h"
-#include "ui/files/calibration_box.h"
-#include "ui/files/make_file_box.h"
-#include "ui/print/print_commands.h"
-#include "ui/views/add_edit_tag_text_box.h"
+#include "ui/app/window_tasks.h"
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
@@ -57,6 +43,7 @@ FrameWindow::FrameWindow() {
   status_ = new StatusBar(this);
   setStatusBar(status_);
 
+  tasks_ = FrameWindowTasks(this);
   const CommandDispatcher dispatch = [this](int id) { CarryOutCommand(id); };
   BuildFrameMenu(this, dispatch);
   InstallAccelerators(this, dispatch);
@@ -120,89 +107,10 @@ void FrameWindow::BringToTop(View kind) {
 // The core refuses a command whose menu entry is disabled now, whatever brought it.
 void FrameWindow::CarryOutCommand(int id) {
   if (CarryOutFrameCommand(id)) return;
-  switch (id) {
-    case CMD_EXIT:
-      // Posted, so the menu has closed before the exit sequence runs.
-      QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-      return;
-    case CMD_CASCADE:
-      Cascade(area_);
-      StatusMessage("%s", text::kWindowsCascaded);
-      return;
-    case CMD_TILE_HORIZONTAL:
-      TileInRows(area_);
-      StatusMessage("%s", text::kWindowsTiled);
-      return;
-    case CMD_TILE_VERTICAL:
-      TileInColumns(area_);
-      StatusMessage("%s", text::kWindowsTiled);
-      return;
-    case CMD_ARRANGE_ICONS:
-      ArrangeIcons(area_);
-      StatusMessage("%s", text::kIconsArranged);
-      return;
-    case CMD_SHOW_LISTING:
-      ShowCommand(View::Listing);
-      return;
-    case CMD_SHOW_PLOT:
-      ShowCommand(View::Plot);
-      return;
-    case CMD_SHOW_CHART:
-      ShowCommand(View::Chart);
-      return;
-    case CMD_SHOW_TAGS:
-      ShowCommand(View::Tags);
-      return;
-    case CMD_RECORD_SETTINGS:
-      RecSettingsBox(this).exec();
-      return;
-    case CMD_MANUAL_READING:
-      if (ManRecBox(this).exec() == QDialog::Accepted) StoreRecord(RecordSource::Manual);
-      return;
-    case CMD_PREFERENCES:
-      PrefBox(this).exec();
-      return;
-    case CMD_DISPLAY:
-      DisplayBox(this).exec();
-      return;
-    case CMD_EXPORT:
-      ExportBox(this).exec();
-      return;
-    case CMD_PC_PORT:
-      PortsBox(this).exec();
-      return;
-    case CMD_GPS:
-      GpsBox(this).exec();
-      return;
-    case CMD_GPS_DIFF:
-      GpsDiffBox(this).exec();
-      return;
-    case CMD_AR3000A:
-      Ar3000aBox(this).exec();
-      return;
-    case CMD_VSX3300:
-      VsxBox(this).exec();
-      return;
-    case CMD_ADD_TEXT_TAG:
-      AddEditTagTextBox::Run(kNewTag, this);
-      return;
-    case CMD_CALIBRATION: {
-      CalibrationBox editor(this);
-      editor.exec();
-      return;
-    }
-    case CMD_CREATE_LISTING_FILE:
-      MakeFileBox(this).exec();
-      return;
-    case CMD_PRINT_LISTING:
-      PrintListingCommand(this);
-      return;
-    case CMD_PRINT_PLOT:
-      PrintPlotCommand(this);
-      return;
-    default:
-      return;
-  }
+  const MenuItem* command = FindMenuCommand(id);
+  if (!command) return;
+  const auto opener = tasks_.find(command->task);
+  if (opener != tasks_.end()) opener->second();
 }
 
 void FrameWindow::ShowCommand(View kind) {

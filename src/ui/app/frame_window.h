@@ -11,6 +11,7 @@
 #include "app/frame_commands.h"
 #include "base/shell.h"
 #include "ui/app/status_bar.h"
+#include "ui/app/window_tasks.h"
 
 namespace orvane::ui {
 
@@ -41,8 +42,11 @@ class FrameWindow final : public QMainWindow {
   QMdiSubWindow* OpenChild(View kind);
   void BringToTop(View kind);
 
-  // Every menu command and accelerator key arrives here.
+  // Every menu command and accelerator key arrives here: the core carries it out, or the
+  // opener of its WindowTask.
   void CarryOutCommand(int id);
+  // Window > Show: the child of that kind, opened if it was not, in front.
+  void ShowCommand(View kind);
 
   bool StartTimer();
   void StopTimer();
@@ -76,7 +80,6 @@ class FrameWindow final : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  void ShowCommand(View kind);
   // outer: the frame's screen rectangle, including the window manager's border.
   FrameLayout GatherLayout(const QRect& outer) const;
   void RememberPlace();
@@ -91,6 +94,7 @@ class FrameWindow final : public QMainWindow {
   QTimer handed_;  // looks again for a quiet moment to open a handed file
   QPointer<QMdiSubWindow> children_[kChildKinds];
   QtShell* shell_;
+  WindowTaskOpeners tasks_;
   QRect outer_;  // the frame's rectangle as last seen while the display was there
   bool exiting_ = false;
   bool systemEndWaiting_ = false;  // a termination signal came during the user's exit

@@ -6,6 +6,7 @@
 #include "app/frame_init.h"
 #include "base/frame_requests.h"
 #include "base/status_line.h"
+#include "controller/link.h"
 #include "ui/app/document_opener.h"
 #include "ui/app/frame_window.h"
 #include "ui/app/message_box.h"
@@ -17,6 +18,16 @@
 #include "ui/views/view_window.h"
 
 namespace orvane::ui {
+namespace {
+
+// Whether the GPS dialog or the calibration editor is open is the core's to know (the reader
+// thread asks it too); the window system only finds the widget that shows it.
+template <typename Box>
+Box* OpenBox(const QWidget* frame, bool open) {
+  return open ? frame->findChild<Box*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+}  // namespace
 
 QtShell::QtShell(FrameWindow* frame) : QObject(frame), frame_(frame) {}
 
@@ -45,7 +56,7 @@ QWidget* QtShell::OwnerWidget(Owner owner) const {
     case Owner::Frame:
       return frame_;
     case Owner::GpsDialog:
-      if (GpsBox* gps = GpsBox::OpenInstance()) return gps;
+      if (auto* gps = OpenBox<GpsBox>(frame_, gLink.gpsDialogOpen)) return gps;
       break;
     case Owner::ActiveDialog:
       break;
@@ -63,7 +74,7 @@ void QtShell::PostMessage(Owner owner, const std::string& text, Icon icon) {
       this,
       [this, owner, text, icon] {
         // A self-test result that arrives after its dialog closed has nothing to be shown over.
-        if (owner == Owner::GpsDialog && !GpsBox::OpenInstance()) return;
+        if (owner == Owner::GpsDialog && !gLink.gpsDialogOpen) return;
         ShowMessageBox(OwnerWidget(owner), text, icon, Buttons::Ok);
       },
       Qt::QueuedConnection);
@@ -92,7 +103,7 @@ void QtShell::Repaint(View view, Area area, bool erase) {
       if (auto* tags = frame_->FindView<TagsWindow>(view)) tags->Repaint(area, erase);
       return;
     case View::CalibrationEditor:
-      if (CalibrationBox* editor = CalibrationBox::Current()) editor->RedrawCurve();
+      if (auto* editor = OpenBox<CalibrationBox>(frame_, gLink.calEditorOpen)) editor->RedrawCurve();
       return;
   }
 }

@@ -23,11 +23,8 @@ std::string Typed(const QLineEdit* edit) { return edit->text().toStdString(); }
 
 }  // namespace
 
-QPointer<GpsBox> GpsBox::openInstance_;
-
 GpsBox::GpsBox(QWidget* parent) : AppDialog(text::kGpsBoxTemplate, text::kGpsBoxTitle, parent) {
   const GpsBoxFields fields = OpenGpsBox(std::time(nullptr));
-  openInstance_ = this;
 
   auto* timeBox = new QGroupBox(Text(ctl::label::kSetTime));
   auto* timeRow = new QHBoxLayout(timeBox);
@@ -144,14 +141,11 @@ GpsBox::GpsBox(QWidget* parent) : AppDialog(text::kGpsBoxTemplate, text::kGpsBox
 
 GpsBox::~GpsBox() {
   // A dialog destroyed without closing still stops being the one results are shown over.
-  if (openInstance_ == this) CloseGpsBox();
+  CloseGpsBox();
 }
-
-GpsBox* GpsBox::OpenInstance() { return openInstance_.data(); }
 
 void GpsBox::done(int) {
   CloseGpsBox();
-  openInstance_.clear();
   AppDialog::done(QDialog::Accepted);
 }
 

@@ -3,8 +3,6 @@
 // initialise, self-test and reset functions. While it is open, a self-test result the
 // controller reports is shown over it.
 
-#include <QPointer>
-
 #include "controller/gps_control.h"
 #include "ui/app/app_dialog.h"
 
@@ -20,9 +18,6 @@ class GpsBox final : public AppDialog {
  public:
   explicit GpsBox(QWidget* parent);
   ~GpsBox() override;
-
-  // The open GPS dialog, or nullptr: self-test results arriving then are dropped.
-  static GpsBox* OpenInstance();
 
   // Done, Escape and the close box all close it with result 1.
   void done(int result) override;
@@ -58,8 +53,6 @@ class GpsBox final : public AppDialog {
   QLineEdit* year_;
   PositionControls latitude_;
   PositionControls longitude_;
-
-  static QPointer<GpsBox> openInstance_;
 };
 
 }  // namespace orvane::ui

@@ -14,16 +14,14 @@
 #include "files/calibration_curve.h"
 #include "files/calibration_editor.h"
 #include "files/calibration_editor_texts.h"
-#include "views/bevel.h"
 #include "ui/app/centre_window.h"
 #include "ui/views/draw_bevel.h"
+#include "views/bevel.h"
 
 namespace orvane::ui {
 namespace {
 
 constexpr QSize kBoxSize{640, 440};
-
-CalibrationBox* gOpenBox = nullptr;
 
 QColor Colour(CalRgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
@@ -99,15 +97,8 @@ CalibrationBox::CalibrationBox(QWidget* parent) : QDialog(parent) {
   connect(help, &QPushButton::clicked, this, [] { ShowHelp(); });
 
   OpenCalEditor();
-  gOpenBox = this;
   ShowEditor();
 }
-
-CalibrationBox::~CalibrationBox() {
-  if (gOpenBox == this) gOpenBox = nullptr;
-}
-
-CalibrationBox* CalibrationBox::Current() { return gOpenBox; }
 
 template <typename Command>
 void CalibrationBox::Carry(Command command) {
@@ -144,7 +135,6 @@ void CalibrationBox::Close(int result) {
     ShowEditor();
     return;
   }
-  gOpenBox = nullptr;
   QDialog::done(result);
 }
 

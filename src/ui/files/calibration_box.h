@@ -17,11 +17,6 @@ class CalibrationBox final : public QDialog {
 
  public:
   explicit CalibrationBox(QWidget* parent);
-  ~CalibrationBox() override;
-
-  // The editor while it is open, else nullptr: a redraw asked for after a reading arrives
-  // once the editor has closed finds none and is dropped.
-  static CalibrationBox* Current();
 
   // After a reading: the curve, with the marker where the reading now is.
   void RedrawCurve();
