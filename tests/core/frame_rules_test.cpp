@@ -32,6 +32,7 @@ TEST_F(FrameRulesTest, MenuEntriesFollowTheRecordingStateAndTheStore) {
       {CMD_CLOSE, false, false, false, true},
       {CMD_CREATE_LISTING_FILE, false, true, false, true},
       {CMD_EXPORT, false, true, false, true},
+      {CMD_PUSH_TO_ARCHIVE, false, true, false, true},
       {CMD_PRINT_LISTING, false, true, false, true},
       {CMD_PRINT_PLOT, false, true, false, true},
       {CMD_CLEAR, false, true, false, true},
@@ -184,6 +185,7 @@ TEST_F(FrameRulesTest, EveryEntryAsTheProgramNamesIt) {
       "&File | -",
       "&File | Create Listing &File | 40035",
       "&File | &Export... | 40201",
+      "&File | P&ush to Archive... | 40202",
       "&File | &Print >",
       "&File > &Print | &Listing... | 40077",
       "&File > &Print | &Plot... | 40084",
@@ -245,7 +247,7 @@ TEST_F(FrameRulesTest, EveryMenuCommandHasAUniqueIdAndOneWayToBeCarriedOut) {
     EXPECT_EQ(FindMenuCommand(item.id), &item) << item.label;
   }
   EXPECT_EQ(depth, 0);
-  EXPECT_EQ(ids.size(), 43u);
+  EXPECT_EQ(ids.size(), 44u);
   EXPECT_EQ(FindMenuCommand(0), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "base/state_word.h"
 #include "base/status_line.h"
 #include "exports/exports_texts.h"
+#include "exports/push_texts.h"
 #include "files/calibration_report.h"
 
 namespace orvane {
@@ -46,6 +47,8 @@ const MenuItem kFrameMenu[] = {
      IdleWithRecords, 0, nullptr, WindowTask::MakeFileBox},
     {kCommand, "&Export...", CMD_EXPORT, nullptr, text::kExportStatus, IdleWithRecords, 0, nullptr,
      WindowTask::ExportBox},
+    {kCommand, "P&ush to Archive...", CMD_PUSH_TO_ARCHIVE, nullptr, text::kPushCommandStatus, IdleWithRecords, 0,
+     nullptr, WindowTask::PushBox},
     Popup("&Print"),
     {kCommand, "&Listing...", CMD_PRINT_LISTING, nullptr, text::kPrintListing, IdleWithRecords, 0, nullptr,
      WindowTask::PrintListing},

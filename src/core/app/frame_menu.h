@@ -53,6 +53,7 @@ constexpr int CMD_VISIT_WEBSITE = 40090;
 
 // Commands this program adds to the menu, numbered apart from the original ones.
 constexpr int CMD_EXPORT = 40201;
+constexpr int CMD_PUSH_TO_ARCHIVE = 40202;
 
 enum class MenuItemKind {
   Popup,  // opens a menu or sub-menu; items up to the matching End belong to it
@@ -87,6 +88,7 @@ enum class WindowTask {
   PreferencesBox,
   MakeFileBox,
   ExportBox,
+  PushBox,
   PrintListing,
   PrintPlot,
   ManualReadingBox,

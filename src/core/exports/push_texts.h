@@ -36,6 +36,7 @@ constexpr const char* kPushNoConnection = "No connection specified";
 constexpr const char* kPushNoSurvey = "No records to push";
 constexpr const char* kPushPasswordBox =
     "The connection string holds a password.\nGive it in PGPASSWORD or ~/.pgpass instead.";
+constexpr const char* kPushCommandStatus = "Push survey to archive";
 constexpr const char* kPushStatus = "Pushing survey to the archive";
 
 }  // namespace text

@@ -15,6 +15,7 @@
 #include "ui/controller/ports_box.h"
 #include "ui/controller/vsx_box.h"
 #include "ui/exports/export_box.h"
+#include "ui/exports/push_box.h"
 #include "ui/files/calibration_box.h"
 #include "ui/files/make_file_box.h"
 #include "ui/print/print_commands.h"
@@ -46,6 +47,7 @@ WindowTaskOpeners FrameWindowTasks(FrameWindow* frame) {
       {WindowTask::PreferencesBox, Modal<PrefBox>(frame)},
       {WindowTask::MakeFileBox, Modal<MakeFileBox>(frame)},
       {WindowTask::ExportBox, Modal<ExportBox>(frame)},
+      {WindowTask::PushBox, Modal<PushBox>(frame)},
       {WindowTask::PrintListing, [frame] { PrintListingCommand(frame); }},
       {WindowTask::PrintPlot, [frame] { PrintPlotCommand(frame); }},
       {WindowTask::ManualReadingBox,
