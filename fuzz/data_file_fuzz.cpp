@@ -18,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const std::string first = ScratchPath("first.DAT");
   static const std::string second = ScratchPath("second.DAT");
   WriteFile(input, data, size);
-  ResetSurvey();
+  StartEmptySurvey();
   int32_t whole = 0;
   DataFileRead read = ReadDataFile(input.c_str(), nullptr, DamagedFile::Report, &whole);
   CheckSurveyBounds();
   if (read == DataFileRead::Damaged) {
     Check(gSurvey.records.count == 0 && whole > 0, "a damaged file reported without its whole records");
-    ResetSurvey();
+    StartEmptySurvey();
     read = ReadDataFile(input.c_str(), nullptr, DamagedFile::ReadWholeRecords);
     CheckSurveyBounds();
     Check(read == DataFileRead::Salvaged && gSurvey.records.count == whole,
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   Check(WriteDataFile(first.c_str()), "a file read could not be written back");
   SaveSurvey();
-  ResetSurvey();
+  StartEmptySurvey();
   Check(ReadDataFile(first.c_str()) == DataFileRead::Read, "a file written back does not read");
   Check(SameSurveyAsSaved(), "a file written back reads differently");
   Check(WriteDataFile(second.c_str()), "a file read back could not be written again");

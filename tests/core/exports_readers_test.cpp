@@ -22,6 +22,7 @@
 #include "run_command.h"
 #include "sample_survey.h"
 #include "test_environment.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -71,7 +72,8 @@ class ExportReadersTest : public test::CoreTest {
 
   std::string Export(ExportFormat format, int32_t colourChannel = 0) {
     const std::string path = TempPath(std::string("survey") + FormatInfo(format).extension);
-    EXPECT_TRUE(WriteExportFile(path.c_str(), {format, colourChannel}, Owner::Frame));
+    EXPECT_TRUE(WriteExportFile(gSurvey, gCal, gViews.plotStyle, path.c_str(), {format, colourChannel},
+                                Owner::Frame));
     return path;
   }
 };

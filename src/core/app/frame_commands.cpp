@@ -268,7 +268,7 @@ bool CarryOutFrameCommand(int id) {
   if (!MenuEntryEnabled(id)) return true;
   if (id >= CMD_COPY_CALIBRATION_1 && id <= CMD_COPY_CALIBRATION_4) {
     Status(text::kCalibrationTextFile[id - CMD_COPY_CALIBRATION_1]);
-    WriteCalibrationReport(id - CMD_COPY_CALIBRATION_1);
+    WriteCalibrationReport(gCal, id - CMD_COPY_CALIBRATION_1);
     return true;
   }
   switch (id) {

@@ -3,7 +3,12 @@
 // CSV, each built whole in memory from the record store, the tags and the calibration.
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "data/calibration.h"
+#include "data/survey.h"
+#include "views/plot_style.h"
 
 namespace orvane {
 
@@ -29,6 +34,7 @@ struct ExportOptions {
 
 // The whole file's text, replacing out's contents. Returns how many records were left out
 // for their impossible positions.
-int BuildExport(const ExportOptions& options, std::string& out);
+int BuildExport(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const PlotStyle& style,
+                const ExportOptions& options, std::string& out);
 
 }  // namespace orvane
