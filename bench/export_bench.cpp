@@ -15,6 +15,7 @@
 #include "exports/export_file.h"
 #include "exports/export_format.h"
 #include "sample_survey.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void BM_BuildExport(benchmark::State& state) {
   const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
   std::string out;
   for (auto _ : state) {
-    orvane::BuildExport(options, out);
+    orvane::BuildExport(orvane::gSurvey, orvane::gCal, orvane::gViews.plotStyle, options, out);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetLabel(orvane::FormatInfo(options.format).name);
@@ -39,7 +40,8 @@ void BM_WriteExportFile(benchmark::State& state) {
   const std::string path =
       "/tmp/orvane-bench-" + std::to_string(getpid()) + orvane::FormatInfo(options.format).extension;
   for (auto _ : state) {
-    if (!orvane::WriteExportFile(path.c_str(), options, orvane::Owner::Frame))
+    if (!orvane::WriteExportFile(orvane::gSurvey, orvane::gCal, orvane::gViews.plotStyle, path.c_str(),
+                                 options, orvane::Owner::Frame))
       state.SkipWithError("export failed");
   }
   std::remove(path.c_str());
@@ -53,7 +55,7 @@ void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
   orvane::test::FillFullStore();
   const orvane::ExportOptions options{static_cast<ExportFormat>(state.range(0)), 0};
   std::string bytes;
-  orvane::BuildExport(options, bytes);
+  orvane::BuildExport(orvane::gSurvey, orvane::gCal, orvane::gViews.plotStyle, options, bytes);
   const std::string path = "/tmp/orvane-bench-plain-" + std::to_string(getpid());
   for (auto _ : state) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -42,12 +42,14 @@ void BM_ExportFullStore(benchmark::State& state) {
   orvane::WriteSetting("Listing File", "Separator", "3");
   const std::string path = BenchPath("Listing.txt");
   const std::string plain = BenchPath("plain.txt");
-  const std::string bytes = orvane::ListingFileText(orvane::ReadListingFileFormat(), 1700000000u);
+  const std::string bytes =
+      orvane::ListingFileText(orvane::gSurvey, orvane::gCal, orvane::ReadListingFileFormat(), 1700000000u);
   double exporting = 0, writing = 0;
   for (auto _ : state) {
     std::remove(path.c_str());  // no question about replacing it
     auto start = Clock::now();
-    if (!orvane::WriteListingFile(orvane::Owner::None, path)) state.SkipWithError("export failed");
+    if (!orvane::WriteListingFile(orvane::gSurvey, orvane::gCal, orvane::Owner::None, path))
+      state.SkipWithError("export failed");
     const double exported = Seconds(start);
     start = Clock::now();
     FILE* out = std::fopen(plain.c_str(), "wb");
@@ -69,7 +71,8 @@ void BM_ExportFullStore(benchmark::State& state) {
 void BM_ListingTextFullStore(benchmark::State& state) {
   orvane::test::FillFullStore();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(orvane::ListingFileText({3, 2, 3, 3}, 1700000000u));
+    benchmark::DoNotOptimize(
+        orvane::ListingFileText(orvane::gSurvey, orvane::gCal, {3, 2, 3, 3}, 1700000000u));
   }
 }
 

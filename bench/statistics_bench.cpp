@@ -27,7 +27,8 @@ void FullStoreCalibrated() {
 void BM_SurveyStatistics(benchmark::State& state) {
   FullStoreCalibrated();
   for (auto _ : state) {
-    orvane::SurveyStatistics statistics = orvane::ComputeSurveyStatistics();
+    orvane::SurveyStatistics statistics =
+        orvane::ComputeSurveyStatistics(orvane::gSurvey, orvane::gCal, orvane::gViews.plotStyle.powerBreak);
     benchmark::DoNotOptimize(statistics);
   }
 }
@@ -36,8 +37,10 @@ BENCHMARK(BM_SurveyStatistics)->Unit(benchmark::kMillisecond);
 void BM_SurveyStatisticsText(benchmark::State& state) {
   FullStoreCalibrated();
   for (auto _ : state) {
-    std::string text =
-        orvane::StatisticsText(orvane::ComputeSurveyStatistics(), orvane::gViews.plotStyle.powerBreak);
+    std::string text = orvane::StatisticsText(
+        orvane::gSurvey,
+        orvane::ComputeSurveyStatistics(orvane::gSurvey, orvane::gCal, orvane::gViews.plotStyle.powerBreak),
+        orvane::gViews.plotStyle.powerBreak);
     benchmark::DoNotOptimize(text.data());
   }
 }

@@ -17,7 +17,7 @@ using namespace orvane::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Scratch();
   ResetCaptureJournal();
-  ResetSurvey();
+  StartEmptySurvey();
   WriteFile(gPaths.journalFile, data, size);
   const JournalScan scan = ScanCaptureJournal();
   Check(scan.records >= 0 && scan.records <= kStoreCapacity, "scanned record count out of bounds");
@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   Check(LoadCaptureJournal() == scan.records, "the load and the scan disagree");
   Check(gSurvey.records.count == scan.records, "the load returned another count than it stored");
-  Check(gSurvey.records.time[scan.records - 1] == scan.lastTime, "the scan's last time is not the last record's");
+  Check(gSurvey.records.time[scan.records - 1] == scan.lastTime,
+        "the scan's last time is not the last record's");
   CheckSurveyBounds();
 
   // Written again, as after a recovery, and read once more.
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   SyncCaptureJournal();
   Check(!gJournal.off, "the journal could not be written again");
   SaveSurvey();
-  ResetSurvey();
+  StartEmptySurvey();
   Check(LoadCaptureJournal() == gSurvey.records.count && SameSurveyAsSaved(),
         "the journal written again loads differently");
   DiscardCaptureJournal();

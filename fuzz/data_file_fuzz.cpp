@@ -18,14 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const std::string first = ScratchPath("first.DAT");
   static const std::string second = ScratchPath("second.DAT");
   WriteFile(input, data, size);
-  ResetSurvey();
+  StartEmptySurvey();
   const DataFileResult report = ReadDataFile(input.c_str(), DamagedFile::Report);
   const int32_t whole = report.wholeRecords;
   DataFileRead read = report.outcome;
   CheckSurveyBounds();
   if (read == DataFileRead::Damaged) {
     Check(gSurvey.records.count == 0 && whole > 0, "a damaged file reported without its whole records");
-    ResetSurvey();
+    StartEmptySurvey();
     read = ReadDataFile(input.c_str(), DamagedFile::ReadWholeRecords).outcome;
     CheckSurveyBounds();
     Check(read == DataFileRead::Salvaged && gSurvey.records.count == whole,
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   Check(WriteDataFile(first.c_str()), "a file read could not be written back");
   SaveSurvey();
-  ResetSurvey();
+  StartEmptySurvey();
   Check(ReadDataFile(first.c_str()).outcome == DataFileRead::Read, "a file written back does not read");
   Check(SameSurveyAsSaved(), "a file written back reads differently");
   Check(WriteDataFile(second.c_str()), "a file read back could not be written again");

@@ -50,7 +50,7 @@ void CopyText(FuzzedDataProvider& in, char* field, std::size_t size) {
 }
 
 void BuildSurvey(FuzzedDataProvider& in) {
-  ResetSurvey();
+  StartEmptySurvey();
   gStateWord = in.ConsumeBool() ? STATE_SHOW_PATH : 0;
   RecordStore& r = gSurvey.records;
   r.count = in.ConsumeIntegralInRange(0, kMostRecords);
@@ -90,7 +90,7 @@ std::string Build(ExportFormat format, int32_t colourChannel = 0) {
   options.format = format;
   options.colourChannel = colourChannel;
   std::string out;
-  BuildExport(options, out);
+  BuildExport(gSurvey, gCal, gViews.plotStyle, options, out);
   return out;
 }
 
@@ -112,8 +112,8 @@ void CheckTagPoints(const ExportCounts& counts, const char* what) {
 // The rows' channel names and tags read back as they went in.
 void CheckCsvTexts(const std::vector<std::vector<std::string>>& rows) {
   ExportSource source;
-  PrepareExportSource(source);
-  TagWalk walk(source);
+  PrepareExportSource(gSurvey, source);
+  TagWalk walk(gSurvey, source);
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const std::vector<std::string>& row = rows[k];
     for (int c = 0; c < kChannels; ++c) {

@@ -54,11 +54,8 @@ std::string ReadFile(const std::string& path) {
   return bytes.str();
 }
 
-void ResetSurvey() {
-  gSurvey.records.count = 0;
-  gSurvey.tags.count = 0;
-  gSurvey.header = RecordingHeader{};
-  gSurvey.dataFileName[0] = '\0';
+void StartEmptySurvey() {
+  ResetSurvey();
   ResetChannelNames();
 }
 
@@ -85,9 +82,10 @@ bool SameSurveyAsSaved() {
       return false;
     }
   }
-  return std::strcmp(a.dataFileName, b.dataFileName) == 0 && a.header.startTime == b.header.startTime && a.header.intervalSeconds == b.header.intervalSeconds &&
-         a.header.intervalMeters == b.header.intervalMeters && a.header.distanceMode == b.header.distanceMode &&
-         a.header.inputChannel == b.header.inputChannel;
+  return std::strcmp(a.dataFileName, b.dataFileName) == 0 && a.header.startTime == b.header.startTime &&
+         a.header.intervalSeconds == b.header.intervalSeconds &&
+         a.header.intervalMeters == b.header.intervalMeters &&
+         a.header.distanceMode == b.header.distanceMode && a.header.inputChannel == b.header.inputChannel;
 }
 
 void CheckSurveyBounds() {

@@ -17,7 +17,7 @@ void WriteFile(const std::string& path, const uint8_t* data, std::size_t size);
 std::string ReadFile(const std::string& path);
 
 // The survey as at start-up: empty store and tags, default channel names, no file.
-void ResetSurvey();
+void StartEmptySurvey();
 
 // Keeps the survey for SameSurveyAsSaved.
 void SaveSurvey();

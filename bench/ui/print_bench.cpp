@@ -48,7 +48,8 @@ void PrintListingToPdf(benchmark::State& state) {
   for (auto _ : state) {
     orvane::ui::PrintDestination destination(QStringLiteral("Listing"));
     orvane::ui::QtPrintTarget target(nullptr, destination);
-    if (!orvane::PrintListing(target, target.ListingMetrics(), options)) state.SkipWithError("not printed");
+    if (!orvane::PrintListing(orvane::gSurvey, orvane::gCal, target, target.ListingMetrics(), options))
+      state.SkipWithError("not printed");
     bytes = QFile(destination.PdfPath()).size();
     if (const char* keep = getenv("ORVANE_BENCH_KEEP")) {
       QFile::remove(QString::fromLocal8Bit(keep) + "/listing.pdf");
@@ -73,7 +74,8 @@ void PrintPlotToPdf(benchmark::State& state) {
                                      true,
                                      10};
     orvane::ui::QtPrintTarget target(nullptr, destination);
-    if (!orvane::PrintPlot(target, plan, page, {orvane::kPlotChannelAll, {80, 60, 40}})) {
+    if (!orvane::PrintPlot(orvane::gSurvey, orvane::gCal, target, plan, page,
+                           {orvane::kPlotChannelAll, {80, 60, 40}})) {
       state.SkipWithError("not printed");
     }
     bytes = QFile(destination.PdfPath()).size();

@@ -184,13 +184,16 @@ int Info(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
     if (json || stats) LoadCalibration(true, err);
     const float* breaks = gViews.plotStyle.powerBreak;
     if (json) {
-      std::fputs(StatisticsJson(path, ComputeSurveyStatistics(), breaks).c_str(), out);
+      std::fputs(
+          StatisticsJson(gSurvey, path, ComputeSurveyStatistics(gSurvey, gCal, breaks), breaks).c_str(), out);
       continue;
     }
     if (!first) std::fputc('\n', out);
     first = false;
     std::fputs(SurveyInfoText(path, DataFileVersion(path.c_str())).c_str(), out);
-    if (stats) std::fputs(StatisticsText(ComputeSurveyStatistics(), breaks).c_str(), out);
+    if (stats)
+      std::fputs(StatisticsText(gSurvey, ComputeSurveyStatistics(gSurvey, gCal, breaks), breaks).c_str(),
+                 out);
   }
   return status;
 }
@@ -292,9 +295,10 @@ int Export(const DatArguments& arguments, std::FILE*, std::FILE* err) {
 
   if (!Readable(ReadSurvey(arguments.files[0], err))) return kStatusFileFailed;
   LoadCalibration(stored, err);
-  const bool written =
-      listing ? WriteListingFileAs(Owner::None, arguments.output, listingFormat, ExistingFile::Replace)
-              : WriteExportFile(arguments.output.c_str(), options, Owner::None);
+  const bool written = listing ? WriteListingFileAs(gSurvey, gCal, Owner::None, arguments.output,
+                                                    listingFormat, ExistingFile::Replace)
+                               : WriteExportFile(gSurvey, gCal, gViews.plotStyle, arguments.output.c_str(),
+                                                 options, Owner::None);
   // The listing text file's form is fixed: it keeps every record.
   const int32_t leftOut = listing ? 0 : ImpossiblePositionCount();
   if (written && leftOut > 0) PrintError(err, MessageText(orvane::text::kExportLeftOut, leftOut));
@@ -318,7 +322,7 @@ int PushFiles(const DatArguments& arguments, std::FILE* out, std::FILE* err) {
     }
     LoadCalibration(true, err);
     ExportSource source;
-    PrepareExportSource(source);
+    PrepareExportSource(gSurvey, source);
     const PushResult pushed = PushSurvey(to, gSurvey, gCal, source);
     if (pushed.outcome == PushOutcome::Failed) {
       PrintError(err, path + ": " + pushed.fault);

@@ -31,7 +31,7 @@ void Field(std::string& out, const char* field, std::size_t size) {
 
 std::string SurveyInfoText(const std::string& path, int version) {
   // A box out to an impossible position says nothing of where the survey was driven.
-  const SurveySummary summary = SummariseSurvey(BoxOf::PossiblePositions);
+  const SurveySummary summary = SummariseSurvey(gSurvey, BoxOf::PossiblePositions);
   const RecordingHeader& header = gSurvey.header;
   std::string out;
   AppendUtf8(out, path);

@@ -49,7 +49,7 @@ TEST_F(CalibrationReportTest, DefaultTableOfAChannelWhoseFileIsMissing) {
   WriteSetting("Calibration", "Ch2 filename", "/nowhere/site.cal");
   InstallDefaultCalTable(1);
   BuildCalLookup(1);
-  const std::string text = CalibrationReportText(1, kNow);
+  const std::string text = CalibrationReportText(gCal[1], 1, kNow);
   const std::string head =
       "ORVANE calibration data for channel 2\r\n"
       "Created Tue Nov 14 22:13:20 2023\r\n\r\n"
@@ -90,7 +90,7 @@ TEST_F(CalibrationReportTest, PointsInTableOrderAndTheLookupAsHeld) {
     gCal[3].count = c.count;
     std::memcpy(gCal[3].points, c.points, sizeof c.points);
     BuildCalLookup(3);
-    const std::string text = CalibrationReportText(3, kNow);
+    const std::string text = CalibrationReportText(gCal[3], 3, kNow);
     const std::size_t at = text.find("Power\tValue\r\n");
     ASSERT_NE(at, std::string::npos) << c.legend;
     EXPECT_EQ(text.substr(at + 13, std::strlen(c.pointLines)), c.pointLines) << c.legend;
@@ -106,13 +106,14 @@ TEST_F(CalibrationReportTest, AnExistingFileGivesItsLastChange) {
   const utimbuf when{kNow, kNow - 86400 * 30};  // Sun Oct 15 22:13:20 2023
   ASSERT_EQ(utime(cal.c_str(), &when), 0);
   WriteSetting("Calibration", "Ch1 filename", cal.c_str());
-  const std::string text = CalibrationReportText(0, kNow);
+  const std::string text = CalibrationReportText(gCal[0], 0, kNow);
   EXPECT_NE(text.find("Calibration file " + cal +
                       "\r\nLast edited Sun Oct 15 22:13:20 2023\r\n\r\nPower\tValue\r\n"),
             std::string::npos)
       << text.substr(0, 200);
   // No name configured: an empty name and no "Last edited".
-  EXPECT_NE(CalibrationReportText(2, kNow).find("Calibration file \r\nPower\tValue\r\n"), std::string::npos);
+  EXPECT_NE(CalibrationReportText(gCal[2], 2, kNow).find("Calibration file \r\nPower\tValue\r\n"),
+            std::string::npos);
 }
 
 TEST_F(CalibrationReportTest, MenuEntriesAskForANameAndTellFailuresOnTheStatusLine) {
@@ -150,9 +151,9 @@ TEST_F(CalibrationReportTest, MenuEntriesAskForANameAndTellFailuresOnTheStatusLi
     bool written;
     if (c.writeLimit > 0) {
       test::WriteLimit limit(c.writeLimit);
-      written = WriteCalibrationReport(2);
+      written = WriteCalibrationReport(gCal, 2);
     } else {
-      written = WriteCalibrationReport(2);
+      written = WriteCalibrationReport(gCal, 2);
     }
     EXPECT_FALSE(written) << c.legend;
     EXPECT_EQ(shell.LastStatus(), c.status) << c.legend;

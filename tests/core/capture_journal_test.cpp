@@ -447,7 +447,7 @@ TEST_F(CaptureJournalTest, OnlyOneCopyAtATimeHoldsTheJournal) {
   ASSERT_EQ(waitpid(child, nullptr, 0), child);
   ResetSharedState();
   PrepareRecovery();
-  EXPECT_EQ(gRecovery.found.records, 2);
+  EXPECT_EQ(RecoveryStatus().found.records, 2);
   int other = -1;
   EXPECT_EQ(LockFileExclusive(gPaths.journalFile + ".lock", other), FileLock::Busy);
 }

@@ -16,6 +16,7 @@
 #include "run_command.h"
 #include "sample_survey.h"
 #include "test_environment.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -52,7 +53,7 @@ class ChannelNamesTest : public test::CoreTest {
 
   std::string Exported(ExportFormat format) {
     std::string out;
-    BuildExport({format, 3}, out);
+    BuildExport(gSurvey, gCal, gViews.plotStyle, {format, 3}, out);
     return out;
   }
   std::string DatInfo() {

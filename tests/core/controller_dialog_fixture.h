@@ -17,11 +17,6 @@ namespace orvane::test {
 
 class ControllerDialogTest : public CoreTest {
  protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    gAccessory = {10, 0};  // as a start with nothing stored leaves it
-  }
-
   // Opens the port on the peer and takes the sign-on text off the line.
   void OpenPort() {
     ASSERT_TRUE(peer.Ok());

@@ -253,8 +253,7 @@ TEST_F(DataFileTest, FullStoreRoundTrip) {
   const std::string path = Path("full.DAT");
   ASSERT_TRUE(WriteDataFile(path.c_str()));
   EXPECT_EQ(ReadWholeFile(path).size(), 1223u + 16000 * 18 + 1000 * 55);
-  gSurvey.records.count = 0;
-  gSurvey.tags.count = 0;
+  EmptySurvey();
   ASSERT_EQ(LoadDataFile(path.c_str()), DataFileRead::Read);
   EXPECT_EQ(BuildFile(Held(), 4), BuildFile(s, 4));
 }

@@ -74,7 +74,8 @@ class ExportReadersTest : public test::CoreTest {
 
   std::string Export(ExportFormat format, int32_t colourChannel = 0) {
     const std::string path = TempPath(std::string("survey") + FormatInfo(format).extension);
-    EXPECT_TRUE(WriteExportFile(path.c_str(), {format, colourChannel}, Owner::Frame));
+    EXPECT_TRUE(WriteExportFile(gSurvey, gCal, gViews.plotStyle, path.c_str(), {format, colourChannel},
+                                Owner::Frame));
     return path;
   }
 };

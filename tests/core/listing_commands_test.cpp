@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/state_word.h"
+#include "data/calibration.h"
 #include "data/survey.h"
 #include "exports/statistics_text.h"
 #include "test_environment.h"
@@ -169,7 +170,10 @@ TEST_F(ListingCommandsTest, StatisticsOfAFileRecordedByTime) {
       "\t\tCh3\tDefault.cal\n"
       "\t\tCh4\tb.cal\n\n"
       "Text tags\t\t\t2\n\n";
-  EXPECT_EQ(boxes[0].text, lines + StatisticsText(ComputeSurveyStatistics(), gViews.plotStyle.powerBreak));
+  EXPECT_EQ(
+      boxes[0].text,
+      lines + StatisticsText(gSurvey, ComputeSurveyStatistics(gSurvey, gCal, gViews.plotStyle.powerBreak),
+                             gViews.plotStyle.powerBreak));
 }
 
 TEST_F(ListingCommandsTest, StatisticsWithoutAFileByDistanceWithLongPathsShown) {
@@ -186,7 +190,7 @@ TEST_F(ListingCommandsTest, StatisticsWithoutAFileByDistanceWithLongPathsShown) 
                                         folder + "four.cal"};
   for (int c = 0; c < kChannels; ++c) std::strcpy(header.calFile[c], paths[c].c_str());
 
-  EXPECT_EQ(ListingStatisticsText(),
+  EXPECT_EQ(ListingStatisticsText(gSurvey),
             "Data Filename\n\n"
             "Recording started\n\n"
             "Recording interval\t\t25 Meters\n\n"

@@ -158,7 +158,8 @@ TEST_F(ListingFileTest, EveryPositionSignReadingAndSeparatorFormat) {
     for (int sign = 1; sign <= 2; ++sign) {
       for (int p = 0; p < 4; ++p) {
         for (int s = 1; s <= 3; ++s) {
-          const std::vector<std::string> lines = Lines(ListingFileText({latLong, sign, places[p], s}, kNow));
+          const std::vector<std::string> lines =
+              Lines(ListingFileText(gSurvey, gCal, {latLong, sign, places[p], s}, kNow));
           ASSERT_EQ(lines.size(), 4u + 3u);
           for (int r = 0; r < 3; ++r) {
             std::vector<const char*> columns;
@@ -206,7 +207,7 @@ TEST_F(ListingFileTest, HeadingNamesTheDataFileAndTheTimeOfWriting) {
     } else {
       ClearState(STATE_SHOW_PATH);
     }
-    const std::string text = ListingFileText({2, 1, 1, 1}, kNow);
+    const std::string text = ListingFileText(gSurvey, gCal, {2, 1, 1, 1}, kNow);
     EXPECT_EQ(text.substr(0, c.heading.size()), c.heading) << c.dataFile;
     EXPECT_EQ(text.substr(c.heading.size(), 10), "14/11/2023") << "the first record follows at once";
   }
@@ -219,13 +220,13 @@ TEST_F(ListingFileTest, LinesAreNeverCutWhateverTheValuesAndTags) {
   for (int c = 0; c < 4; ++c) gCal[c].lookup[255] = -3e38f;
   std::memset(gSurvey.tags.text[1], 'x', kTagTextSize - 1);
   gSurvey.tags.text[1][kTagTextSize - 1] = '\0';
-  const std::vector<std::string> lines = Lines(ListingFileText({3, 2, 3, 3}, kNow));
+  const std::vector<std::string> lines = Lines(ListingFileText(gSurvey, gCal, {3, 2, 3, 3}, kNow));
   const std::string reading = "-300000000549775575777803994281145270272.000";
   EXPECT_EQ(lines[4], "14/11/2023,22:13:20,-33 52 7.680,+151 32 50.000," + reading + "," + reading + "," +
                           reading + "," + reading + ",3," + std::string(50, 'x'));
   // A line break in a tag (a data file from elsewhere) would split the record's line.
   std::strcpy(gSurvey.tags.text[1], "two\r\nlines");
-  EXPECT_EQ(Lines(ListingFileText({4, 2, -1, 1}, kNow))[4],
+  EXPECT_EQ(Lines(ListingFileText(gSurvey, gCal, {4, 2, -1, 1}, kNow))[4],
             "14/11/2023 22:13:20 -121927680 545570000 255 255 255 255 3 two  lines");
 }
 
@@ -350,9 +351,9 @@ TEST_F(ListingFileTest, RefusalsAndFailuresLeaveNoFileButTheOldOne) {
     bool written;
     if (c.writeLimit > 0) {
       test::WriteLimit limit(c.writeLimit);
-      written = WriteListingFile(Owner::ActiveDialog, c.path);
+      written = WriteListingFile(gSurvey, gCal, Owner::ActiveDialog, c.path);
     } else {
-      written = WriteListingFile(Owner::ActiveDialog, c.path);
+      written = WriteListingFile(gSurvey, gCal, Owner::ActiveDialog, c.path);
     }
     EXPECT_FALSE(written) << c.legend;
     ASSERT_FALSE(shell.Messages().empty()) << c.legend;

@@ -187,7 +187,7 @@ TEST_F(OrvaneDatTest, ExportWritesWhatTheProgramsExportWrites) {
       ReadAsTheProgram(sample.path);
       LoadStartupCalibration();
       std::string expected;
-      BuildExport({static_cast<ExportFormat>(f), 0}, expected);
+      BuildExport(gSurvey, gCal, gViews.plotStyle, {static_cast<ExportFormat>(f), 0}, expected);
       EXPECT_EQ(test::ReadWholeFile(out), expected);
     }
   }
@@ -275,7 +275,7 @@ TEST_F(OrvaneDatTest, ListingExportWritesWhatCreateListingFileWrites) {
     LoadStartupCalibration();
     SetClockHook(ListingTime);
     for (gListingTime = before; gListingTime <= after; ++gListingTime) {
-      ASSERT_TRUE(WriteListingFileAs(Owner::None, written, c.format, ExistingFile::Replace));
+      ASSERT_TRUE(WriteListingFileAs(gSurvey, gCal, Owner::None, written, c.format, ExistingFile::Replace));
       if (test::ReadWholeFile(written) == test::ReadWholeFile(out)) break;
     }
     SetClockHook(nullptr);
@@ -501,7 +501,7 @@ TEST_F(OrvaneDatTest, InfoStatisticsAsTheBoxShowsThemAndAsJson) {
       "None\t\t\t25.0 % (-75 or below)\n\n";
   ShowStatisticsBox();
   ASSERT_EQ(shell.Messages().size(), 1u);
-  EXPECT_EQ(shell.Messages()[0].text, ListingStatisticsText() + figures);
+  EXPECT_EQ(shell.Messages()[0].text, ListingStatisticsText(gSurvey) + figures);
 
   const test::CommandResult stats = Dat({"info", "--stats", path});
   EXPECT_EQ(stats.status, 0);

@@ -72,12 +72,12 @@ TEST_F(PrintListingTest, LinesInEveryFormat) {
   };
   for (const Case& c : cases) {
     std::string line;
-    EXPECT_TRUE(PrintListingLine(c.index, c.options, line));
+    EXPECT_TRUE(PrintListingLine(gSurvey, gCal, c.index, c.options, line));
     EXPECT_EQ(line, c.line) << c.index;
   }
   for (int outside : {-1, 4, kStoreCapacity}) {
     std::string line = "old";
-    EXPECT_FALSE(PrintListingLine(outside, {1, 1, 1, true, true, true}, line));
+    EXPECT_FALSE(PrintListingLine(gSurvey, gCal, outside, {1, 1, 1, true, true, true}, line));
     EXPECT_EQ(line, "No data");
   }
 }
@@ -126,7 +126,7 @@ TEST_F(PrintListingTest, HeadingPartsAndWhereTheFirstRecordGoes) {
   const int firstRecord[5] = {5, 8, 11, 7, 16};
   for (int k = 0; k < 5; ++k) {
     const Case& c = cases[k];
-    const ListingHeading heading = BuildListingHeading({1, 1, 1, c.date, c.files, c.stats}, kNow);
+    const ListingHeading heading = BuildListingHeading(gSurvey, {1, 1, 1, c.date, c.files, c.stats}, kNow);
     ASSERT_EQ(heading.lines.size(), c.lines.size()) << k;
     for (std::size_t n = 0; n < c.lines.size(); ++n) {
       EXPECT_EQ(heading.lines[n].line, c.lines[n].first) << k << "/" << n;
@@ -137,7 +137,7 @@ TEST_F(PrintListingTest, HeadingPartsAndWhereTheFirstRecordGoes) {
   }
   gSurvey.dataFileName[0] = '\0';
   SetState(STATE_SHOW_PATH);
-  const ListingHeading files = BuildListingHeading({1, 1, 1, false, true, false}, kNow);
+  const ListingHeading files = BuildListingHeading(gSurvey, {1, 1, 1, false, true, false}, kNow);
   EXPECT_EQ(files.lines[1].text, "No data filename");
   EXPECT_EQ(files.lines[2].text, "Ch1 cal. filename: /cal/a.CAL");
 }
@@ -200,7 +200,7 @@ TEST_F(PrintListingTest, LinesPerPageAndPageBreaks) {
 TEST_F(PrintListingTest, AWholeJobOnARecordingPrinter) {
   Fill(10);
   test::FakePrintTarget printer;
-  ASSERT_TRUE(PrintListing(printer, {100, 4000, 1000}, {4, 2, -1, false, false, true}));
+  ASSERT_TRUE(PrintListing(gSurvey, gCal, printer, {100, 4000, 1000}, {4, 2, -1, false, false, true}));
   // L = 9; the title and the record count put the first record on line 7: three records
   // on the first page, seven on the second, which the last record ends.
   EXPECT_EQ(printer.Sequence(),
@@ -277,7 +277,8 @@ TEST_F(PrintListingTest, RefusedOrFailedJobsSayWhyAndEndTidily) {
     test::FakePrintTarget printer;
     printer.documentStarts = c.starts;
     printer.documentEnds = c.ends;
-    EXPECT_EQ(PrintListing(printer, c.metrics, {1, 1, 1, true, true, true}), c.printed) << c.legend;
+    EXPECT_EQ(PrintListing(gSurvey, gCal, printer, c.metrics, {1, 1, 1, true, true, true}), c.printed)
+        << c.legend;
     ASSERT_EQ(shell.Messages().size(), 1u) << c.legend;
     EXPECT_EQ(shell.Messages()[0].text, c.message) << c.legend;
     EXPECT_EQ(shell.Messages()[0].icon, Icon::Stop) << c.legend;
@@ -291,7 +292,7 @@ TEST_F(PrintListingTest, CancelStopsBeforeTheNextRecordOfAFullStore) {
   Fill(kStoreCapacity);
   test::FakePrintTarget printer;
   printer.cancelBeforeRecord = 5;
-  EXPECT_FALSE(PrintListing(printer, {100, 4000, 1000}, {1, 1, 1, false, false, false}));
+  EXPECT_FALSE(PrintListing(gSurvey, gCal, printer, {100, 4000, 1000}, {1, 1, 1, false, false, false}));
   EXPECT_EQ(printer.texts.size(), 1u + 5u) << "the title and five records";
   EXPECT_EQ(printer.keepGoingCalls, 6) << "asked before each record, the sixth answer stops";
   const std::vector<std::string> sequence = printer.Sequence();
@@ -329,7 +330,7 @@ TEST_F(PrintListingTest, ProgressShowsThePageAndThePartDone) {
   gFakeNow = 0;
   SetMonotonicHook(FakeClock);
   test::FakePrintTarget printer;
-  const bool printed = PrintListing(printer, {100, 1000, 1000}, {1, 1, 1, false, false, true});
+  const bool printed = PrintListing(gSurvey, gCal, printer, {100, 1000, 1000}, {1, 1, 1, false, false, true});
   SetMonotonicHook(nullptr);
   ASSERT_TRUE(printed);
   std::vector<std::string> progress;
@@ -366,8 +367,8 @@ TEST_F(PrintListingTest, HeadingsOnEveryPageLeaveTheRecordsWhereTheyWere) {
   std::strcpy(gSurvey.channelName[3],
               "S\u00fcd");  // UTF-8, passed on as the survey keeps it
   test::FakePrintTarget plain, headed;
-  ASSERT_TRUE(PrintListing(plain, {100, 4000, 1000}, {4, 2, -1, false, false, true}));
-  ASSERT_TRUE(PrintListing(headed, {100, 4000, 1000}, {4, 2, -1, false, false, true, true}));
+  ASSERT_TRUE(PrintListing(gSurvey, gCal, plain, {100, 4000, 1000}, {4, 2, -1, false, false, true}));
+  ASSERT_TRUE(PrintListing(gSurvey, gCal, headed, {100, 4000, 1000}, {4, 2, -1, false, false, true, true}));
   EXPECT_EQ(headed.Sequence(), plain.Sequence()) << "the same page breaks";
   std::vector<std::tuple<int, int64_t, std::string>> others;
   for (const auto& t : headed.texts) {

@@ -195,7 +195,7 @@ TEST_F(PrintPlotExtrasTest, WhatThePrinterIsAskedForWithEachSwitch) {
       "Status Starting...", "StartPage",    "Status Completing...",  "EndPage",
       "EndDocument",        "CloseProgress"};
   test::FakePrintTarget before;
-  ASSERT_TRUE(PrintPlot(before, Plan(), kA4, {0, {80, 60, 40}}));
+  ASSERT_TRUE(PrintPlot(gSurvey, gCal, before, Plan(), kA4, {0, {80, 60, 40}}));
   ASSERT_EQ(before.Sequence(), plain);
 
   struct Case {

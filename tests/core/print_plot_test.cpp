@@ -203,10 +203,10 @@ TEST_F(PrintPlotTest, DotSquaresAndColours) {
   const DotColouring single{1, {80, 60, 40}};
   const uint8_t raw[4] = {90, 70, 50, 10};
   PrintSquare squares[4];
-  ASSERT_EQ(PrintDotSquares(700, 800, 10, raw, single, squares), 1);
+  ASSERT_EQ(PrintDotSquares(gCal, 700, 800, 10, raw, single, squares), 1);
   EXPECT_EQ(squares[0].rect, (PrintRect{695, 795, 705, 805}));
   EXPECT_EQ(squares[0].colour, kColourMid) << "channel 2 reads 70";
-  ASSERT_EQ(PrintDotSquares(700, 800, 7, raw, single, squares), 1);
+  ASSERT_EQ(PrintDotSquares(gCal, 700, 800, 7, raw, single, squares), 1);
   EXPECT_EQ(squares[0].rect, (PrintRect{697, 796, 704, 803}));
 
   struct Case {
@@ -214,15 +214,15 @@ TEST_F(PrintPlotTest, DotSquaresAndColours) {
     int colour;
   } channels[] = {{0, kColourHigh}, {2, kColourLow}, {3, kColourNone}, {kPlotChannelBest, kColourHigh}};
   for (const Case& c : channels) {
-    PrintDotSquares(0, 0, 10, raw, {c.channel, {80, 60, 40}}, squares);
+    PrintDotSquares(gCal, 0, 0, 10, raw, {c.channel, {80, 60, 40}}, squares);
     EXPECT_EQ(squares[0].colour, c.colour) << c.channel;
   }
   // A reading equal to a break takes the lower colour.
   const uint8_t onBreak[4] = {60, 60, 60, 60};
-  PrintDotSquares(0, 0, 10, onBreak, {0, {80, 60, 40}}, squares);
+  PrintDotSquares(gCal, 0, 0, 10, onBreak, {0, {80, 60, 40}}, squares);
   EXPECT_EQ(squares[0].colour, kColourLow);
 
-  ASSERT_EQ(PrintDotSquares(700, 800, 10, raw, {kPlotChannelAll, {80, 60, 40}}, squares), 4);
+  ASSERT_EQ(PrintDotSquares(gCal, 700, 800, 10, raw, {kPlotChannelAll, {80, 60, 40}}, squares), 4);
   // y grows downward here: channels 1 and 2 below the point, 3 and 4 above it.
   const PrintSquare all[4] = {{{690, 800, 700, 810}, kColourHigh},
                               {{700, 800, 710, 810}, kColourMid},
@@ -432,7 +432,7 @@ TEST_F(PrintPlotTest, AWholeJobOnARecordingPrinter) {
   PrintPlotPlan plan{
       {-33 * kDegree, 151 * kDegree, -34 * kDegree, 152 * kDegree}, {200, 300, 1200, 1300}, false, true, 20};
   test::FakePrintTarget printer;
-  ASSERT_TRUE(PrintPlot(printer, plan, kA4, {0, {80, 60, 40}}));
+  ASSERT_TRUE(PrintPlot(gSurvey, gCal, printer, plan, kA4, {0, {80, 60, 40}}));
   EXPECT_EQ(printer.Sequence(),
             (std::vector<std::string>{"OpenProgress", "Page 1", "Status Initalising...",
                                       "StartDocument ORVANE - Plot", "Status Starting...", "StartPage",
@@ -447,13 +447,13 @@ TEST_F(PrintPlotTest, AWholeJobOnARecordingPrinter) {
   // A dot the printer cannot draw is told in the progress box; the job goes on.
   test::FakePrintTarget failing;
   failing.squaresFail = true;
-  EXPECT_TRUE(PrintPlot(failing, plan, kA4, {0, {80, 60, 40}}));
+  EXPECT_TRUE(PrintPlot(gSurvey, gCal, failing, plan, kA4, {0, {80, 60, 40}}));
   EXPECT_EQ(std::count(failing.calls.begin(), failing.calls.end(), "Status Error drawing page"), 2);
 
   // A printer that reports no printable area has nothing to print on.
   shell.Forget();
   test::FakePrintTarget tiny;
-  EXPECT_FALSE(PrintPlot(tiny, plan, {0, 0, 0, 0}, {0, {80, 60, 40}}));
+  EXPECT_FALSE(PrintPlot(gSurvey, gCal, tiny, plan, {0, 0, 0, 0}, {0, {80, 60, 40}}));
   ASSERT_EQ(shell.Messages().size(), 1u);
   EXPECT_EQ(shell.Messages()[0].text, "Sorry, could not retrieve default printer information");
   EXPECT_EQ(shell.Messages()[0].icon, Icon::Exclamation);
@@ -461,7 +461,7 @@ TEST_F(PrintPlotTest, AWholeJobOnARecordingPrinter) {
 
   test::FakePrintTarget cancelled;
   cancelled.cancelBeforeRecord = 1;
-  EXPECT_FALSE(PrintPlot(cancelled, plan, kA4, {0, {80, 60, 40}}));
+  EXPECT_FALSE(PrintPlot(gSurvey, gCal, cancelled, plan, kA4, {0, {80, 60, 40}}));
   EXPECT_EQ(cancelled.squares.size(), 1u);
   const std::vector<std::string> sequence = cancelled.Sequence();
   EXPECT_EQ(std::vector<std::string>(sequence.end() - 3, sequence.end()),

@@ -16,6 +16,7 @@
 #include "exports/survey_statistics.h"
 #include "test_environment.h"
 #include "views/record_filter.h"
+#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(SurveyStatisticsTest, FiguresWorkedOutByHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StoreReadings(c.readings);
-    const ChannelStatistics s = ChannelStatisticsOf(0, kBreaks);
+    const ChannelStatistics s = ChannelStatisticsOf(gSurvey, gCal, 0, kBreaks);
     EXPECT_EQ(s.records, static_cast<int>(c.readings.size()));
     EXPECT_EQ(s.notFinite, c.notFinite);
     EXPECT_FLOAT_EQ(s.minimum, c.minimum);
@@ -77,13 +78,13 @@ TEST_F(SurveyStatisticsTest, FiguresWorkedOutByHand) {
 // Without a finite value only the counts are figures: the text shows "-", the JSON null.
 TEST_F(SurveyStatisticsTest, NoFiniteValueShownAsDashAndNull) {
   gSurvey.records.count = 0;
-  const SurveyStatistics none = ComputeSurveyStatistics();
-  const std::string text = StatisticsText(none, kBreaks);
+  const SurveyStatistics none = ComputeSurveyStatistics(gSurvey, gCal, gViews.plotStyle.powerBreak);
+  const std::string text = StatisticsText(gSurvey, none, kBreaks);
   EXPECT_EQ(text.substr(0, text.find("\n\n") + 2),
             "Ch1\tCh 1\nCount\t\t\t0, not finite 0\nMinimum\t\t\t-\nMaximum\t\t\t-\nMean\t\t\t-\n"
             "Median\t\t\t-\n10th percentile\t\t-\n90th percentile\t\t-\nHigh\t\t\t- (above 80)\n"
             "Mid\t\t\t- (60 to 80)\nLow\t\t\t- (40 to 60)\nNone\t\t\t- (40 or below)\n\n");
-  const std::string json = StatisticsJson("a.DAT", none, kBreaks);
+  const std::string json = StatisticsJson(gSurvey, "a.DAT", none, kBreaks);
   EXPECT_NE(
       json.find(
           R"("count":0,"notFinite":0,"minimum":null,"maximum":null,"mean":null,"median":null,)"
@@ -100,7 +101,7 @@ TEST_F(SurveyStatisticsTest, OrderFiguresAgreeWithASort) {
     std::vector<int> sorted = readings;
     std::sort(sorted.begin(), sorted.end());
     const auto nearestRank = [&](int p) { return sorted[(p * n + 99) / 100 - 1]; };
-    const ChannelStatistics s = ChannelStatisticsOf(0, kBreaks);
+    const ChannelStatistics s = ChannelStatisticsOf(gSurvey, gCal, 0, kBreaks);
     EXPECT_FLOAT_EQ(s.percentile10, nearestRank(10)) << n;
     EXPECT_FLOAT_EQ(s.percentile90, nearestRank(90)) << n;
     EXPECT_FLOAT_EQ(s.median, n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0f) << n;
@@ -115,7 +116,7 @@ TEST_F(SurveyStatisticsTest, AfterAFilterOnlyTheRecordsItLeft) {
   above100.threshold = 100.0f;
   above100.units = FilterUnits::Raw;
   FilterRecords(above100);
-  const SurveyStatistics all = ComputeSurveyStatistics();
+  const SurveyStatistics all = ComputeSurveyStatistics(gSurvey, gCal, gViews.plotStyle.powerBreak);
   EXPECT_EQ(all.channel[0].records, 3);
   EXPECT_FLOAT_EQ(all.channel[0].maximum, 90);
   EXPECT_FLOAT_EQ(all.channel[0].median, 50);

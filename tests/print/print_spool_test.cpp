@@ -118,9 +118,9 @@ class PrintSpoolTest : public QObject {
       const QStringList recordLines = RecordLines(pageTexts[page]);
       QCOMPARE(recordLines.size(), onPage);
       std::string expected;
-      PrintListingLine(record, options, expected);
+      PrintListingLine(gSurvey, gCal, record, options, expected);
       QCOMPARE(Words(recordLines.first()), Words(QString::fromStdString(expected)));
-      PrintListingLine(record + onPage - 1, options, expected);
+      PrintListingLine(gSurvey, gCal, record + onPage - 1, options, expected);
       QCOMPARE(Words(recordLines.last()), Words(QString::fromStdString(expected)));
       record += onPage;
     }

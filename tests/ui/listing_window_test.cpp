@@ -19,6 +19,7 @@
 #include "base/frame_requests.h"
 #include "base/state_word.h"
 #include "controller/accessory_modes.h"
+#include "data/calibration.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
@@ -432,7 +433,9 @@ class ListingWindowTest : public QObject {
         "16000\n\n"
         "Calibration files\tCh1\tDefault.cal\n\t\tCh2\tDefault.cal\n\t\tCh3\tDefault.cal\n"
         "\t\tCh4\tDefault.cal\n\nText tags\t\t\t1\n\n" +
-        QString::fromStdString(StatisticsText(ComputeSurveyStatistics(), gViews.plotStyle.powerBreak));
+        QString::fromStdString(
+            StatisticsText(gSurvey, ComputeSurveyStatistics(gSurvey, gCal, gViews.plotStyle.powerBreak),
+                           gViews.plotStyle.powerBreak));
     auto seen = AnswerNextBox(QMessageBox::Ok);
     fixture.frame->CarryOutCommand(CMD_STATISTICS);
     QVERIFY(seen->seen);

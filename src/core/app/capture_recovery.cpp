@@ -14,9 +14,9 @@
 
 namespace orvane {
 
-RecoveryState gRecovery;
-
 namespace {
+
+RecoveryState gRecovery;
 
 // "Recover the N records of the survey recorded until 14:05:33 on 3/5/2024?"
 std::string RecoveryQuestion(const JournalScan& found) {
@@ -52,6 +52,10 @@ void OfferRecovery() {
 }
 
 }  // namespace
+
+const RecoveryState& RecoveryStatus() { return gRecovery; }
+
+void ResetRecovery() { gRecovery = RecoveryState{}; }
 
 void PrepareRecovery() {
   if (!ClaimCaptureJournal()) {

@@ -7,14 +7,19 @@
 
 namespace orvane {
 
-// Where start-up stands with the question; owned by this module, user-interface thread only.
+// Where start-up stands with the question; owned by this module alone, user-interface thread
+// only.
 struct RecoveryState {
   bool signOnClosed = false;
   bool pending = false;  // records wait for the question
   JournalScan found{JournalFound::Nothing, 0, 0};
 };
 
-extern RecoveryState gRecovery;
+// Where it stands, to be looked at; only the routines here change it.
+const RecoveryState& RecoveryStatus();
+
+// No question pending, the sign-on picture of this start not yet closed.
+void ResetRecovery();
 
 // The end of initialisation: looks at the capture journal. The port is asked for at once
 // when the journal holds no records, else once the question is answered.

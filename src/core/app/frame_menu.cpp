@@ -21,7 +21,7 @@ constexpr MenuItem Separator() { return {.kind = MenuItemKind::Separator}; }
 void CopyCalibration(int id) {
   const int channel = id - CMD_COPY_CALIBRATION_1;
   StatusMessage("%s", text::kCalibrationTextFile[channel]);
-  WriteCalibrationReport(channel);
+  WriteCalibrationReport(gCal, channel);
 }
 
 // Filter and Statistics work on the Listing window's filter and records.

@@ -24,7 +24,15 @@
 
 namespace orvane {
 
-RecordingEngine gRecording{{5, 500, kMeanEarthRadiusKm, 5}, {0, 0}};
+namespace {
+
+constexpr RecordingEngine kInitialRecording{{5, 500, kMeanEarthRadiusKm, 5}, {0, 0}};
+
+}  // namespace
+
+RecordingEngine gRecording = kInitialRecording;
+
+void ResetRecordingEngine() { gRecording = kInitialRecording; }
 
 namespace {
 

@@ -28,6 +28,9 @@ struct RecordingEngine {
 
 extern RecordingEngine gRecording;
 
+// The settings a start with nothing stored reads, no countdown running.
+void ResetRecordingEngine();
+
 // One tick of the frame timer: gauge, link upkeep, recording, input stepping, autosave,
 // capture journal.
 void FrameTimerTick();

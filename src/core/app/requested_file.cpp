@@ -11,7 +11,13 @@
 
 namespace orvane {
 
+namespace {
+
 RequestedFile gRequestedFile{};
+
+}  // namespace
+
+const RequestedFile& RequestedFileState() { return gRequestedFile; }
 
 void RequestDataFile(const char* path) {
   std::snprintf(gRequestedFile.path, sizeof gRequestedFile.path, "%s", path);

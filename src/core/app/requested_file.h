@@ -9,14 +9,15 @@ namespace orvane {
 
 constexpr int kRequestedPathSize = 4096;  // the longest path the system opens, with its NUL
 
-// Owned by this module; user-interface thread only.
+// Owned by this module alone; user-interface thread only.
 struct RequestedFile {
   char path[kRequestedPathSize];  // absolute; a longer one is cut, and then refused as too long
   bool waiting;                   // a file waits to be opened
   bool startupOver;               // a request may open at once
 };
 
-extern RequestedFile gRequestedFile;
+// What waits, to be looked at; only the routines below change it.
+const RequestedFile& RequestedFileState();
 
 // Remembers the file to open; a later request replaces one still waiting. Opening is
 // OpenRequestedFile's.

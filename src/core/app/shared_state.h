@@ -1,12 +1,15 @@
 #pragma once
-// The reset of the shared survey state that the frame's initialisation starts with.
+// The reset of the application state that the frame's initialisation starts with.
 
 namespace orvane {
 
-// Record count 0, tag count 0, state word 0, controller state zeroed, link countdowns
-// at their start values, port marked closed, busy count 0, data file name empty, no
-// capture journal open, no question about recovered records pending, no background map,
-// start-up not over (a data file named from outside waits for it).
+// Every state object back to its start-up value, each through the reset defined with it:
+// the survey, the readings, the calibration, the state word, the link (an open port
+// closed), the accessory, the views (what the windows measured stays), the recording
+// engine, the capture journal (none open), the recovery question, the calibration editor,
+// the background map and the busy count. Two things come from outside the program and stay:
+// the paths, worked out from the environment (InitialisePaths), and a data file named on
+// the command line, which waits for the end of this start-up.
 void ResetSharedState();
 
 }  // namespace orvane

@@ -24,6 +24,8 @@ constexpr uint32_t STATE_PLOT_SUSPENDED = 0x4000;
 
 extern std::atomic<uint32_t> gStateWord;
 
+inline void ResetStateWord() { gStateWord = 0; }
+
 inline bool TestState(uint32_t bits) { return (gStateWord.load() & bits) != 0; }
 inline void SetState(uint32_t bits) { gStateWord.fetch_or(bits); }
 inline void ClearState(uint32_t bits) { gStateWord.fetch_and(~bits); }

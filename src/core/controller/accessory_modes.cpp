@@ -11,7 +11,15 @@
 
 namespace orvane {
 
-AccessoryState gAccessory{10, 0};
+namespace {
+
+constexpr AccessoryState kInitialAccessory{10, 0};
+
+}  // namespace
+
+AccessoryState gAccessory = kInitialAccessory;
+
+void ResetAccessoryState() { gAccessory = kInitialAccessory; }
 
 namespace {
 

@@ -14,6 +14,9 @@ struct AccessoryState {
 
 extern AccessoryState gAccessory;
 
+// Ten inputs on channel 1: what a start with nothing stored leaves.
+void ResetAccessoryState();
+
 enum class AccessoryMode { Vsx3300, Ar3000a, GpsDiff };
 
 // What the AR3000A and differential-GPS settings hold when none is stored; the dialogs

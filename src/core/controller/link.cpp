@@ -155,6 +155,7 @@ void TickFreshness() {
 void ResetLinkState() {
   if (PortIsOpen()) CloseControllerPort();
   gLink.portLost = false;
+  gLink.reopenWhenBack = true;  // read again whenever the port opens
   gLink.silence = kSilenceSeconds;
   gLink.keepAlive = kKeepAliveSeconds;
   gLink.received = 0;

@@ -8,6 +8,10 @@ namespace orvane {
 
 CalTable gCal[kCalChannels];
 
+void ResetCalibration() {
+  for (CalTable& table : gCal) table = CalTable{};
+}
+
 void BuildCalLookup(int channel) {
   if (channel < 0 || channel >= kCalChannels) return;
   CalTable& table = gCal[channel];

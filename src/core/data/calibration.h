@@ -27,6 +27,9 @@ struct CalTable {
 
 extern CalTable gCal[kCalChannels];
 
+// No points and no lookup on any channel, as the program starts: start-up loads the files.
+void ResetCalibration();
+
 // Rebuilds the channel's lookup from its point list. Powers are expected to
 // rise; a list whose powers do not still fills the lookup in order and never past 255.
 void BuildCalLookup(int channel);

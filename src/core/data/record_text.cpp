@@ -2,14 +2,13 @@
 
 #include <charconv>
 
-#include "data/calibration.h"
-#include "data/survey.h"
 #include "data/value_text.h"
 
 namespace orvane {
 
-void AppendRecordValues(std::string& out, int record, const DisplayFormat& format, std::string_view gap) {
-  const RecordStore& store = gSurvey.records;
+void AppendRecordValues(std::string& out, const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                        int record, const DisplayFormat& format, std::string_view gap) {
+  const RecordStore& store = survey.records;
   char text[kValueTextSize];
   out += FormatSignedLatLongAs(store.latitude[record], kAxisLatitude, format.latLong, format.sign, text,
                                sizeof text);
@@ -19,7 +18,7 @@ void AppendRecordValues(std::string& out, int record, const DisplayFormat& forma
   for (int c = 0; c < kChannels; ++c) {
     out += gap;
     const uint8_t raw = store.reading[c][record];
-    out += FormatCalibratedAs(gCal[c].lookup[raw], raw, format.decimalPlaces, text, sizeof text);
+    out += FormatCalibratedAs(cal[c].lookup[raw], raw, format.decimalPlaces, text, sizeof text);
   }
   if (store.flags[record] & REC_INPUT_NUMBER) {
     out += gap;

@@ -18,6 +18,13 @@ void EmptySurvey() {
   gSurvey.header.startTime = 0;
 }
 
+void ResetSurvey() {
+  EmptySurvey();
+  gSurvey.header = RecordingHeader{};
+  for (char* name : gSurvey.channelName) name[0] = '\0';
+  SetDataFileName("");
+}
+
 void ResetChannelNames() {
   for (int c = 0; c < kChannels; ++c) std::snprintf(gSurvey.channelName[c], kChannelNameSize, "Ch %d", c + 1);
 }

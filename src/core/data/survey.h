@@ -69,5 +69,8 @@ bool HasDataFileName();
 // file name, the rest of the recording header and the channel names stay.
 void EmptySurvey();
 void ResetChannelNames();  // "Ch 1" .. "Ch 4"
+// The survey as the program starts: empty, no data file, no recording header, no channel
+// names (start-up names them).
+void ResetSurvey();
 
 }  // namespace orvane

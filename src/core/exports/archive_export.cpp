@@ -27,7 +27,7 @@ bool WriteStyleFile(const std::string& archive, const std::string& qml, std::str
 
 bool ExportGeoPackage(const std::string& path, const ArchiveSources& from, int& leftOut, std::string& error) {
   ExportSource source;
-  PrepareExportSource(source);
+  PrepareExportSource(from.survey, source);
   leftOut = source.leftOut;
   const std::string qml = StyleFor(source, from);
   return WriteGeoPackage(path, {from.survey, from.cal, source, qml, TagStyleQml()}, error) &&
@@ -37,7 +37,7 @@ bool ExportGeoPackage(const std::string& path, const ArchiveSources& from, int& 
 ArchiveAdd MergeIntoArchive(const std::string& path, const ArchiveSources& from, ArchiveCounts& counts,
                             std::string& error) {
   ExportSource source;
-  PrepareExportSource(source);
+  PrepareExportSource(from.survey, source);
   counts = {static_cast<int>(source.records.size()), static_cast<int>(source.tagOrder.size()),
             source.leftOut};
   if (source.records.empty()) return ArchiveAdd::NoRecords;

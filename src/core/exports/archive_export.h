@@ -15,7 +15,7 @@ namespace orvane {
 
 struct ArchiveSources {
   const Survey& survey;
-  const CalTable* cal;     // kChannels calibrations
+  std::span<const CalTable, kCalChannels> cal;
   const PlotStyle& style;  // the power breaks and colours
   int32_t colourChannel;   // 0..3 or kPlotChannelBest: what the style colours points by
 };

@@ -36,7 +36,8 @@ void Switch(std::string& out, bool on) { out += on ? ",1" : ",0"; }
 
 }  // namespace
 
-void BuildCsv(const ExportSource& source, std::string& out) {
+void BuildCsv(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const ExportSource& source,
+              std::string& out) {
   std::string names;
   for (int c = 0; c < kChannels; ++c) {
     names += ',';
@@ -44,31 +45,31 @@ void BuildCsv(const ExportSource& source, std::string& out) {
   }
 
   Header(out);
-  TagWalk tags(source);
+  TagWalk tags(survey, source);
   std::string joined;
   for (int i : source.records) {
     AppendInteger(out, i + 1);
     out += ',';
-    if (gSurvey.records.time[i] > 0) AppendIsoTime(out, gSurvey.records.time[i]);
+    if (survey.records.time[i] > 0) AppendIsoTime(out, survey.records.time[i]);
     out += ',';
-    AppendDegrees(out, gSurvey.records.latitude[i]);
+    AppendDegrees(out, survey.records.latitude[i]);
     out += ',';
-    AppendDegrees(out, gSurvey.records.longitude[i]);
+    AppendDegrees(out, survey.records.longitude[i]);
     for (int c = 0; c < kChannels; ++c) {
       out += ',';
-      AppendInteger(out, gSurvey.records.reading[c][i]);
+      AppendInteger(out, survey.records.reading[c][i]);
     }
     for (int c = 0; c < kChannels; ++c) {
       out += ',';
-      const float value = CalibratedValue(c, i);
+      const float value = CalibratedValue(survey, cal, c, i);
       if (std::isfinite(value)) AppendFloat(out, value);
     }
     out += names;
-    Switch(out, HasFix(i));
-    Switch(out, HasDiff(i));
-    Switch(out, HasFresh(i));
+    Switch(out, HasFix(survey, i));
+    Switch(out, HasDiff(survey, i));
+    Switch(out, HasFresh(survey, i));
     out += ',';
-    if (HasInput(i)) AppendInteger(out, gSurvey.records.inputNumber[i]);
+    if (HasInput(survey, i)) AppendInteger(out, survey.records.inputNumber[i]);
     out += ',';
     joined.clear();
     bool first = true;

@@ -69,7 +69,8 @@ bool ApplyExport(const ExportForm& form) {
   if (!ConfirmOutputFile(form.path, Owner::ActiveDialog)) return false;
   WriteSettingInt(keys::kExport, keys::kExportFormat, static_cast<int>(form.format) + 1);
   WriteSettingInt(keys::kExport, keys::kColourChannel, form.colourChannel + 1);
-  return WriteExportFile(form.path.c_str(), {form.format, form.colourChannel}, Owner::ActiveDialog);
+  return WriteExportFile(gSurvey, gCal, gViews.plotStyle, form.path.c_str(),
+                         {form.format, form.colourChannel}, Owner::ActiveDialog);
 }
 
 }  // namespace orvane

@@ -26,23 +26,24 @@ bool UsesColourChannel(ExportFormat format) {
   return format == ExportFormat::Kml || format == ExportFormat::GeoPackage;
 }
 
-int BuildExport(const ExportOptions& options, std::string& out) {
+int BuildExport(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const PlotStyle& style,
+                const ExportOptions& options, std::string& out) {
   ExportSource source;
-  PrepareExportSource(source);
+  PrepareExportSource(survey, source);
   out.clear();
-  out.reserve(static_cast<std::size_t>(gSurvey.records.count) * kBytesPerRecord + 4096);
+  out.reserve(static_cast<std::size_t>(survey.records.count) * kBytesPerRecord + 4096);
   switch (options.format) {
     case ExportFormat::GeoJson:
-      BuildGeoJson(source, out);
+      BuildGeoJson(survey, cal, source, out);
       break;
     case ExportFormat::Kml:
-      BuildKml(source, options.colourChannel, out);
+      BuildKml(survey, cal, style, source, options.colourChannel, out);
       break;
     case ExportFormat::Gpx:
-      BuildGpx(source, out);
+      BuildGpx(survey, cal, source, out);
       break;
     case ExportFormat::Csv:
-      BuildCsv(source, out);
+      BuildCsv(survey, cal, source, out);
       break;
     case ExportFormat::GeoPackage:
       break;

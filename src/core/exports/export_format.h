@@ -4,7 +4,12 @@
 // GeoPackage, a database GDAL writes (exports/archive_export.h).
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "data/calibration.h"
+#include "data/survey.h"
+#include "views/plot_style.h"
 
 namespace orvane {
 
@@ -35,6 +40,7 @@ bool UsesColourChannel(ExportFormat format);
 // The whole file's text, replacing out's contents, for a text format (the GeoPackage has
 // none: out is left empty). Returns how many records were left out for their impossible
 // positions.
-int BuildExport(const ExportOptions& options, std::string& out);
+int BuildExport(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const PlotStyle& style,
+                const ExportOptions& options, std::string& out);
 
 }  // namespace orvane

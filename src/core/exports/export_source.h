@@ -40,28 +40,34 @@ struct ExportSource {
   int leftOut = 0;                     // records left out
 };
 
-void PrepareExportSource(ExportSource& source);
+void PrepareExportSource(const Survey& survey, ExportSource& source);
 
 // Hands out the tags of each record in turn; records are asked for in rising order.
 class TagWalk {
  public:
-  explicit TagWalk(const ExportSource& source) : source_(source) {}
+  TagWalk(const Survey& survey, const ExportSource& source) : survey_(survey), source_(source) {}
   std::span<const int> TagsOf(int record);
 
  private:
+  const Survey& survey_;
   const ExportSource& source_;
   std::size_t at_ = 0;
 };
 
 // The calibrated value of a record's reading on a channel.
-inline float CalibratedValue(int channel, int record) {
-  return gCal[channel].lookup[gSurvey.records.reading[channel][record]];
+inline float CalibratedValue(const Survey& survey, std::span<const CalTable, kCalChannels> cal, int channel,
+                             int record) {
+  return cal[channel].lookup[survey.records.reading[channel][record]];
 }
 
 // The record's flags as the exports name them.
-inline bool HasFix(int record) { return gSurvey.records.flags[record] & REC_GPS_FIX; }
-inline bool HasDiff(int record) { return gSurvey.records.flags[record] & REC_GPS_DIFF; }
-inline bool HasFresh(int record) { return gSurvey.records.flags[record] & REC_DATA_FRESH; }
-inline bool HasInput(int record) { return gSurvey.records.flags[record] & REC_INPUT_NUMBER; }
+inline bool HasFix(const Survey& survey, int record) { return survey.records.flags[record] & REC_GPS_FIX; }
+inline bool HasDiff(const Survey& survey, int record) { return survey.records.flags[record] & REC_GPS_DIFF; }
+inline bool HasFresh(const Survey& survey, int record) {
+  return survey.records.flags[record] & REC_DATA_FRESH;
+}
+inline bool HasInput(const Survey& survey, int record) {
+  return survey.records.flags[record] & REC_INPUT_NUMBER;
+}
 
 }  // namespace orvane

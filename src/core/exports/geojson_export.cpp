@@ -19,35 +19,36 @@ void Bool(std::string& out, bool value) { out += value ? "true" : "false"; }
 
 }  // namespace
 
-void BuildGeoJson(const ExportSource& source, std::string& out) {
+void BuildGeoJson(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                  const ExportSource& source, std::string& out) {
   std::string names[kChannels];
   for (int c = 0; c < kChannels; ++c) AppendJsonString(names[c], source.channelName[c]);
 
   out += "{\"type\":\"FeatureCollection\",\"features\":[";
-  TagWalk tags(source);
+  TagWalk tags(survey, source);
   for (int i : source.records) {
     out += i == source.records.front() ? "\n" : ",\n";
     out += "{\"type\":\"Feature\",\"geometry\":{\"type\":\"Point\",\"coordinates\":[";
-    AppendDegrees(out, gSurvey.records.longitude[i]);
+    AppendDegrees(out, survey.records.longitude[i]);
     out += ',';
-    AppendDegrees(out, gSurvey.records.latitude[i]);
+    AppendDegrees(out, survey.records.latitude[i]);
     out += "]},\"properties\":{\"";
     out += column::kRecord;
     out += "\":";
     AppendInteger(out, i + 1);
-    if (gSurvey.records.time[i] > 0) {
+    if (survey.records.time[i] > 0) {
       Key(out, column::kTime);
       out += '"';
-      AppendIsoTime(out, gSurvey.records.time[i]);
+      AppendIsoTime(out, survey.records.time[i]);
       out += '"';
     }
     for (int c = 0; c < kChannels; ++c) {
       Key(out, column::kRaw[c]);
-      AppendInteger(out, gSurvey.records.reading[c][i]);
+      AppendInteger(out, survey.records.reading[c][i]);
     }
     for (int c = 0; c < kChannels; ++c) {
       Key(out, column::kValue[c]);
-      const float value = CalibratedValue(c, i);
+      const float value = CalibratedValue(survey, cal, c, i);
       if (std::isfinite(value)) {
         AppendFloat(out, value);
       } else {
@@ -59,14 +60,14 @@ void BuildGeoJson(const ExportSource& source, std::string& out) {
       out += names[c];
     }
     Key(out, column::kFix);
-    Bool(out, HasFix(i));
+    Bool(out, HasFix(survey, i));
     Key(out, column::kDiff);
-    Bool(out, HasDiff(i));
+    Bool(out, HasDiff(survey, i));
     Key(out, column::kFresh);
-    Bool(out, HasFresh(i));
-    if (HasInput(i)) {
+    Bool(out, HasFresh(survey, i));
+    if (HasInput(survey, i)) {
       Key(out, column::kInput);
-      AppendInteger(out, gSurvey.records.inputNumber[i]);
+      AppendInteger(out, survey.records.inputNumber[i]);
     }
     Key(out, column::kTags);
     out += '[';

@@ -307,7 +307,7 @@ bool WriteRecords(const Layers& layers, const ArchiveInput& input, const std::st
   for (int c = 0; c < kChannels; ++c) OGR_F_SetFieldString(h, f[kNameCol + c], source.channelName[c].c_str());
   OGR_F_SetFieldString(h, f[kSurveyCol], id.c_str());
   SetTime(h, f[kSurveyStartCol], input.survey.header.startTime);
-  TagWalk tagWalk(source);
+  TagWalk tagWalk(input.survey, source);
   std::string tags;
   for (int i : source.records) {
     OGR_F_SetFID(h, OGRNullFID);

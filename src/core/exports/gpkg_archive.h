@@ -16,7 +16,7 @@ namespace orvane {
 // What a survey is written from.
 struct ArchiveInput {
   const Survey& survey;
-  const CalTable* cal;             // the kChannels calibrations whose lookups give the values
+  std::span<const CalTable, kCalChannels> cal;  // the calibrations whose lookups give the values
   const ExportSource& source;      // prepared from the survey
   const std::string& recordStyle;  // the layers' default styles (QML), stored when the file is made
   const std::string& tagStyle;

@@ -13,13 +13,13 @@
 namespace orvane {
 namespace {
 
-void Position(std::string& out, const char* element, int record) {
+void Position(std::string& out, const Survey& survey, const char* element, int record) {
   out += '<';
   out += element;
   out += " lat=\"";
-  AppendDegrees(out, gSurvey.records.latitude[record]);
+  AppendDegrees(out, survey.records.latitude[record]);
   out += "\" lon=\"";
-  AppendDegrees(out, gSurvey.records.longitude[record]);
+  AppendDegrees(out, survey.records.longitude[record]);
   out += "\">";
 }
 
@@ -54,12 +54,12 @@ void Extension(std::string& out, const char* name, bool value) {
   Close(out, name);
 }
 
-void Metadata(std::string& out, const std::string& name) {
+void Metadata(std::string& out, const Survey& survey, const std::string& name) {
   out += "<metadata><name>";
   out += name;
   out += "</name>";
-  Time(out, gSurvey.header.startTime);
-  const SurveySummary summary = SummariseSurvey(BoxOf::PossiblePositions);
+  Time(out, survey.header.startTime);
+  const SurveySummary summary = SummariseSurvey(survey, BoxOf::PossiblePositions);
   if (summary.hasBox) {
     out += "<bounds minlat=\"";
     AppendDegrees(out, summary.south);
@@ -74,11 +74,11 @@ void Metadata(std::string& out, const std::string& name) {
   out += "</metadata>\n";
 }
 
-void Waypoints(const ExportSource& source, std::string& out) {
+void Waypoints(const Survey& survey, const ExportSource& source, std::string& out) {
   for (int p : source.tagOrder) {
-    const int record = gSurvey.tags.recordIndex[p];
-    Position(out, "wpt", record);
-    Time(out, gSurvey.records.time[record]);
+    const int record = survey.tags.recordIndex[p];
+    Position(out, survey, "wpt", record);
+    Time(out, survey.records.time[record]);
     out += "<name>";
     AppendXmlText(out, source.tagText[p]);
     out += "</name><desc>";
@@ -91,12 +91,13 @@ void Waypoints(const ExportSource& source, std::string& out) {
 
 }  // namespace
 
-void BuildGpx(const ExportSource& source, std::string& out) {
+void BuildGpx(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const ExportSource& source,
+              std::string& out) {
   std::string names[kChannels];
   for (int c = 0; c < kChannels; ++c) AppendXmlText(names[c], source.channelName[c]);
   std::string surveyName;
   AppendUtf8(surveyName,
-             gSurvey.dataFileName[0] ? DisplayFileName(gSurvey.dataFileName) : text::kExportSurveyName);
+             survey.dataFileName[0] ? DisplayFileName(survey.dataFileName) : text::kExportSurveyName);
   std::string title;
   AppendXmlText(title, surveyName);
 
@@ -108,25 +109,25 @@ void BuildGpx(const ExportSource& source, std::string& out) {
   out +=
       "\" xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
       "http://www.topografix.com/GPX/1/1/gpx.xsd\">\n";
-  Metadata(out, title);
-  Waypoints(source, out);
+  Metadata(out, survey, title);
+  Waypoints(survey, source, out);
   out += "<trk><name>";
   out += title;
   out += "</name><trkseg>\n";
   for (int i : source.records) {
-    Position(out, "trkpt", i);
-    Time(out, gSurvey.records.time[i]);
-    if (!HasFix(i)) {
+    Position(out, survey, "trkpt", i);
+    Time(out, survey.records.time[i]);
+    if (!HasFix(survey, i)) {
       out += "<fix>none</fix>";
-    } else if (HasDiff(i)) {
+    } else if (HasDiff(survey, i)) {
       out += "<fix>dgps</fix>";
     }
     out += "<extensions>";
     Extension(out, column::kRecord, int64_t{i + 1});
     for (int c = 0; c < kChannels; ++c)
-      Extension(out, column::kRaw[c], int64_t{gSurvey.records.reading[c][i]});
+      Extension(out, column::kRaw[c], int64_t{survey.records.reading[c][i]});
     for (int c = 0; c < kChannels; ++c) {
-      const float value = CalibratedValue(c, i);
+      const float value = CalibratedValue(survey, cal, c, i);
       if (!std::isfinite(value)) continue;
       Open(out, column::kValue[c]);
       AppendFloat(out, value);
@@ -137,10 +138,10 @@ void BuildGpx(const ExportSource& source, std::string& out) {
       out += names[c];
       Close(out, column::kName[c]);
     }
-    Extension(out, column::kFix, HasFix(i));
-    Extension(out, column::kDiff, HasDiff(i));
-    Extension(out, column::kFresh, HasFresh(i));
-    if (HasInput(i)) Extension(out, column::kInput, int64_t{gSurvey.records.inputNumber[i]});
+    Extension(out, column::kFix, HasFix(survey, i));
+    Extension(out, column::kDiff, HasDiff(survey, i));
+    Extension(out, column::kFresh, HasFresh(survey, i));
+    if (HasInput(survey, i)) Extension(out, column::kInput, int64_t{survey.records.inputNumber[i]});
     out += "</extensions></trkpt>\n";
   }
   out += "</trkseg></trk>\n</gpx>\n";

@@ -9,7 +9,6 @@
 #include "exports/export_writers.h"
 #include "exports/exports_texts.h"
 #include "views/plot_dots.h"
-#include "views/view_state.h"
 
 namespace orvane {
 namespace {
@@ -28,20 +27,21 @@ struct RecordTexts {
   std::string input;             // empty when the record names no input
   std::string tags;              // escaped, "; " between two
 
-  void Take(const ExportSource& source, std::span<const int> recordTags, int i) {
+  void Take(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const ExportSource& source,
+            std::span<const int> recordTags, int i) {
     number.clear();
     AppendInteger(number, i + 1);
     time.clear();
-    if (gSurvey.records.time[i] > 0) AppendIsoTime(time, gSurvey.records.time[i]);
+    if (survey.records.time[i] > 0) AppendIsoTime(time, survey.records.time[i]);
     for (int c = 0; c < kChannels; ++c) {
       raw[c].clear();
-      AppendInteger(raw[c], gSurvey.records.reading[c][i]);
+      AppendInteger(raw[c], survey.records.reading[c][i]);
       value[c].clear();
-      const float v = CalibratedValue(c, i);
+      const float v = CalibratedValue(survey, cal, c, i);
       if (std::isfinite(v)) AppendFloat(value[c], v);
     }
     input.clear();
-    if (HasInput(i)) AppendInteger(input, gSurvey.records.inputNumber[i]);
+    if (HasInput(survey, i)) AppendInteger(input, survey.records.inputNumber[i]);
     tags.clear();
     bool first = true;
     for (int p : recordTags) {
@@ -52,11 +52,11 @@ struct RecordTexts {
   }
 };
 
-void Coordinates(std::string& out, int record) {
+void Coordinates(std::string& out, const Survey& survey, int record) {
   out += "<Point><coordinates>";
-  AppendDegrees(out, gSurvey.records.longitude[record]);
+  AppendDegrees(out, survey.records.longitude[record]);
   out += ',';
-  AppendDegrees(out, gSurvey.records.latitude[record]);
+  AppendDegrees(out, survey.records.latitude[record]);
   out += "</coordinates></Point>";
 }
 
@@ -77,12 +77,12 @@ void KmlColour(std::string& out, const Rgb& rgb) {
   }
 }
 
-void Styles(std::string& out) {
+void Styles(std::string& out, const PlotStyle& style) {
   for (int k = 0; k < 4; ++k) {
     out += "<Style id=\"";
     out += kStyleId[k];
     out += "\"><IconStyle><color>";
-    KmlColour(out, gViews.plotStyle.colour[k]);
+    KmlColour(out, style.colour[k]);
     out += "</color><scale>0.6</scale><Icon><href>";
     out += kDotIcon;
     out += "</href></Icon></IconStyle><LabelStyle><scale>0</scale></LabelStyle></Style>\n";
@@ -112,8 +112,8 @@ void Schema(std::string& out) {
 }
 
 // What each colour means, as the document's description: "High: above 80" and so on.
-void Legend(std::string& out) {
-  const float* breaks = gViews.plotStyle.powerBreak;
+void Legend(std::string& out, const PlotStyle& style) {
+  const float* breaks = style.powerBreak;
   out += "<description><![CDATA[<table>";
   for (int k = 0; k < 4; ++k) {
     out += "<tr><td>";
@@ -145,7 +145,8 @@ void Row(std::string& out, std::string_view label, std::string_view value) {
 
 // The description is HTML for people. Its texts are escaped for HTML, so the CDATA section
 // that holds it can never meet "]]>".
-void Description(std::string& out, const RecordTexts& t, const std::string (&name)[kChannels], int i) {
+void Description(std::string& out, const Survey& survey, const RecordTexts& t,
+                 const std::string (&name)[kChannels], int i) {
   out += "<description><![CDATA[<table>";
   Row(out, text::kExportRecordWord, t.number);
   if (!t.time.empty()) Row(out, "Time", t.time);
@@ -158,9 +159,9 @@ void Description(std::string& out, const RecordTexts& t, const std::string (&nam
     out += t.raw[c];
     out += ")</td></tr>";
   }
-  Row(out, "GPS fix", HasFix(i) ? "yes" : "no");
-  Row(out, "Differential", HasDiff(i) ? "yes" : "no");
-  Row(out, "Fresh data", HasFresh(i) ? "yes" : "no");
+  Row(out, "GPS fix", HasFix(survey, i) ? "yes" : "no");
+  Row(out, "Differential", HasDiff(survey, i) ? "yes" : "no");
+  Row(out, "Fresh data", HasFresh(survey, i) ? "yes" : "no");
   if (!t.input.empty()) Row(out, "Input", t.input);
   if (!t.tags.empty()) Row(out, "Tags", t.tags);
   out += "</table>]]></description>";
@@ -174,7 +175,8 @@ void Data(std::string& out, const char* name, std::string_view value) {
   out += "</SimpleData>";
 }
 
-void SchemaData(std::string& out, const RecordTexts& t, const std::string (&name)[kChannels], int i) {
+void SchemaData(std::string& out, const Survey& survey, const RecordTexts& t,
+                const std::string (&name)[kChannels], int i) {
   out += "<ExtendedData><SchemaData schemaUrl=\"#record\">";
   Data(out, column::kRecord, t.number);
   if (!t.time.empty()) Data(out, column::kTime, t.time);
@@ -184,29 +186,31 @@ void SchemaData(std::string& out, const RecordTexts& t, const std::string (&name
   }
   for (int c = 0; c < kChannels; ++c) Data(out, column::kName[c], name[c]);
   // 1 and 0 rather than true and false: both are KML booleans, but GIS tools read only the digits.
-  Data(out, column::kFix, HasFix(i) ? "1" : "0");
-  Data(out, column::kDiff, HasDiff(i) ? "1" : "0");
-  Data(out, column::kFresh, HasFresh(i) ? "1" : "0");
+  Data(out, column::kFix, HasFix(survey, i) ? "1" : "0");
+  Data(out, column::kDiff, HasDiff(survey, i) ? "1" : "0");
+  Data(out, column::kFresh, HasFresh(survey, i) ? "1" : "0");
   if (!t.input.empty()) Data(out, column::kInput, t.input);
   if (!t.tags.empty()) Data(out, column::kTags, t.tags);
   out += "</SchemaData></ExtendedData>";
 }
 
-float ColourValue(int32_t channel, int record) {
-  if (channel >= 0 && channel < kChannels) return CalibratedValue(channel, record);
+float ColourValue(const Survey& survey, std::span<const CalTable, kCalChannels> cal, int32_t channel,
+                  int record) {
+  if (channel >= 0 && channel < kChannels) return CalibratedValue(survey, cal, channel, record);
   float value[kChannels];
-  for (int c = 0; c < kChannels; ++c) value[c] = CalibratedValue(c, record);
+  for (int c = 0; c < kChannels; ++c) value[c] = CalibratedValue(survey, cal, c, record);
   return BestValue(value);
 }
 
 }  // namespace
 
-void BuildKml(const ExportSource& source, int32_t colourChannel, std::string& out) {
+void BuildKml(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const PlotStyle& style,
+              const ExportSource& source, int32_t colourChannel, std::string& out) {
   std::string name[kChannels];  // escaped alike for HTML and XML
   for (int c = 0; c < kChannels; ++c) AppendXmlText(name[c], source.channelName[c]);
   std::string surveyName;
   AppendUtf8(surveyName,
-             gSurvey.dataFileName[0] ? DisplayFileName(gSurvey.dataFileName) : text::kExportSurveyName);
+             survey.dataFileName[0] ? DisplayFileName(survey.dataFileName) : text::kExportSurveyName);
   const bool oneChannel = colourChannel >= 0 && colourChannel < kChannels;
 
   out +=
@@ -214,30 +218,30 @@ void BuildKml(const ExportSource& source, int32_t colourChannel, std::string& ou
       "xmlns=\"http://www.opengis.net/kml/2.2\">\n<Document><name>";
   AppendXmlText(out, surveyName);
   out += "</name>\n";
-  Legend(out);
-  Styles(out);
+  Legend(out, style);
+  Styles(out, style);
   Schema(out);
   out += "<Folder><name>";
   AppendXmlText(out, oneChannel ? source.channelName[colourChannel] : std::string(text::kExportBestChoice));
   out += "</name>\n";
-  TagWalk tags(source);
+  TagWalk tags(survey, source);
   RecordTexts texts;
   for (int i : source.records) {
-    texts.Take(source, tags.TagsOf(i), i);
+    texts.Take(survey, cal, source, tags.TagsOf(i), i);
     out += "<Placemark>";
-    Description(out, texts, name, i);
+    Description(out, survey, texts, name, i);
     TimeStamp(out, texts.time);
     out += "<styleUrl>#";
-    out += kStyleId[ColourForValue(ColourValue(colourChannel, i), gViews.plotStyle.powerBreak)];
+    out += kStyleId[ColourForValue(ColourValue(survey, cal, colourChannel, i), style.powerBreak)];
     out += "</styleUrl>";
-    SchemaData(out, texts, name, i);
-    Coordinates(out, i);
+    SchemaData(out, survey, texts, name, i);
+    Coordinates(out, survey, i);
     out += "</Placemark>\n";
   }
   out += "</Folder>\n<Folder><name>Text tags</name>\n";
   std::string time;
   for (int p : source.tagOrder) {
-    const int record = gSurvey.tags.recordIndex[p];
+    const int record = survey.tags.recordIndex[p];
     out += "<Placemark><name>";
     AppendXmlText(out, source.tagText[p]);
     out += "</name><description>";
@@ -246,9 +250,9 @@ void BuildKml(const ExportSource& source, int32_t colourChannel, std::string& ou
     AppendInteger(out, record + 1);
     out += "</description>";
     time.clear();
-    if (gSurvey.records.time[record] > 0) AppendIsoTime(time, gSurvey.records.time[record]);
+    if (survey.records.time[record] > 0) AppendIsoTime(time, survey.records.time[record]);
     TimeStamp(out, time);
-    Coordinates(out, record);
+    Coordinates(out, survey, record);
     out += "</Placemark>\n";
   }
   out += "</Folder>\n</Document>\n</kml>\n";

@@ -129,7 +129,7 @@ void AppendPoint(std::string& out, int32_t latitude, int32_t longitude) {
 
 class Push {
  public:
-  Push(const Survey& survey, const CalTable (&cal)[kCalChannels], const ExportSource& source)
+  Push(const Survey& survey, std::span<const CalTable, kCalChannels> cal, const ExportSource& source)
       : survey_(survey), cal_(cal), source_(source) {
     result_.surveyId = SurveyId(survey.records);
   }
@@ -147,7 +147,7 @@ class Push {
   void AppendRecordRow(std::string& out, int i);
 
   const Survey& survey_;
-  const CalTable (&cal_)[kCalChannels];
+  std::span<const CalTable, kCalChannels> cal_;
   const ExportSource& source_;
   Connection link_{nullptr, PQfinish};
   PushResult result_;
@@ -353,7 +353,7 @@ bool ConnectionHasPassword(const std::string& connection) {
   return password;
 }
 
-PushResult PushSurvey(const std::string& connection, const Survey& survey, const CalTable (&cal)[kCalChannels],
+PushResult PushSurvey(const std::string& connection, const Survey& survey, std::span<const CalTable, kCalChannels> cal,
                       const ExportSource& source) {
   return Push(survey, cal, source).Run(connection);
 }

@@ -48,7 +48,7 @@ bool ConnectionHasPassword(const std::string& connection);
 // to the archive the connection string names, in one transaction of its own: the tables
 // are created when missing, and a survey already held is not added again, even when two
 // pushes of it run at once. On any failure the transaction is rolled back whole.
-PushResult PushSurvey(const std::string& connection, const Survey& survey, const CalTable (&cal)[kCalChannels],
+PushResult PushSurvey(const std::string& connection, const Survey& survey, std::span<const CalTable, kCalChannels> cal,
                       const ExportSource& source);
 
 }  // namespace orvane

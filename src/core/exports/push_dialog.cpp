@@ -18,7 +18,7 @@ PushResult PushStoredSurvey(const std::string& connection, Owner owner) {
   BusyGuard busy;
   StatusMessage("%s", text::kPushStatus);
   ExportSource source;
-  PrepareExportSource(source);
+  PrepareExportSource(gSurvey, source);
   const PushResult pushed = PushSurvey(connection, gSurvey, gCal, source);
   std::string said;
   Icon icon = Icon::Information;

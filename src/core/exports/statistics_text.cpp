@@ -5,6 +5,7 @@
 
 #include "base/shell.h"
 #include "base/status_line.h"
+#include "data/calibration.h"
 #include "data/value_text.h"
 #include "exports/export_text.h"
 #include "views/listing_commands.h"
@@ -18,8 +19,8 @@ namespace {
 constexpr const char* kBandNames[4] = {"high", "mid", "low", "none"};  // the JSON's
 constexpr const char* kBandTitles[4] = {"High\t\t\t", "Mid\t\t\t", "Low\t\t\t", "None\t\t\t"};
 
-void AppendName(std::string& out, int channel) {
-  const char* name = gSurvey.channelName[channel];
+void AppendName(std::string& out, const Survey& survey, int channel) {
+  const char* name = survey.channelName[channel];
   AppendUtf8(out, std::string_view(name, strnlen(name, kChannelNameSize)));
 }
 
@@ -59,14 +60,15 @@ void JsonInteger(std::string& out, const char* key, int64_t value) {
 
 }  // namespace
 
-std::string StatisticsText(const SurveyStatistics& statistics, const float powerBreak[3]) {
+std::string StatisticsText(const Survey& survey, const SurveyStatistics& statistics,
+                           const float powerBreak[3]) {
   std::string out;
   for (int c = 0; c < kChannels; ++c) {
     const ChannelStatistics& s = statistics.channel[c];
     out += "Ch";
     AppendInteger(out, c + 1);
     out += '\t';
-    AppendName(out, c);
+    AppendName(out, survey, c);
     out += "\nCount\t\t\t";
     AppendInteger(out, s.Finite());
     out += ", not finite ";
@@ -98,7 +100,7 @@ std::string StatisticsText(const SurveyStatistics& statistics, const float power
   return out;
 }
 
-std::string StatisticsJson(const std::string& file, const SurveyStatistics& statistics,
+std::string StatisticsJson(const Survey& survey, const std::string& file, const SurveyStatistics& statistics,
                            const float powerBreak[3]) {
   std::string out = "{\"file\":";
   std::string utf8;
@@ -123,7 +125,7 @@ std::string StatisticsJson(const std::string& file, const SurveyStatistics& stat
     AppendInteger(out, c + 1);
     out += ",\"name\":";
     std::string name;
-    AppendName(name, c);
+    AppendName(name, survey, c);
     AppendJsonString(out, name);
     JsonInteger(out, "count", s.Finite());
     JsonInteger(out, "notFinite", s.notFinite);
@@ -153,7 +155,8 @@ void ShowStatisticsBox() {
   StatusMessage("%s", text::kShowListingStats);
   const float* breaks = gViews.plotStyle.powerBreak;
   GetShell().ShowMessage(Owner::Frame,
-                         ListingStatisticsText() + StatisticsText(ComputeSurveyStatistics(), breaks),
+                         ListingStatisticsText(gSurvey) +
+                             StatisticsText(gSurvey, ComputeSurveyStatistics(gSurvey, gCal, breaks), breaks),
                          Icon::Information, Buttons::Ok);
 }
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/calibration.h"
-#include "views/view_state.h"
-
 namespace orvane {
 namespace {
 
@@ -39,10 +36,11 @@ void SelectOrderFigures(int n, ChannelStatistics& out) {
 
 }  // namespace
 
-ChannelStatistics ChannelStatisticsOf(int channel, const float powerBreak[3]) {
+ChannelStatistics ChannelStatisticsOf(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                                      int channel, const float powerBreak[3]) {
   ChannelStatistics out;
-  const RecordStore& store = gSurvey.records;
-  const float* lookup = gCal[channel].lookup;
+  const RecordStore& store = survey.records;
+  const float* lookup = cal[channel].lookup;
   const uint8_t* reading = store.reading[channel];
   out.records = std::clamp(store.count, 0, kStoreCapacity);
   int n = 0;
@@ -65,9 +63,10 @@ ChannelStatistics ChannelStatisticsOf(int channel, const float powerBreak[3]) {
   return out;
 }
 
-SurveyStatistics ComputeSurveyStatistics() {
+SurveyStatistics ComputeSurveyStatistics(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                                         const float powerBreak[3]) {
   SurveyStatistics out;
-  for (int c = 0; c < kChannels; ++c) out.channel[c] = ChannelStatisticsOf(c, gViews.plotStyle.powerBreak);
+  for (int c = 0; c < kChannels; ++c) out.channel[c] = ChannelStatisticsOf(survey, cal, c, powerBreak);
   return out;
 }
 

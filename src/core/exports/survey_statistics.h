@@ -10,7 +10,9 @@
 // need no rule of their own: each counts once for every record that holds it.
 
 #include <cstdint>
+#include <span>
 
+#include "data/calibration.h"
 #include "data/power_colour.h"
 #include "data/survey.h"
 
@@ -39,9 +41,11 @@ struct SurveyStatistics {
 
 // The figures of one channel against the given breaks. One pass over the records, then a
 // selection in a buffer of kStoreCapacity values kept for the program's lifetime.
-ChannelStatistics ChannelStatisticsOf(int channel, const float powerBreak[3]);
+ChannelStatistics ChannelStatisticsOf(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                                      int channel, const float powerBreak[3]);
 
 // Every channel against the Plot's power breaks.
-SurveyStatistics ComputeSurveyStatistics();
+SurveyStatistics ComputeSurveyStatistics(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                                         const float powerBreak[3]);
 
 }  // namespace orvane

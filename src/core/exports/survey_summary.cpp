@@ -27,9 +27,9 @@ bool Box(const RecordStore& store, int32_t records, BoxOf box, SurveySummary& su
 
 }  // namespace
 
-SurveySummary SummariseSurvey(BoxOf box) {
+SurveySummary SummariseSurvey(const Survey& survey, BoxOf box) {
   SurveySummary summary;
-  const RecordStore& store = gSurvey.records;
+  const RecordStore& store = survey.records;
   summary.records = std::clamp(store.count, 0, kStoreCapacity);
   if (summary.records == 0) return summary;
   summary.hasBox = Box(store, summary.records, box, summary);

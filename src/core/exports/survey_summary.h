@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "data/survey.h"
+
 namespace orvane {
 
 struct SurveySummary {
@@ -21,6 +23,6 @@ struct SurveySummary {
 enum class BoxOf { AllPositions, PossiblePositions };
 
 // The box takes the positions that ImpossiblePosition allows when asked to.
-SurveySummary SummariseSurvey(BoxOf box = BoxOf::AllPositions);
+SurveySummary SummariseSurvey(const Survey& survey, BoxOf box = BoxOf::AllPositions);
 
 }  // namespace orvane

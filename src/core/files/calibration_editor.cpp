@@ -24,6 +24,8 @@ namespace orvane {
 
 CalEditor gCalEditor;
 
+void ResetCalEditor() { gCalEditor = CalEditor{}; }
+
 namespace {
 
 CalEditor& Editor() { return gCalEditor; }

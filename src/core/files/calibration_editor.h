@@ -38,6 +38,9 @@ struct CalEditor {
 
 extern CalEditor gCalEditor;
 
+// As the program starts: closed, no lines, nothing changed.
+void ResetCalEditor();
+
 // Opening: "CA 1" to the controller, channel 1's list, nothing changed.
 void OpenCalEditor();
 

@@ -31,7 +31,7 @@ void AddTableLine(TextFileBuilder& file, int index, float value) {
 
 }  // namespace
 
-std::string CalibrationReportText(int channel, uint32_t now) {
+std::string CalibrationReportText(const CalTable& table, int channel, uint32_t now) {
   TextFileBuilder file(16 * 1024);
   file.Add(MessageText(text::kReportTitle, text::kReportProgramName, channel + 1));
   file.Add(MessageText(text::kReportCreated, LocalTimeLine(now).c_str()));
@@ -43,7 +43,6 @@ std::string CalibrationReportText(int channel, uint32_t now) {
     file.Add(
         MessageText(text::kReportLastEdited, LocalTimeLine(static_cast<uint32_t>(info.st_mtime)).c_str()));
   }
-  const CalTable& table = gCal[channel];
   const int points = table.count < 0 ? 0 : table.count > kCalCapacity ? kCalCapacity : table.count;
   file.Add(text::kReportPointsHeading);
   for (int k = 0; k < points; ++k) AddTableLine(file, table.points[k].power, table.points[k].value);
@@ -52,7 +51,7 @@ std::string CalibrationReportText(int channel, uint32_t now) {
   return file.Text();
 }
 
-bool WriteCalibrationReport(int channel) {
+bool WriteCalibrationReport(std::span<const CalTable, kCalChannels> cal, int channel) {
   if (channel < 0 || channel >= kCalChannels) return false;
   char path[kPathSize] = "";
   if (!ShowFileDialog(Owner::Frame, path, sizeof path, FileDialogMode::SaveText)) {
@@ -65,7 +64,7 @@ bool WriteCalibrationReport(int channel) {
     StatusMessage("%s", text::kReportOpenError);
     return false;
   }
-  const std::string bytes = CalibrationReportText(channel, CurrentTime());
+  const std::string bytes = CalibrationReportText(cal[channel], channel, CurrentTime());
   if (!FinishReplaceFile(out, bytes.data(), bytes.size())) {
     StatusMessage("%s", text::kReportWriteError);
     return false;

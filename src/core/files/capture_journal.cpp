@@ -148,10 +148,7 @@ JournalScan ReadJournal(JournalUse use) {
     scan.error = errno;
     return scan;
   }
-  if (use == JournalUse::Take) {
-    gSurvey.records.count = 0;
-    gSurvey.tags.count = 0;
-  }
+  if (use == JournalUse::Take) EmptySurvey();
   uint8_t kind = 0;
   std::size_t length = 0;
   const EntryRead head = ReadEntry(in, kind, length);

@@ -66,12 +66,13 @@ void AppendTagText(std::string& out, const char* tag) {
   for (int k = 0; k < kTagTextSize - 1 && tag[k]; ++k) out += tag[k] == '\r' || tag[k] == '\n' ? ' ' : tag[k];
 }
 
-void AppendLine(std::string& out, int record, const ListingFileFormat& format, const char* tag) {
-  const RecordStore& store = gSurvey.records;
+void AppendLine(std::string& out, const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                int record, const ListingFileFormat& format, const char* tag) {
+  const RecordStore& store = survey.records;
   const char separator = ListingSeparator(format.separator);
   // Records from data files older than version 1.3 have no time, and no date columns.
   if (store.time[record] > 0) AppendDateAndTime(out, store.time[record], separator);
-  AppendRecordValues(out, record, format, std::string_view(&separator, 1));
+  AppendRecordValues(out, survey, cal, record, format, std::string_view(&separator, 1));
   if (tag) {
     out += separator;
     AppendTagText(out, tag);
@@ -80,10 +81,10 @@ void AppendLine(std::string& out, int record, const ListingFileFormat& format, c
 
 // The first tag of each record, found in one pass over the tags (asking FindTagOfRecord for
 // each of 16000 records would look through up to 1000 tags every time).
-std::vector<int16_t> FirstTags(int records) {
+std::vector<int16_t> FirstTags(const TextTags& tags, int records) {
   std::vector<int16_t> first(static_cast<std::size_t>(records), -1);
-  for (int p = gSurvey.tags.count - 1; p >= 0; --p) {
-    const int32_t r = gSurvey.tags.recordIndex[p];
+  for (int p = tags.count - 1; p >= 0; --p) {
+    const int32_t r = tags.recordIndex[p];
     if (r >= 0 && r < records) first[r] = static_cast<int16_t>(p);
   }
   return first;
@@ -110,34 +111,36 @@ ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held) {
   return {OfferedDisplayFormat(held), held.separator == 2 || held.separator == 3 ? held.separator : 1};
 }
 
-std::string ListingFileText(const ListingFileFormat& format, uint32_t now) {
-  const int records = gSurvey.records.count < 0                ? 0
-                      : gSurvey.records.count > kStoreCapacity ? kStoreCapacity
-                                                               : gSurvey.records.count;
+std::string ListingFileText(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                            const ListingFileFormat& format, uint32_t now) {
+  const int records = survey.records.count < 0                ? 0
+                      : survey.records.count > kStoreCapacity ? kStoreCapacity
+                                                              : survey.records.count;
   TextFileBuilder file(256 + static_cast<std::size_t>(records) * kLineGuess);
   file.Add(text::kListingHeading);
-  if (HasDataFileName())
-    file.Add(MessageText(text::kListingCreatedFrom, DisplayFileName(gSurvey.dataFileName).c_str()));
+  if (survey.dataFileName[0] != '\0')
+    file.Add(MessageText(text::kListingCreatedFrom, DisplayFileName(survey.dataFileName).c_str()));
   file.Add(MessageText(text::kListingWritten, LocalTimeLine(now).c_str()));
 
-  const std::vector<int16_t> firstTag = FirstTags(records);
+  const std::vector<int16_t> firstTag = FirstTags(survey.tags, records);
   std::string line;
   line.reserve(kLineGuess);
   for (int i = 0; i < records; ++i) {
     line.clear();
-    AppendLine(line, i, format, firstTag[i] >= 0 ? gSurvey.tags.text[firstTag[i]] : nullptr);
+    AppendLine(line, survey, cal, i, format, firstTag[i] >= 0 ? survey.tags.text[firstTag[i]] : nullptr);
     file.Line(line);
   }
   return file.Text();
 }
 
-bool WriteListingFile(Owner owner, const std::string& path) {
-  return WriteListingFileAs(owner, path, ReadListingFileFormat(), ExistingFile::Ask);
+bool WriteListingFile(const Survey& survey, std::span<const CalTable, kCalChannels> cal, Owner owner,
+                      const std::string& path) {
+  return WriteListingFileAs(survey, cal, owner, path, ReadListingFileFormat(), ExistingFile::Ask);
 }
 
-bool WriteListingFileAs(Owner owner, const std::string& path, const ListingFileFormat& format,
-                        ExistingFile existing) {
-  if (gSurvey.records.count < 1) {
+bool WriteListingFileAs(const Survey& survey, std::span<const CalTable, kCalChannels> cal, Owner owner,
+                        const std::string& path, const ListingFileFormat& format, ExistingFile existing) {
+  if (survey.records.count < 1) {
     ShowStop(owner, text::kNoDataToSave);
     return false;
   }
@@ -150,7 +153,7 @@ bool WriteListingFileAs(Owner owner, const std::string& path, const ListingFileF
   }
   BusyGuard busy;
   StatusMessage(text::kDataOpening, shown.c_str());
-  const std::string bytes = ListingFileText(format, CurrentTime());
+  const std::string bytes = ListingFileText(survey, cal, format, CurrentTime());
   if (!FinishReplaceFile(out, bytes.data(), bytes.size())) {
     ShowFailure(owner, text::kListingWriteError, errno);
     return false;
@@ -176,7 +179,7 @@ bool MakeFileBoxOk(const std::string& path, const ListingFileFormat& chosen) {
   const ListingFileFormat stored = OfferedListingFileFormat(chosen);
   WriteDisplayFormat(keys::kListingFile, stored);
   WriteSettingInt(keys::kListingFile, keys::kSeparator, stored.separator);
-  if (!WriteListingFile(Owner::ActiveDialog, path)) return false;
+  if (!WriteListingFile(gSurvey, gCal, Owner::ActiveDialog, path)) return false;
   WriteSetting(keys::kListingFile, keys::kLastFolder, AbsoluteFolderOf(path).c_str());
   return true;
 }

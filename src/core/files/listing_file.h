@@ -4,10 +4,13 @@
 // dialog MakeFileBox, whose rules are here too).
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/shell.h"
+#include "data/calibration.h"
 #include "data/display_format.h"
+#include "data/survey.h"
 
 namespace orvane {
 
@@ -37,19 +40,21 @@ ListingFileFormat OfferedListingFileFormat(const ListingFileFormat& held);
 // and time (only for a record with a time), latitude, longitude, the four readings, the
 // input number when the record has one and its first text tag when it has one, joined by
 // the separator.
-std::string ListingFileText(const ListingFileFormat& format, uint32_t now);
+std::string ListingFileText(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                            const ListingFileFormat& format, uint32_t now);
 
 // Writes the store to path in the "Listing File" formats, after asking before it replaces a
 // file. Every refusal and failure is told in a box owned by owner (a failed write with the
 // system's reason on a line after the fixed text); nothing is then left under the name but
 // what was there before. True when written.
-bool WriteListingFile(Owner owner, const std::string& path);
+bool WriteListingFile(const Survey& survey, std::span<const CalTable, kCalChannels> cal, Owner owner,
+                      const std::string& path);
 
 // The same in the formats given; with Replace an existing file is replaced without a
 // question (orvane-dat's export).
 enum class ExistingFile { Ask, Replace };
-bool WriteListingFileAs(Owner owner, const std::string& path, const ListingFileFormat& format,
-                        ExistingFile existing);
+bool WriteListingFileAs(const Survey& survey, std::span<const CalTable, kCalChannels> cal, Owner owner,
+                        const std::string& path, const ListingFileFormat& format, ExistingFile existing);
 
 // The name the dialog proposes: "Listing.txt" in the folder of the last listing file written
 // when it still exists, else in the desktop folder when that exists, else in the home folder.

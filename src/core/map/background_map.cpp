@@ -112,6 +112,8 @@ void RepaintPlot() { GetShell().RequestRepaint(View::Plot, Area::Whole, true); }
 
 bool BackgroundMapDrawn() { return gBackground.shown && gBackground.kind != MapKind::None; }
 
+bool BackgroundMapNamed() { return gBackground.path[0] != '\0'; }
+
 void ResetBackgroundMap() {
   gBackground.tiles.Close();
   gBackground.shown = false;

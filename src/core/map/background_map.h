@@ -32,6 +32,9 @@ extern BackgroundMap gBackground;
 // True while a map is open and shown.
 bool BackgroundMapDrawn();
 
+// True when a map is named, shown or not: only then can it be shown.
+bool BackgroundMapNamed();
+
 // At start-up: takes the settings, and opens the remembered map when it is to be shown. A
 // map that cannot be used any more is reported and hidden (its name stays remembered).
 void LoadBackgroundMap();

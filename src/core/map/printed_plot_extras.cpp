@@ -83,7 +83,8 @@ bool PrintShownPlot(PrintTarget& target, const PrintPlotPlan& plan, const Printa
   const PlotStyle& style = gViews.plotStyle;
   const DotColouring colouring{gViews.plot.channel,
                                {style.powerBreak[0], style.powerBreak[1], style.powerBreak[2]}};
-  return PrintPlot(target, plan, page, colouring, PlanPrintPlotExtras(target, plan, page, colouring));
+  return PrintPlot(gSurvey, gCal, target, plan, page, colouring,
+                   PlanPrintPlotExtras(target, plan, page, colouring));
 }
 
 }  // namespace orvane

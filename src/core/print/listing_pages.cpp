@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* kColumnGap = " \t";
 
+std::string DataFileLine(const Survey& survey) {
+  if (survey.dataFileName[0] == '\0') return text::kNoDataFileName;
+  return MessageText(text::kDataFileName, DisplayFileName(survey.dataFileName).c_str());
+}
+
 }  // namespace
 
 std::string PrintedTimeText(uint32_t seconds) {
@@ -46,18 +51,19 @@ void WritePrintListingOptions(const PrintListingOptions& chosen) {
   WriteSettingInt(keys::kPrint, keys::kHeadings, stored.headings ? 1 : 0);
 }
 
-bool PrintListingLine(int index, const PrintListingOptions& options, std::string& out) {
+bool PrintListingLine(const Survey& survey, std::span<const CalTable, kCalChannels> cal, int index,
+                      const PrintListingOptions& options, std::string& out) {
   out.clear();
-  const RecordStore& store = gSurvey.records;
+  const RecordStore& store = survey.records;
   if (index < 0 || index >= store.count) {
     out = text::kNoData;
     return false;
   }
-  AppendRecordValues(out, index, options, kColumnGap);
+  AppendRecordValues(out, survey, cal, index, options, kColumnGap);
   return true;
 }
 
-ListingHeading BuildListingHeading(const PrintListingOptions& options, uint32_t now) {
+ListingHeading BuildListingHeading(const Survey& survey, const PrintListingOptions& options, uint32_t now) {
   ListingHeading heading;
   int n = kFirstPageLine;
   const auto add = [&](std::string text, int advance, TextAlign align = TextAlign::Left) {
@@ -66,19 +72,17 @@ ListingHeading BuildListingHeading(const PrintListingOptions& options, uint32_t 
   };
   add(text::kListingTitle, 2, TextAlign::Centre);
   if (options.date) {
-    add(text::kRecordingStarted + PrintedTimeText(gSurvey.header.startTime), 1);
+    add(text::kRecordingStarted + PrintedTimeText(survey.header.startTime), 1);
     add(text::kPrinted + PrintedTimeText(now), 2);
   }
   if (options.files) {
-    add(HasDataFileName() ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
-                          : std::string(text::kNoDataFileName),
-        1);
+    add(DataFileLine(survey), 1);
     for (int c = 0; c < kChannels; ++c) {
-      add(MessageText(text::kCalFileName[c], DisplayFileName(gSurvey.header.calFile[c]).c_str()),
+      add(MessageText(text::kCalFileName[c], DisplayFileName(survey.header.calFile[c]).c_str()),
           c < kChannels - 1 ? 1 : 2);
     }
   }
-  if (options.stats) add(MessageText(text::kRecordsTaken, static_cast<long>(gSurvey.records.count)), 2);
+  if (options.stats) add(MessageText(text::kRecordsTaken, static_cast<long>(survey.records.count)), 2);
   heading.firstRecordLine = n;
   return heading;
 }
@@ -90,15 +94,14 @@ int ListingPageCount(int count, int linesPerPage, int firstLine) {
   return pager.PageOpen() ? pager.Page() : pager.Page() - 1;
 }
 
-PageHeading BuildPageHeading(const PrintListingOptions& options, int page, int pages) {
+PageHeading BuildPageHeading(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                             const PrintListingOptions& options, int page, int pages) {
   PageHeading heading;
-  heading.file = HasDataFileName()
-                     ? MessageText(text::kDataFileName, DisplayFileName(gSurvey.dataFileName).c_str())
-                     : std::string(text::kNoDataFileName);
+  heading.file = DataFileLine(survey);
   heading.page = MessageText(text::kPageOf, page, pages);
-  PrintListingLine(0, options, heading.alignWith);
+  PrintListingLine(survey, cal, 0, options, heading.alignWith);
   heading.columns = std::string(text::kLatitudeColumn) + '\t' + text::kLongitudeColumn;
-  for (int c = 0; c < kChannels; ++c) heading.columns += '\t' + std::string(gSurvey.channelName[c]);
+  for (int c = 0; c < kChannels; ++c) heading.columns += '\t' + std::string(survey.channelName[c]);
   return heading;
 }
 

@@ -60,11 +60,11 @@ bool PrintedMapArea(const PlotPageMapping& m, PrintRect& area, MapRect& bounds) 
   return true;
 }
 
-int PrintDotSquares(int64_t x, int64_t y, int32_t dotSize, const uint8_t raw[4],
-                    const DotColouring& colouring, PrintSquare out[4]) {
+int PrintDotSquares(std::span<const CalTable, kCalChannels> cal, int64_t x, int64_t y, int32_t dotSize,
+                    const uint8_t raw[4], const DotColouring& colouring, PrintSquare out[4]) {
   const int64_t d = dotSize;
   float value[4];
-  for (int c = 0; c < 4; ++c) value[c] = gCal[c].lookup[raw[c]];
+  for (int c = 0; c < 4; ++c) value[c] = cal[c].lookup[raw[c]];
   if (colouring.channel == kPlotChannelAll) {
     // On paper channels 1 and 2 lie below the point and 3 and 4 above it, the Plot's layout
     // upside down: printed plots are laid out with y growing upward.

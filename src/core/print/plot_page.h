@@ -4,7 +4,9 @@
 // scales on request and centred for the fit choices, and the squares of each record's dot.
 
 #include <cstdint>
+#include <span>
 
+#include "data/calibration.h"
 #include "print/print_target.h"
 
 namespace orvane {
@@ -62,10 +64,10 @@ struct PrintSquare {
   int colour;  // a PlotColour
 };
 
-// The dot of a record with raw readings raw at (x, y), side dotSize tenths: one square
+// The dot of a record with raw readings raw, calibrated by cal, at (x, y), side dotSize tenths: one square
 // centred there, or for all four channels four squares around it, channel 1 at the bottom
 // left, 2 bottom right, 3 top left and 4 top right. Returns how many it wrote.
-int PrintDotSquares(int64_t x, int64_t y, int32_t dotSize, const uint8_t raw[4],
-                    const DotColouring& colouring, PrintSquare out[4]);
+int PrintDotSquares(std::span<const CalTable, kCalChannels> cal, int64_t x, int64_t y, int32_t dotSize,
+                    const uint8_t raw[4], const DotColouring& colouring, PrintSquare out[4]);
 
 }  // namespace orvane

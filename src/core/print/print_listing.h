@@ -3,10 +3,13 @@
 // after page, in the formats of section "Print Listing" (set in PrintListBox).
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "data/calibration.h"
 #include "data/display_format.h"
+#include "data/survey.h"
 #include "print/print_target.h"
 
 namespace orvane {
@@ -32,7 +35,8 @@ void WritePrintListingOptions(const PrintListingOptions& chosen);
 // One record's printed line: latitude, longitude and the four readings, each but the last
 // followed by a space and a TAB, then the input number when the record has one. For an
 // index outside the store the line is "No data": false.
-bool PrintListingLine(int index, const PrintListingOptions& options, std::string& out);
+bool PrintListingLine(const Survey& survey, std::span<const CalTable, kCalChannels> cal, int index,
+                      const PrintListingOptions& options, std::string& out);
 
 // A time as the printouts show it: "Thu Jan  1 00:00:00 1970".
 std::string PrintedTimeText(uint32_t seconds);
@@ -52,7 +56,7 @@ struct ListingHeading {
 
 // The heading for the options: the title, the recording and printing times, the data and
 // calibration file names and the record count, as chosen.
-ListingHeading BuildListingHeading(const PrintListingOptions& options, uint32_t now);
+ListingHeading BuildListingHeading(const Survey& survey, const PrintListingOptions& options, uint32_t now);
 
 // Lines 0 to 2 of a page stay empty: every page's first record is on line 3.
 constexpr int kFirstPageLine = 3;
@@ -95,7 +99,8 @@ struct PageHeading {
   std::string columns;
   std::string alignWith;
 };
-PageHeading BuildPageHeading(const PrintListingOptions& options, int page, int pages);
+PageHeading BuildPageHeading(const Survey& survey, std::span<const CalTable, kCalChannels> cal,
+                             const PrintListingOptions& options, int page, int pages);
 
 // What the printer told of itself, in its own units.
 struct ListingPrinterMetrics {
@@ -107,7 +112,7 @@ struct ListingPrinterMetrics {
 // Prints the whole store on the target with the options. A font or page too small for a
 // line is refused with its message before anything is printed. True when printed to the
 // end; false when refused, when the document could not start or when the user cancelled.
-bool PrintListing(PrintTarget& target, const ListingPrinterMetrics& metrics,
-                  const PrintListingOptions& options);
+bool PrintListing(const Survey& survey, std::span<const CalTable, kCalChannels> cal, PrintTarget& target,
+                  const ListingPrinterMetrics& metrics, const PrintListingOptions& options);
 
 }  // namespace orvane

@@ -23,8 +23,9 @@ bool MapPlanToPage(const PrintPlotPlan& plan, const PrintablePage& page, PlotPag
                        plan.equalScales, plan.centre, mapping);
 }
 
-bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
-               const DotColouring& colouring, const PrintPlotExtras& extras) {
+bool PrintPlot(const Survey& survey, std::span<const CalTable, kCalChannels> cal, PrintTarget& target,
+               const PrintPlotPlan& plan, const PrintablePage& page, const DotColouring& colouring,
+               const PrintPlotExtras& extras) {
   PlotPageMapping mapping;
   if (!MapPlanToPage(plan, page, mapping)) {
     GetShell().ShowMessage(Owner::Frame, text::kNoPrinter, Icon::Exclamation, Buttons::Ok);
@@ -34,13 +35,13 @@ bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePa
   PrintJob job(target);
   if (!job.Begin(text::kPlotDocument)) return false;
   if (extras.map) target.DrawBackgroundMap(extras.mapArea, extras.mapBounds);
-  const RecordStore& s = gSurvey.records;
+  const RecordStore& s = survey.records;
   for (int i = 0; i < s.count && job.KeepGoing(); ++i) {
     int64_t x, y;
     if (PagePoint(mapping, s.latitude[i], s.longitude[i], x, y)) {
       const uint8_t raw[4] = {s.reading[0][i], s.reading[1][i], s.reading[2][i], s.reading[3][i]};
       PrintSquare squares[4];
-      const int n = PrintDotSquares(x, y, plan.dotSize, raw, colouring, squares);
+      const int n = PrintDotSquares(cal, x, y, plan.dotSize, raw, colouring, squares);
       for (int k = 0; k < n; ++k) {
         if (!target.FillSquare(squares[k].rect, squares[k].colour))
           target.SetProgressStatus(text::kDrawError);

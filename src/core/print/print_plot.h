@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/survey.h"
 #include "print/plot_page.h"
 #include "print/print_target.h"
 
@@ -120,7 +121,8 @@ struct PrintPlotExtras {
 
 // Prints the dots of every record that lands on the page rectangle, in the Plot's colours,
 // with the extras. True when printed to the end.
-bool PrintPlot(PrintTarget& target, const PrintPlotPlan& plan, const PrintablePage& page,
-               const DotColouring& colouring, const PrintPlotExtras& extras = {});
+bool PrintPlot(const Survey& survey, std::span<const CalTable, kCalChannels> cal, PrintTarget& target,
+               const PrintPlotPlan& plan, const PrintablePage& page, const DotColouring& colouring,
+               const PrintPlotExtras& extras = {});
 
 }  // namespace orvane

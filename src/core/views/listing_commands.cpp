@@ -44,30 +44,30 @@ bool ListingBeginFilter() {
 }
 
 // Composed whole, however long the file names: nothing is cut.
-std::string ListingStatisticsText() {
+std::string ListingStatisticsText(const Survey& survey) {
   std::string text;
-  if (HasDataFileName()) {
-    text += MessageText(text::kStatsFileName, DisplayFileName(gSurvey.dataFileName).c_str());
+  if (survey.dataFileName[0] != '\0') {
+    text += MessageText(text::kStatsFileName, DisplayFileName(survey.dataFileName).c_str());
   } else {
     text += text::kStatsNoFileName;
   }
-  if (gSurvey.header.startTime >= 1) {
+  if (survey.header.startTime >= 1) {
     char started[kLocalTimeTextSize];
-    LocalTimeText(gSurvey.header.startTime, started);
+    LocalTimeText(survey.header.startTime, started);
     text += MessageText(text::kStatsStarted, started);
   } else {
     text += text::kStatsNotStarted;
   }
-  if (gSurvey.header.distanceMode == 1) {
-    text += MessageText(text::kStatsMeters, gSurvey.header.intervalMeters);
+  if (survey.header.distanceMode == 1) {
+    text += MessageText(text::kStatsMeters, survey.header.intervalMeters);
   } else {
-    text += MessageText(text::kStatsSeconds, gSurvey.header.intervalSeconds);
+    text += MessageText(text::kStatsSeconds, survey.header.intervalSeconds);
   }
-  text += MessageText(text::kStatsRecords, gSurvey.records.count, kStoreCapacity);
+  text += MessageText(text::kStatsRecords, survey.records.count, kStoreCapacity);
   for (int c = 0; c < kChannels; ++c) {
-    text += MessageText(text::kStatsCalFiles[c], DisplayFileName(gSurvey.header.calFile[c]).c_str());
+    text += MessageText(text::kStatsCalFiles[c], DisplayFileName(survey.header.calFile[c]).c_str());
   }
-  text += MessageText(text::kStatsTextTags, static_cast<int>(gSurvey.tags.count));
+  text += MessageText(text::kStatsTextTags, static_cast<int>(survey.tags.count));
   return text;
 }
 

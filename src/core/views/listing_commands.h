@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "data/survey.h"
+
 namespace orvane {
 
 // The Listing's own command ids; the others of its pop-up menu are frame commands.
@@ -31,7 +33,10 @@ bool ListingBeginFilter();
 
 // The Statistics box's lines about the file and the recording (ShowStatisticsBox adds the
 // channel figures after them).
-std::string ListingStatisticsText();
+std::string ListingStatisticsText(const Survey& survey);
+
+// The pop-up's "Filter Records" is offered only when there are records to filter.
+inline bool ListingFilterOffered(const Survey& survey) { return survey.records.count > 0; }
 
 // Show Location marks the clicked record in the Chart and the Plot; Hide Location removes
 // both marks (while the store holds a record).

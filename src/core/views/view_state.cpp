@@ -21,4 +21,11 @@ ViewState gViews = kInitialViews;
 
 void ResetViewState() { gViews = kInitialViews; }
 
+void RestartViews() {
+  gViews.listing.topIndex = 0;
+  gViews.plot.follow = false;
+  gViews.plot.followHeld = false;
+  gViews.plot.followFirstFix = false;
+}
+
 }  // namespace orvane

@@ -25,4 +25,9 @@ extern ViewState gViews;
 // The state at start-up, before the settings are read.
 void ResetViewState();
 
+// The frame starts again: the Listing at its top, Follow off until the settings turn it on.
+// What the windows measured stays (they are shown, and sized, before the frame's start-up
+// runs), and so do the formats and colours, which the settings set.
+void RestartViews();
+
 }  // namespace orvane

@@ -33,7 +33,7 @@ void PrintListingCommand(QWidget* frame) {
   if (PrintListBox(frame, destination).exec() != QDialog::Accepted) return;
   if (!CheckUsable(destination)) return;
   QtPrintTarget target(frame, destination);
-  PrintListing(target, target.ListingMetrics(), ReadPrintListingOptions());
+  PrintListing(gSurvey, gCal, target, target.ListingMetrics(), ReadPrintListingOptions());
 }
 
 void PrintPlotCommand(FrameWindow* frame) {

@@ -13,6 +13,7 @@
 #include "ui/views/view_button.h"
 #include "ui/views/view_drawing.h"
 #include "views/plot_texts.h"
+#include "views/view_buttons.h"
 #include "views/view_state.h"
 
 namespace orvane::ui {
@@ -24,8 +25,7 @@ const QColor kCurveColour(0, 0, 192);
 const Rgb kMarkColour{192, 0, 0};
 
 ButtonLook LookOf(const ViewButton& button) {
-  if (gSurvey.records.count == 0) return ButtonLook::Greyed;
-  return gViews.chart.channel == button.Id() - kFirstButtonId ? ButtonLook::Down : ButtonLook::Up;
+  return ChartButtonLook(button.Id() - kFirstButtonId, ChartButtonFacts());
 }
 
 // A label's rectangle from its anchor: its left or right edge on x, its top or bottom on y.

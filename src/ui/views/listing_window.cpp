@@ -272,7 +272,7 @@ void ListingWindow::mousePressEvent(QMouseEvent* event) {
   const bool onRecord = ListingRecordCommandAllowed(clicked_);
   MenuAction(kListingDeleteRecord)->setEnabled(onRecord);
   MenuAction(kListingShowLocation)->setEnabled(onRecord);
-  MenuAction(CMD_FILTER)->setEnabled(gSurvey.records.count > 0);
+  MenuAction(CMD_FILTER)->setEnabled(ListingFilterOffered(gSurvey));
   for (int command : {CMD_START, CMD_STOP, CMD_CLEAR})
     MenuAction(command)->setEnabled(MenuEntryEnabled(command));
   menu_->popup(event->globalPosition().toPoint());

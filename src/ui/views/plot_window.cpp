@@ -9,7 +9,6 @@
 
 #include "base/busy.h"
 #include "base/status_line.h"
-#include "data/current_reading.h"
 #include "data/settings_keys.h"
 #include "data/survey.h"
 #include "exports/exports_texts.h"
@@ -23,6 +22,7 @@
 #include "views/plot_follow.h"
 #include "views/plot_legend.h"
 #include "views/plot_texts.h"
+#include "views/view_buttons.h"
 #include "views/view_state.h"
 
 namespace orvane::ui {
@@ -53,28 +53,8 @@ constexpr MenuItem kPopupItems[] = {
     {"Save as &Picture...", kPlotSavePictureCommand, false},
 };
 
-bool StoreEmpty() { return gSurvey.records.count == 0; }
-
-ButtonLook PressedOrNormal(const ViewButton& button) {
-  return button.isDown() ? ButtonLook::Down : ButtonLook::Up;
-}
-
 ButtonLook LookOf(const ViewButton& button) {
-  const int k = button.Id() - kPlotButtonFirstId;
-  if (k < kPlotChannelChoices) {
-    if (StoreEmpty()) return ButtonLook::Greyed;
-    return gViews.plot.channel == k ? ButtonLook::Down : ButtonLook::Up;
-  }
-  switch (button.Id()) {
-    case kPlotZoomInCommand:
-    case kPlotZoomOutCommand:
-      if (StoreEmpty() && SnapshotCurrent().freshness == 0) return ButtonLook::Greyed;
-      return PressedOrNormal(button);
-    case kPlotZoomAutoCommand:
-      return StoreEmpty() ? ButtonLook::Greyed : PressedOrNormal(button);
-    default:
-      return PressedOrNormal(button);
-  }
+  return PlotButtonLook(button.Id() - kPlotButtonFirstId, button.isDown(), PlotButtonFacts());
 }
 
 std::optional<ScrollAction> ScrollActionOf(int sliderAction) {
@@ -154,7 +134,7 @@ void PlotWindow::BuildPopupMenu() {
     MenuAction(kPlotLegendCommand)->setChecked(gViews.plot.showLegend);
     MenuAction(kPlotFollowCommand)->setChecked(PlotFollowOn());
     MenuAction(kPlotShowBackgroundCommand)->setChecked(BackgroundMapDrawn());
-    MenuAction(kPlotShowBackgroundCommand)->setEnabled(gBackground.path[0] != '\0');
+    MenuAction(kPlotShowBackgroundCommand)->setEnabled(BackgroundMapNamed());
   });
 }
 
@@ -289,7 +269,7 @@ void PlotWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PlotWindow::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::RightButton || StoreEmpty() || !menu_) return;
+  if (event->button() != Qt::RightButton || !PlotPopupMenuOffered(gSurvey) || !menu_) return;
   StatusMessage("%s", text::kPlotPopUpMenu);
   menu_->popup(event->globalPosition().toPoint());
 }

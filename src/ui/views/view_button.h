@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <functional>
 
+#include "views/view_buttons.h"
+
 namespace orvane::ui {
 
-enum class ButtonLook { Up, Down, Greyed };
+using orvane::ButtonLook;
 
 // The pictures: the channel digits, "All", "Best", the zoom arrows and the colour legend,
 // by command id (4101 to 4110).
