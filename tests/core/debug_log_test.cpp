@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "controller/link.h"
 #include "data/settings_file.h"
@@ -13,6 +11,7 @@
 #include "files/data_file.h"
 #include "pty_peer.h"
 #include "test_environment.h"
+#include "wait_until.h"
 
 namespace orvane {
 namespace {
@@ -39,12 +38,7 @@ class DebugLogTest : public test::CoreTest {
     return text;
   }
   bool LogShows(const std::string& line, int timeoutMs = 2000) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Log().find(line + "\n") == std::string::npos) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return test::WaitUntil([&] { return Log().find(line + "\n") != std::string::npos; }, timeoutMs);
   }
 
  private:
