@@ -30,6 +30,7 @@
 #include "data/record_store.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
+#include "sample_survey.h"
 #include "test_environment.h"
 
 namespace orvane {
@@ -109,10 +110,7 @@ class CaptureJournalTest : public test::CoreTest {
   }
 
   static void AddTag(int record, const char* text) {
-    TextTags& tags = gSurvey.tags;
-    tags.recordIndex[tags.count] = record;
-    std::snprintf(tags.text[tags.count], kTagTextSize, "%s", text);
-    ++tags.count;
+    test::AddTag(record, text);
     SetState(STATE_CHANGED);
   }
 

@@ -2,10 +2,7 @@
 // and in order, the port dialog's reopen moves the link from the simulated controller to
 // a serial device and back, and the simulated controller answers a self test.
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/frame_init.h"
@@ -20,20 +17,14 @@
 #include "controller_dialog_fixture.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
+#include "wait_until.h"
 
 namespace orvane {
 namespace {
 
-using Texts = std::vector<std::string>;
+using test::WaitUntil;
 
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 3000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
+using Texts = std::vector<std::string>;
 
 bool FreshReadings() { return SnapshotCurrent().freshness > 0; }
 
@@ -98,7 +89,7 @@ TEST_F(ControllerDialogsLinkTest, PortChangeMovesTheLinkFromDemoToADeviceAndBack
   WriteSetting("Port", "PC Port", "DEMO");
   ASSERT_TRUE(HandleFrameRequest(REQ_OPEN_PORT));
   ASSERT_TRUE(HandleFrameRequest(REQ_PORT_OPENED));
-  ASSERT_TRUE(WaitFor(FreshReadings)) << "the simulated controller reports";
+  ASSERT_TRUE(WaitUntil(FreshReadings)) << "the simulated controller reports";
 
   // Choose the pty: the link closes DEMO and opens the device.
   PortChoices choices = OpenPortsBox({peer.SlavePath()});
@@ -113,7 +104,7 @@ TEST_F(ControllerDialogsLinkTest, PortChangeMovesTheLinkFromDemoToADeviceAndBack
   ASSERT_TRUE(HandleFrameRequest(REQ_PORT_OPENED));
   EXPECT_EQ(Received(), (Texts{"MS 1", "MN 10", "MC 1", "MI 1", "OP 1"}));
   peer.WriteFrame("RA 1 2 3 4 0");
-  ASSERT_TRUE(WaitFor([] { return SnapshotCurrent().reading[3] == 4; }))
+  ASSERT_TRUE(WaitUntil([] { return SnapshotCurrent().reading[3] == 4; }))
       << "the device is now the controller";
 
   // Choosing the open port again reopens it.
@@ -132,7 +123,7 @@ TEST_F(ControllerDialogsLinkTest, PortChangeMovesTheLinkFromDemoToADeviceAndBack
   EXPECT_EQ(peer.ReadFrame(), "OP 0");
   EXPECT_TRUE(shell.SawStatus("DEMO opened"));
   ASSERT_TRUE(HandleFrameRequest(REQ_PORT_OPENED));
-  EXPECT_TRUE(WaitFor(FreshReadings));
+  EXPECT_TRUE(WaitUntil(FreshReadings));
   EXPECT_EQ(Received(), Texts{}) << "the device hears nothing more";
 }
 
@@ -160,13 +151,13 @@ TEST_F(ControllerDialogsLinkTest, DemoAnswersTheSelfTestOverTheOpenDialogOnly) {
     }
     return boxes;
   };
-  ASSERT_TRUE(WaitFor([&] { return selfTestBoxes() == 1; }));
+  ASSERT_TRUE(WaitUntil([&] { return selfTestBoxes() == 1; }));
   EXPECT_TRUE(shell.SawStatus("GPS self test passed"));
 
   CloseGpsBox();
   shell.Forget();
   ASSERT_TRUE(SendCommand("OS"));
-  ASSERT_TRUE(WaitFor([this] { return shell.SawStatus("GPS self test passed"); }));
+  ASSERT_TRUE(WaitUntil([this] { return shell.SawStatus("GPS self test passed"); }));
   EXPECT_EQ(selfTestBoxes(), 0) << "no dialog to show it over";
 }
 

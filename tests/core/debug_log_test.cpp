@@ -4,11 +4,9 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "app/data_file_load.h"
 #include "base/state_word.h"
@@ -26,6 +24,7 @@
 #include "pty_peer.h"
 #include "test_environment.h"
 #include "views/plot_style.h"
+#include "wait_until.h"
 
 namespace orvane {
 namespace {
@@ -52,12 +51,7 @@ class DebugLogTest : public test::CoreTest {
     return text;
   }
   bool LogShows(const std::string& line, int timeoutMs = 2000) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (Log().find(line + "\n") == std::string::npos) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return test::WaitUntil([&] { return Log().find(line + "\n") != std::string::npos; }, timeoutMs);
   }
 
  private:

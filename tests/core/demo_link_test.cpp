@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "controller/command_set.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "test_environment.h"
+#include "wait_until.h"
 
 namespace orvane {
 namespace {
+
+using test::WaitUntil;
 
 using DemoLinkTest = test::CoreTest;
 
@@ -22,13 +22,11 @@ TEST_F(DemoLinkTest, DemoPortDeliversLiveReadingsAndPosition) {
   EXPECT_TRUE(shell.SawStatus("DEMO opened"));
   ASSERT_EQ(SendCommand(cmd::kOutputOn), 1);
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   CurrentReading current{};
-  while (std::chrono::steady_clock::now() < deadline) {
+  WaitUntil([&] {
     current = SnapshotCurrent();
-    if (current.freshness > 0 && current.latitude != 0 && current.reading[0] != 0) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+    return current.freshness > 0 && current.latitude != 0 && current.reading[0] != 0;
+  });
   EXPECT_EQ(current.freshness, 10);
   EXPECT_NE(current.latitude, 0);
   EXPECT_NE(current.longitude, 0);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -23,22 +22,16 @@
 #include "pty_peer.h"
 #include "sim/sim_pty.h"
 #include "test_environment.h"
+#include "wait_until.h"
 
 namespace orvane {
 namespace {
 
+using test::WaitUntil;
+
 using test::PtyPeer;
 
 const std::string kSignOn = "\n\rORVANE (Software)\r\nCopyright (C) ZEMTRA. All rights reserved.\n\r";
-
-bool WaitFor(const std::function<bool()>& done, int timeoutMs = 2000) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
 
 void SetFreshness(int32_t seconds) {
   std::lock_guard guard(gReading.lock);
@@ -61,7 +54,7 @@ class LinkTest : public test::CoreTest {
   }
 
   bool WaitForStatus(const std::string& text) {
-    return WaitFor([&] { return shell.SawStatus(text); });
+    return WaitUntil([&] { return shell.SawStatus(text); });
   }
 
   void Tick(int times) {
@@ -403,7 +396,7 @@ TEST_F(PortReopenTest, PulledTwiceWhileRecordingIsTakenUpAgainWithEveryRecordKep
   int ticks = 0;
   for (int32_t pull = 1; pull <= 2; ++pull) {
     Unplug();
-    ASSERT_TRUE(WaitFor([&] { return CountStatus("<< PC port lost >>") == pull; }));
+    ASSERT_TRUE(WaitUntil([&] { return CountStatus("<< PC port lost >>") == pull; }));
     const double cpuBefore = ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (int second = 1; second <= kLostSeconds; ++second, ++ticks) {
@@ -419,7 +412,7 @@ TEST_F(PortReopenTest, PulledTwiceWhileRecordingIsTakenUpAgainWithEveryRecordKep
     ASSERT_TRUE(AdapterHeardOutputOn()) << pull;
     EXPECT_EQ(shell.Title(), "ORVANE");
     adapter->WriteFrame("RP " + std::to_string(pull) + " 2");
-    ASSERT_TRUE(WaitFor([&] { return SnapshotCurrent().latitude == pull; }));
+    ASSERT_TRUE(WaitUntil([&] { return SnapshotCurrent().latitude == pull; }));
     FrameTick();  // the second tick after the name came back records the fresh position
     ticks += 2;
     EXPECT_EQ(gSurvey.records.latitude[gSurvey.records.count - 1], pull);
@@ -457,7 +450,7 @@ TEST_F(LinkTest, ReaderThatCannotStopIsLeftBehindSafely) {
   EXPECT_EQ(shell.LastStatus(), "<< PC port error >>");
 
   held.unlock();
-  ASSERT_TRUE(WaitFor([] { return gLink.reader->stop.load() == kReaderEnded; }));
+  ASSERT_TRUE(WaitUntil([] { return gLink.reader->stop.load() == kReaderEnded; }));
   EXPECT_EQ(SnapshotCurrent().reading[3], 4);  // it finished its work, and nothing more
   OpenOnPeer();
 }
@@ -467,7 +460,7 @@ TEST_F(LinkTest, DemoNameIsServedByTheSimulatedController) {
   ASSERT_EQ(OpenControllerPort(), 1);
   EXPECT_TRUE(shell.SawStatus("DEMO opened"));
   ASSERT_EQ(SendCommand("OP 1"), 1);
-  EXPECT_TRUE(WaitFor([] { return SnapshotCurrent().freshness > 0; }, 3000));
+  EXPECT_TRUE(WaitUntil([] { return SnapshotCurrent().freshness > 0; }, 3000));
 }
 
 TEST(PortNames, NameMapsToDevicePath) {

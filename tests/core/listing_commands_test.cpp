@@ -13,12 +13,15 @@
 #include "data/calibration.h"
 #include "data/survey.h"
 #include "exports/statistics_text.h"
+#include "sample_survey.h"
 #include "test_environment.h"
 #include "views/listing_commands.h"
 #include "views/view_state.h"
 
 namespace orvane {
 namespace {
+
+using test::AddTag;
 
 class ListingCommandsTest : public test::CoreTest {
  protected:
@@ -41,12 +44,6 @@ class ListingCommandsTest : public test::CoreTest {
     }
     store.count = count;
   }
-  void Tag(int record, const char* text) {
-    TextTags& tags = gSurvey.tags;
-    tags.recordIndex[tags.count] = record;
-    std::strcpy(tags.text[tags.count], text);
-    ++tags.count;
-  }
 
   test::LocalTimeZone utc{"UTC"};
 };
@@ -64,10 +61,10 @@ TEST_F(ListingCommandsTest, RecordCommandsOnlyForARecordThatExists) {
 
 TEST_F(ListingCommandsTest, DeleteRecordRemovesTheClickedRecordAndItsTags) {
   FillRecords(5);
-  Tag(1, "bridge");
-  Tag(3, "mast");
-  Tag(3, "gate");
-  Tag(4, "church");
+  AddTag(1, "bridge");
+  AddTag(3, "mast");
+  AddTag(3, "gate");
+  AddTag(4, "church");
   ListingDeleteRecord(3);
 
   const RecordStore& store = gSurvey.records;
@@ -114,8 +111,8 @@ TEST_F(ListingCommandsTest, DeleteRecordOutsideTheRecordsChangesNothing) {
   for (int clicked : {-1, 5, 99}) {
     FillRecords(5);
     gSurvey.tags.count = 0;
-    Tag(0, "first");
-    Tag(4, "last");
+    AddTag(0, "first");
+    AddTag(4, "last");
     ClearState(STATE_CHANGED);
     shell.Forget();
     ListingDeleteRecord(clicked);
@@ -140,8 +137,8 @@ TEST_F(ListingCommandsTest, FilterRecordsNeedsRecords) {
 
 TEST_F(ListingCommandsTest, StatisticsOfAFileRecordedByTime) {
   FillRecords(3);
-  Tag(0, "a");
-  Tag(2, "b");
+  AddTag(0, "a");
+  AddTag(2, "b");
   SetDataFileName("/home/ann/surveys/North.DAT");
   RecordingHeader& header = gSurvey.header;
   header.startTime = 50'607;

@@ -10,6 +10,7 @@
 #include "data/calibration.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
+#include "sample_survey.h"
 #include "test_environment.h"
 #include "views/record_filter.h"
 
@@ -54,13 +55,7 @@ class RecordFilterTest : public test::CoreTest {
       store.inputNumber[i] = 0;
     }
     gSurvey.records.count = kRecords;
-    const char* texts[] = {"a", "b", "c", "d", "e"};
-    const int records[] = {0, 2, 2, 4, 6};
-    gSurvey.tags.count = 5;
-    for (int p = 0; p < 5; ++p) {
-      gSurvey.tags.recordIndex[p] = records[p];
-      std::snprintf(gSurvey.tags.text[p], kTagTextSize, "%s", texts[p]);
-    }
+    test::SetTags({{0, "a"}, {2, "b"}, {2, "c"}, {4, "d"}, {6, "e"}});
     gCal[0].count = 2;
     gCal[0].points[0] = {0, {}, 0.0f};
     gCal[0].points[1] = {128, {}, 256.0f};

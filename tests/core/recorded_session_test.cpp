@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/recording_engine.h"
@@ -23,9 +20,12 @@
 #include "expected_file.h"
 #include "pty_peer.h"
 #include "test_environment.h"
+#include "wait_until.h"
 
 namespace orvane {
 namespace {
+
+using test::WaitUntil;
 
 using test::PtyPeer;
 
@@ -86,15 +86,6 @@ int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-bool WaitFor(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
-
 // Record i of the store, taken on the given tick, in the words of an expected file.
 std::string RecordLine(int i, int tick) {
   char line[160];
@@ -127,7 +118,7 @@ class RecordedSessionTest : public test::CoreTest, public ::testing::WithParamIn
       peer.Write(pieces[p].bytes.substr(cr + 1));
     }
     if (last >= 0) {
-      ASSERT_TRUE(WaitFor([&] { return shell.SawStatus("Controller: " + marker); })) << "tick " << tick;
+      ASSERT_TRUE(WaitUntil([&] { return shell.SawStatus("Controller: " + marker); })) << "tick " << tick;
     }
   }
 

@@ -3,19 +3,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "controller/command_set.h"
 #include "controller/link.h"
 #include "data/current_reading.h"
 #include "data/settings_file.h"
 #include "test_environment.h"
+#include "wait_until.h"
 
 namespace orvane {
 namespace {
+
+using test::WaitUntil;
 
 using SimToolTest = test::CoreTest;
 
@@ -42,10 +43,7 @@ TEST_F(SimToolTest, AnotherProgramTalksToTheToolThroughTheDevicePathItPrints) {
   WriteSetting("Port", "PC Port", device.c_str());
   ASSERT_EQ(OpenControllerPort(), 1);
   ASSERT_EQ(SendCommand(cmd::kOutputOn), 1);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (SnapshotCurrent().freshness == 0 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  WaitUntil([] { return SnapshotCurrent().freshness > 0; });
   EXPECT_EQ(SnapshotCurrent().freshness, 10);
   EXPECT_EQ(CloseControllerPort(), 1);
 

@@ -10,6 +10,7 @@
 #include "base/state_word.h"
 #include "data/survey.h"
 #include "data/text_tags.h"
+#include "sample_survey.h"
 #include "test_environment.h"
 #include "views/tag_box.h"
 #include "views/tags_window.h"
@@ -25,17 +26,10 @@ std::string Repeat(const std::string& text, int times) {
 }
 
 using Tags = std::vector<std::pair<int, std::string>>;  // (record index, text) in table order
+using test::SetTags;
 
 class TextTagsTest : public test::CoreTest {
  protected:
-  static void SetTags(const Tags& tags) {
-    gSurvey.tags.count = 0;
-    for (const auto& [record, text] : tags) {
-      const int p = gSurvey.tags.count++;
-      gSurvey.tags.recordIndex[p] = record;
-      std::snprintf(gSurvey.tags.text[p], kTagTextSize, "%s", text.c_str());
-    }
-  }
   static Tags GetTags() {
     Tags tags;
     for (int p = 0; p < gSurvey.tags.count; ++p)

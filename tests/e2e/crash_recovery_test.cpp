@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/capture_recovery.h"
 #include "app/frame_menu.h"
 #include "base/state_word.h"
 #include "controller/link.h"
@@ -171,7 +172,9 @@ TEST_F(CrashRecoveryTest, KilledWhileRecordingOnDemoItsRecordsComeBack) {
   auto question = AnswerNextBox(QMessageBox::Yes);
   frame = ui::StartUp();
   ASSERT_TRUE(frame);
-  QTest::qWait(300);
+  // The initialisation finds the journal's records and holds them for the question.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return gRecovery.pending || question->answered; }, 10000))
+      << "the journal was not found";
   EXPECT_FALSE(question->answered) << "asked while the sign-on picture showed";
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (qobject_cast<ui::SignOnWindow*>(window)) window->close();

@@ -2,11 +2,16 @@
 // A survey as a drive past a transmitter leaves it, for tests, pictures and benchmarks:
 // a record a second with position fixes, a stretch with differential corrections, a few
 // records without a fix or without fresh data, VSX3300 inputs 1 to 4, and some text tags.
+// SurveyBuilder and the tag helpers set a few records and tags just so, for the cases that
+// look at them one by one.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/calibration.h"
 #include "data/survey.h"
@@ -41,6 +46,49 @@ inline void FillSurvey(int count, uint32_t start = 1'700'000'000u) {
     ++tags.count;
   }
 }
+
+// Appends a text tag on the record.
+inline void AddTag(int record, const std::string& text) {
+  TextTags& tags = gSurvey.tags;
+  tags.recordIndex[tags.count] = record;
+  std::snprintf(tags.text[tags.count], kTagTextSize, "%s", text.c_str());
+  ++tags.count;
+}
+
+// Replaces the tag table with these tags, in this order.
+inline void SetTags(const std::vector<std::pair<int, std::string>>& tags) {
+  gSurvey.tags.count = 0;
+  for (const auto& [record, text] : tags) AddTag(record, text);
+}
+
+// An empty survey filled step by step:
+//   SurveyBuilder().Records(10).Tag(3, "mast").Tag(8, "gate");
+// Records follow each other a second apart from `start`, 100 ms of arc apart northwards
+// from latitude 0, with a position fix and fresh data.
+class SurveyBuilder {
+ public:
+  SurveyBuilder() {
+    gSurvey.records.count = 0;
+    gSurvey.tags.count = 0;
+  }
+  SurveyBuilder& Records(int count, uint32_t start = 1000) {
+    RecordStore& store = gSurvey.records;
+    for (int n = 0; n < count; ++n) {
+      const int i = store.count++;
+      store.time[i] = start + static_cast<uint32_t>(i);
+      store.latitude[i] = 100 * i;
+      store.longitude[i] = 0;
+      for (int c = 0; c < kChannels; ++c) store.reading[c][i] = 0;
+      store.flags[i] = REC_GPS_FIX | REC_DATA_FRESH;
+      store.inputNumber[i] = 0;
+    }
+    return *this;
+  }
+  SurveyBuilder& Tag(int record, const std::string& text) {
+    AddTag(record, text);
+    return *this;
+  }
+};
 
 // A full store for benchmarks: the drive in all 16000 records, every text tag in use, the
 // default channel names and calibration tables.

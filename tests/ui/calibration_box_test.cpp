@@ -12,6 +12,7 @@
 
 #include "controller/link.h"
 #include "data/settings_file.h"
+#include "dialog_controls.h"
 #include "files/calibration_editor.h"
 #include "pty_peer.h"
 #include "ui/files/calibration_box.h"
@@ -20,18 +21,6 @@
 
 namespace orvane::test {
 namespace {
-
-// Counts the paints a widget receives.
-class PaintCounter final : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
 
 // The dialog is 640 by 440: the curve area is 10..309 across and 120..429 down.
 constexpr int kLeft = 10;
@@ -50,20 +39,13 @@ int MarkerPixelsAt(const QImage& image, int x) {
 
 }  // namespace
 
-class CalibrationBoxTest : public QObject {
+class CalibrationBoxTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
-  }
-  void cleanup() {
-    delete box;
-    fixture.End();
-  }
+ protected:
+  void TearDown() override { delete box; }
 
+ private slots:
   void opensFromTheMenuWithChannel1sList() {
     bool seen = false;
     HandleNext<ui::CalibrationBox>([&seen](ui::CalibrationBox* editor) {
@@ -143,26 +125,25 @@ class CalibrationBoxTest : public QObject {
     Open();
     QString sent;
     QTRY_VERIFY_WITH_TIMEOUT((sent += QString::fromStdString(peer.ReadQuiet(20))).contains("CA 1"), 5000);
-    PaintCounter counter;
-    box->installEventFilter(&counter);
+    auto* counter = new PaintCounter(box);
 
     peer.WriteFrame("RA 0 0 0 0");
-    QTRY_VERIFY(counter.paints > 0);
+    QTRY_VERIFY(counter->Paints() > 0);
     QImage image = box->grab().toImage();
     QVERIFY(MarkerPixelsAt(image, kLeft) > 50);
     // The default table's curve: from the bottom-left corner to the top-right one.
     QCOMPARE(image.pixelColor(kLeft + 299 / 2, kTop + (kPlotBottom - kTop) - 310 / 2), kCurve);
     SaveScreenshot(box, "calibration_box_reading_0.png");
 
-    const int before = counter.paints;
+    const int before = counter->Paints();
     peer.WriteFrame("RA 200 0 0 0");
-    QTRY_VERIFY(counter.paints > before);
+    QTRY_VERIFY(counter->Paints() > before);
     image = box->grab().toImage();
     const int x = kLeft + 299 * 200 / 255;
     QVERIFY(MarkerPixelsAt(image, x) > 50);
     QCOMPARE(MarkerPixelsAt(image, kLeft), 0);
     SaveScreenshot(box, "calibration_box_reading_200.png");
-    box->removeEventFilter(&counter);
+    delete counter;
   }
 
   void aRedrawAskedForAfterTheEditorClosedIsDropped() {
@@ -195,7 +176,6 @@ class CalibrationBoxTest : public QObject {
     return editor->findChild<QPushButton*>(QString::number(id));
   }
 
-  UiFixture fixture;
   QPointer<ui::CalibrationBox> box;
 };
 

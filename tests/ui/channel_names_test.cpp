@@ -70,24 +70,21 @@ QStringList PrintedLegends() {
 
 }  // namespace
 
-class ChannelNamesTest : public QObject {
+class ChannelNamesTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     FillSurvey(130);
     for (int c = 0; c < kChannels; ++c)
       std::snprintf(gSurvey.channelName[c], kChannelNameSize, "%s", kNames[c].stored);
   }
-  void cleanup() {
+  void TearDown() override {
     gSurvey.records.count = 0;
     gViews.plot.showLegend = false;
-    fixture.End();
   }
 
+ private slots:
   void everyPlaceShowsTheNamesAsTheExportsWriteThem() {
     auto* listing = fixture.frame->FindView<ui::ListingWindow>(View::Listing);
     QVERIFY(listing);
@@ -143,9 +140,6 @@ class ChannelNamesTest : public QObject {
     for (int c = 1; c < kChannels; ++c)
       QCOMPARE(QByteArray(gSurvey.channelName[c]), QByteArray(kNames[c].stored));
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -20,21 +20,16 @@
 
 namespace orvane::test {
 
-class ChartWindowTest : public QObject {
+class ChartWindowTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     gViews.chart.markedRecord = -1;  // a mark another test left
   }
-  void cleanup() {
-    gSurvey.records.count = 0;
-    fixture.End();
-  }
+  void TearDown() override { gSurvey.records.count = 0; }
 
+ private slots:
   void theCurveRisesToTheTopAtTheMostHits() {
     ui::ChartWindow* chart = Sized();
     FillDriveSurvey(16000);
@@ -136,8 +131,6 @@ class ChartWindowTest : public QObject {
                      Qt::NoModifier);
     QApplication::sendEvent(chart->viewport(), &move);
   }
-
-  UiFixture fixture;
 };
 
 namespace {

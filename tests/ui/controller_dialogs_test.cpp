@@ -47,21 +47,14 @@ void StepDown(QWidget* box, int id) {
 
 }  // namespace
 
-class ControllerDialogsTest : public QObject {
+class ControllerDialogsTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
-    gAccessory = {10, 0};
-  }
-  void cleanup() {
-    SetDemoDeviceHook(nullptr);
-    fixture.End();
-  }
+ protected:
+  void SetUp() override { gAccessory = {10, 0}; }
+  void TearDown() override { SetDemoDeviceHook(nullptr); }
 
+ private slots:
   void gpsBoxShowsTheClockAndTheStoredPosition() {
     WriteSetting("GPS Set", "UTC Offset", "5:30");
     WriteSetting("GPS Set", "Lat N/S", "S");
@@ -149,9 +142,11 @@ class ControllerDialogsTest : public QObject {
     });
     Trigger(40058);
     QVERIFY(seen);
-    auto late = AnswerNextBox(QMessageBox::Ok);
-    QTest::qWait(300);
-    QVERIFY(!late->seen);
+    // A message posted now shows after the late result would have.
+    auto next = AnswerNextBox(QMessageBox::Ok);
+    GetShell().PostMessage(Owner::Frame, "Data file saved", Icon::Information);
+    QTRY_VERIFY(next->seen);
+    QCOMPARE(next->text, QString("Data file saved"));
   }
 
   void vsxBoxShowsTheModeInUseAndCancelChangesNothing() {
@@ -336,7 +331,7 @@ class ControllerDialogsTest : public QObject {
       Click(box, 2);
     });
     Trigger(40057);
-    QTest::qWait(100);
+    DeliverPostedEvents();  // a port request would have been posted
     QCOMPARE(UiFixture::Setting("Port", "PC Port"), QString("DEMO"));
     QCOMPARE(gLink.reader.get(), reader);  // Cancel leaves the port alone
   }
@@ -364,8 +359,6 @@ class ControllerDialogsTest : public QObject {
     QFile file(QString::fromStdString(gPaths.settingsFile));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
-
-  UiFixture fixture;
 };
 
 namespace {

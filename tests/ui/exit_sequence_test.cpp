@@ -33,13 +33,13 @@ QString Layout(const char* section) {
 
 }  // namespace
 
-class ExitSequenceTest : public QObject {
+class ExitSequenceTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() { fixture.Begin(); }
-  void cleanup() { fixture.End(); }
+ public:
+  ExitSequenceTest() : FrameTest(Start::NoFrame) {}
 
+ private slots:
   void frameLayout_data() {
     QTest::addColumn<int>("state");
     QTest::addColumn<QString>("maximised");
@@ -162,9 +162,6 @@ class ExitSequenceTest : public QObject {
     QVERIFY(declined->seen);
     QTRY_VERIFY(!fixture.frame);
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -20,19 +20,16 @@
 
 namespace orvane::test {
 
-class ExportBoxTest : public QObject {
+class ExportBoxTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     FillSurvey(130);
     std::strcpy(gSurvey.channelName[0], "North mast");
   }
-  void cleanup() { fixture.End(); }
 
+ private slots:
   void kmlColouredByTheBestChannelIsWritten() {
     const QString data = fixture.folder->filePath("RUN1.DAT");
     SetDataFileName(data.toUtf8().constData());
@@ -90,8 +87,6 @@ class ExportBoxTest : public QObject {
     QCOMPARE(fixture.frame->Status()->Text(0), QString("130 records exported to 'RUN1.gpkg'"));
   }
 
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -34,16 +34,13 @@ struct SeenDialog {
 
 }  // namespace
 
-class FileDialogTest : public QObject {
+class FileDialogTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-  }
-  void cleanup() { fixture.End(); }
+ public:
+  FileDialogTest() : FrameTest(Start::RunningFrame) {}
 
+ private slots:
   void modes_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("title");
@@ -161,9 +158,6 @@ class FileDialogTest : public QObject {
     QCOMPARE(directory, folder);
     QCOMPARE(proposed, folder + "/SURVEY.DAT");
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdio>
 
 #include "base/state_word.h"
 #include "data/survey.h"
@@ -25,32 +24,17 @@
 
 namespace orvane::test {
 
-class FilterBoxTest : public QObject {
+class FilterBoxTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     // Ten records at latitudes 0, 100, .. 900; a tag on records 3 and 8.
-    for (int i = 0; i < 10; ++i) {
-      gSurvey.records.time[i] = 1000 + i;
-      gSurvey.records.latitude[i] = 100 * i;
-      gSurvey.records.flags[i] = REC_GPS_FIX | REC_DATA_FRESH;
-    }
-    gSurvey.records.count = 10;
-    gSurvey.tags.count = 2;
-    gSurvey.tags.recordIndex[0] = 3;
-    std::snprintf(gSurvey.tags.text[0], kTagTextSize, "mast");
-    gSurvey.tags.recordIndex[1] = 8;
-    std::snprintf(gSurvey.tags.text[1], kTagTextSize, "gate");
+    SurveyBuilder().Records(10).Tag(3, "mast").Tag(8, "gate");
   }
-  void cleanup() {
-    delete box;
-    fixture.End();
-  }
+  void TearDown() override { delete box; }
 
+ private slots:
   void opensWithItsDefaults() {
     Open();
     QCOMPARE(box->windowTitle(), QString("Filter Records"));
@@ -177,7 +161,6 @@ class FilterBoxTest : public QObject {
   QLineEdit* Edit(int id) const { return box->findChild<QLineEdit*>(QString::number(id)); }
   QPushButton* Button(int id) const { return box->findChild<QPushButton*>(QString::number(id)); }
 
-  UiFixture fixture;
   QPointer<ui::FilterBox> box;
 };
 

@@ -18,17 +18,10 @@
 
 namespace orvane::test {
 
-class FrameCommandsTest : public QObject {
+class FrameCommandsTest : public FrameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
-  }
-  void cleanup() { fixture.End(); }
-
   void clearEmptiesTheStoreAfterAskingToSave() {
     gSurvey.records.count = 3;
     gSurvey.tags.count = 2;
@@ -253,7 +246,7 @@ class FrameCommandsTest : public QObject {
     Area()->horizontalScrollBar()->setValue(Area()->horizontalScrollBar()->maximum());
   }
   void ExpectNoScrollBarsAndEveryWindowInside() {
-    QTest::qWait(50);  // the area lays out its scroll bars once the windows have moved
+    DeliverPostedEvents();  // the area lays out its scroll bars once the windows have moved
     QVERIFY(!Area()->horizontalScrollBar()->isVisible());
     QVERIFY(!Area()->verticalScrollBar()->isVisible());
     for (QMdiSubWindow* child : Area()->subWindowList()) {
@@ -263,8 +256,6 @@ class FrameCommandsTest : public QObject {
   void Trigger(int id) { MenuAction(fixture.frame, id)->trigger(); }
   QString Status() const { return fixture.frame->Status()->Text(0); }
   QMdiArea* Area() const { return fixture.frame->MdiArea(); }
-
-  UiFixture fixture;
 };
 
 namespace {

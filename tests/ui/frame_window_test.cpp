@@ -18,6 +18,7 @@
 #include "base/status_line.h"
 #include "data/settings_file.h"
 #include "data/survey.h"
+#include "dialog_controls.h"
 #include "ui/views/listing_window.h"
 #include "ui_fixture.h"
 #include "ui_test_registry.h"
@@ -29,27 +30,15 @@ QRect PartRect(QWidget* frame, int part) {
   return frame->findChild<QLabel*>(QStringLiteral("statusPart%1").arg(part))->geometry();
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter final : public QObject {
- public:
-  std::atomic<int> paints{0};
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 }  // namespace
 
-class FrameWindowTest : public QObject {
+class FrameWindowTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() { fixture.Begin(); }
-  void cleanup() { fixture.End(); }
+ public:
+  FrameWindowTest() : FrameTest(Start::NoFrame) {}
 
+ private slots:
   void aNewFrameBeforeInitialisation() {
     ui::FrameWindow frame;
     QCOMPARE(frame.objectName(), QString("Orvane_Frame"));
@@ -308,16 +297,15 @@ class FrameWindowTest : public QObject {
     fixture.StartFrame();
     QWidget* viewport =
         qobject_cast<QAbstractScrollArea*>(fixture.frame->Child(View::Listing)->widget())->viewport();
-    PaintCounter counter;
-    QTest::qWait(50);
-    viewport->installEventFilter(&counter);
+    DeliverPostedEvents();  // the paints of the start are over
+    auto* counter = new PaintCounter(viewport);
     std::thread reader([] {
       GetShell().RequestRepaint(View::Listing, Area::ListingCurrentValues, false);
       GetShell().PostMessage(Owner::Frame, "Self test passed", Icon::Information);
     });
     reader.join();
     auto seen = AnswerNextBox(QMessageBox::Ok);
-    QTRY_VERIFY(counter.paints > 0);
+    QTRY_VERIFY(counter->Paints() > 0);
     QTRY_VERIFY(seen->seen);
     QCOMPARE(seen->text, QString("Self test passed"));
     QCOMPARE(int(seen->icon), int(QMessageBox::Information));
@@ -348,9 +336,6 @@ class FrameWindowTest : public QObject {
     QCOMPARE(fixture.frame->Child(View::Plot)->windowTitle(), QString("Plot - Ch 2"));
     QVERIFY(!fixture.frame->Child(View::Chart));
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -16,23 +16,24 @@ Q_DECLARE_METATYPE(orvane::test::DesktopOpener)
 
 namespace orvane::test {
 
-class HelpDocumentsTest : public QObject {
+class HelpDocumentsTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
+ public:
+  HelpDocumentsTest() : FrameTest(Start::RunningFrame) {}
+
+ protected:
+  void SetUp() override {
     // A program folder of the test's own, holding the documents each case wants.
     gPaths.programFolder = fixture.folder->path().toStdString();
     gPaths.licenceFile = gPaths.programFolder + "/EULA.rtf";
   }
-  void cleanup() {
+  void TearDown() override {
     RestoreDesktopPrograms();
-    fixture.End();
     InitialisePaths();
   }
 
+ private slots:
   void documents_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("document");  // in the program folder; empty: none there
@@ -109,9 +110,6 @@ class HelpDocumentsTest : public QObject {
       QCOMPARE(seen->icon, QMessageBox::Critical);
     }
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -87,12 +87,6 @@ QImage PaintedWhole(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Lets the posted repaints and the window's update run.
-void Settle() {
-  QCoreApplication::processEvents();
-  QTest::qWait(30);
-}
-
 void SetFresh(bool fresh) {
   std::lock_guard guard(gReading.lock);
   gReading.current = {-121'900'000, 545'600'000, {130, 90, 40, 200}, 2, 0x10, fresh ? 10 : 0};
@@ -144,13 +138,15 @@ int InkAlone(const ui::GlyphText& glyphs, const QFont& font, qreal ratio, const 
 
 }  // namespace
 
-class ListingWindowTest : public QObject {
+class ListingWindowTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
+ public:
+  ListingWindowTest() : FrameTest(Start::NoFrame) {}
+
+ protected:
+  void SetUp() override {
     std::copy(std::begin(gCal), std::end(gCal), std::begin(savedCal));
-    fixture.Begin();
     WriteSetting("Listing", "FontName", "DejaVu Sans");
     WriteSetting("Listing", "FontSize", "10");
     gSurvey.records.count = 0;
@@ -160,12 +156,12 @@ class ListingWindowTest : public QObject {
     ResetChannelNames();
     SetFresh(false);
   }
-  void cleanup() {
+  void TearDown() override {
     delete standalone;
-    fixture.End();
     std::copy(std::begin(savedCal), std::end(savedCal), std::begin(gCal));
   }
 
+ private slots:
   void drawsEachPartWhereTheCoreLaidItOut() {
     PutRecord(0, REC_GPS_FIX | REC_DATA_FRESH);
     PutRecord(1, REC_GPS_FIX | REC_GPS_DIFF | REC_DATA_FRESH);
@@ -297,12 +293,12 @@ class ListingWindowTest : public QObject {
     ui::ListingWindow* listing = FrameListing();
     listing->Repaint(Area::Whole, true);
     QVERIFY(QTest::qWaitForWindowExposed(listing));
-    Settle();
+    DeliverPostedEvents();
     QWidget* area = listing->viewport();
     QScrollBar* bar = listing->verticalScrollBar();
 
     const auto check = [&](const char* legend) {
-      Settle();
+      DeliverPostedEvents();
       const QImage drawn = OnScreen(area);
       const QImage whole = PaintedWhole(area);
       QVERIFY2(drawn == whole, legend);
@@ -342,7 +338,7 @@ class ListingWindowTest : public QObject {
     FillSurvey(30);
     ui::ListingWindow* listing = FrameListing();
     listing->Repaint(Area::Whole, true);
-    Settle();
+    DeliverPostedEvents();
     const ListingLayout& layout = listing->Layout();
     QMenu* menu = listing->PopupMenu();
 
@@ -380,7 +376,7 @@ class ListingWindowTest : public QObject {
     // Below the last record: nothing to delete there.
     gSurvey.records.count = 2;
     listing->Repaint(Area::ListingRows, true);
-    Settle();
+    DeliverPostedEvents();
     QTest::mouseClick(listing->viewport(), Qt::RightButton, {}, QPoint(40, layout.columnTop + 4 * h));
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(listing->ClickedRecord(), -1);
@@ -491,7 +487,7 @@ class ListingWindowTest : public QObject {
     SetFresh(false);
     gSurvey.records.count = 0;
     FrameListing()->Repaint(Area::Whole, true);
-    Settle();
+    DeliverPostedEvents();
     SaveScreenshot(child, "listing_empty.png");
   }
 
@@ -603,7 +599,6 @@ class ListingWindowTest : public QObject {
     return child ? qobject_cast<ui::ListingWindow*>(child->widget()) : nullptr;
   }
 
-  UiFixture fixture;
   QPointer<ui::ListingWindow> standalone;
   CalTable savedCal[kCalChannels];
 };

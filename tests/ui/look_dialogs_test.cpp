@@ -24,17 +24,10 @@
 
 namespace orvane::test {
 
-class LookDialogsTest : public QObject {
+class LookDialogsTest : public FrameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
-  }
-  void cleanup() { fixture.End(); }
-
   void preferencesShowAndStoreFontsAndSwitches() {
     const QStringList families = QFontDatabase::families();
     QVERIFY(families.size() >= 2);
@@ -188,8 +181,6 @@ class LookDialogsTest : public QObject {
  private:
   void Trigger(int id) { MenuAction(fixture.frame, id)->trigger(); }
   QString Status() const { return fixture.frame->Status()->Text(0); }
-
-  UiFixture fixture;
 };
 
 namespace {

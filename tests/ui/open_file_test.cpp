@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "app/recording_engine.h"
 #include "app/requested_file.h"
@@ -50,21 +51,25 @@ void LeaveJournalOf(int records) {
 
 }  // namespace
 
-class OpenFileTest : public QObject {
+class OpenFileTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
+ public:
+  OpenFileTest() : FrameTest(Start::NoFrame) {}
+
+ protected:
+  void SetUp() override {
     // The samples name calibration files of other machines; loading them is not the point.
     WriteSetting(keys::kGeneral, keys::kLoadStoredData, "0");
   }
-  void cleanup() { fixture.End(); }
 
+ private slots:
   void aFileNamedOnTheCommandLineOpensOnceTheSignOnHasGone() {
     RequestDataFile(Sample("v1_2_coast.DAT").c_str());
     fixture.frame = ui::StartUp();
-    QTest::qWait(100);  // the initialisation runs meanwhile
+    // The initialisation ends behind the picture by asking for the port.
+    QTRY_COMPARE(fixture.frame->Status()->Text(0), QStringLiteral("<< PC port error >>"));
+    DeliverPostedEvents();
     QCOMPARE(gSurvey.records.count, 0);
     QCOMPARE(fixture.frame->windowTitle(), QStringLiteral("ORVANE"));
 
@@ -115,7 +120,11 @@ class OpenFileTest : public QObject {
     int whileOpen = -1;
     HandleNext<QMessageBox>([&](QMessageBox* box) {
       fixture.frame->OpenHandedFile(QByteArray::fromStdString(Sample("v1_1_ridge.DAT")));
-      QTest::qWait(600);
+      // The frame looks for a quiet moment four times a second; a timer started now that
+      // runs out later than two of those looks fires after them, however late they come.
+      bool looked = false;
+      QTimer::singleShot(600, [&looked] { looked = true; });
+      QTRY_VERIFY_WITH_TIMEOUT(looked, 10000);
       whileOpen = gSurvey.records.count;
       box->button(QMessageBox::Ok)->click();
     });
@@ -135,9 +144,6 @@ class OpenFileTest : public QObject {
     QVERIFY(fixture.frame->isMaximized());
     QVERIFY(fixture.frame->isVisible());
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -48,22 +48,19 @@ QStringList Ticked(QWidget* box) {
 
 }  // namespace
 
-class OutputsDialogsTest : public QObject {
+class OutputsDialogsTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     FillSurvey(40);
     for (int c = 0; c < kCalChannels; ++c) {
       InstallDefaultCalTable(c);
       BuildCalLookup(c);
     }
   }
-  void cleanup() { fixture.End(); }
 
+ private slots:
   void makeFileBoxShowsTheStoredFormatsAndWritesTheFile() {
     WriteSetting("Listing File", "Lat/Long", "3");
     WriteSetting("Listing File", "Sign", "2");
@@ -321,9 +318,6 @@ class OutputsDialogsTest : public QObject {
     QCOMPARE(UiFixture::Setting("Plot scale", "TL Lat"), QStringLiteral("-"));  // only a typed area is stored
     QCOMPARE(UiFixture::Setting("Plot scale", "Dot size"), QStringLiteral("10"));
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

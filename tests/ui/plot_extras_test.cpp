@@ -74,27 +74,24 @@ bool IsMapPixel(QColor c) { return std::min({c.red(), c.green(), c.blue()}) >= 1
 
 }  // namespace
 
-class PlotExtrasTest : public QObject {
+class PlotExtrasTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     gViews.plot.markedRecord = -1;
     FillDriveSurvey(4000);
     plot = ViewSized<ui::PlotWindow>(fixture.frame, View::Plot, kDrawingArea);
     plot->ViewCommand(kPlotZoomAutoCommand);
   }
-  void cleanup() {
+  void TearDown() override {
     gSurvey.records.count = 0;
     ResetBackgroundMap();
     gViews.plot.showLegend = false;
     ui::SharedBackground().Forget();
-    fixture.End();
   }
 
+ private slots:
   void followIsOnFromTheSettingsAndTheEntryTogglesIt() {
     QAction* follow = Popup(kPlotFollowCommand);
     QVERIFY(follow->isCheckable());
@@ -428,7 +425,6 @@ class PlotExtrasTest : public QObject {
     return path;
   }
 
-  UiFixture fixture;
   ui::PlotWindow* plot = nullptr;
 };
 

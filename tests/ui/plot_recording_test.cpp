@@ -19,18 +19,20 @@
 
 namespace orvane::test {
 
-class PlotRecordingTest : public QObject {
+class PlotRecordingTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() { fixture.Begin(); }
-  void cleanup() {
+ public:
+  PlotRecordingTest() : FrameTest(Start::NoFrame) {}
+
+ protected:
+  void TearDown() override {
     if (fixture.frame) fixture.frame->CarryOutCommand(CMD_STOP);
     gSurvey.records.count = 0;
-    fixture.End();
     SetDemoDeviceHook(nullptr);
   }
 
+ private slots:
   void thePlotsDotsFollowTheStoreWhileRecording() {
     SetDemoDeviceHook(sim::DemoControllerDevice);
     WriteSetting("Port", "PC Port", "DEMO");
@@ -73,9 +75,6 @@ class PlotRecordingTest : public QObject {
     Drawn(plot);
     SaveScreenshot(fixture.frame, "frame_recording_demo.png");
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -65,21 +65,16 @@ std::vector<Visible> VisibleDots(const PlotPaintPlan& plan, int wanted) {
 
 }  // namespace
 
-class PlotWindowTest : public QObject {
+class PlotWindowTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     gViews.plot.markedRecord = -1;  // a mark another test left
   }
-  void cleanup() {
-    gSurvey.records.count = 0;
-    fixture.End();
-  }
+  void TearDown() override { gSurvey.records.count = 0; }
 
+ private slots:
   void dotsShowWhereAndInTheColourTheCoreSays_data() {
     QTest::addColumn<int>("channel");
     for (int c = 0; c < 6; ++c) QTest::newRow(QByteArray::number(c).constData()) << c;
@@ -363,8 +358,6 @@ class PlotWindowTest : public QObject {
     }
     return false;
   }
-
-  UiFixture fixture;
 };
 
 namespace {

@@ -24,17 +24,10 @@
 
 namespace orvane::test {
 
-class RecordDialogsTest : public QObject {
+class RecordDialogsTest : public FrameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
-  }
-  void cleanup() { fixture.End(); }
-
   void recordSettingsShowsAndStoresTheSettings() {
     gRecording.settings = {12, 750, 6371, 30};
     SetState(STATE_AUTOSAVE);
@@ -163,8 +156,6 @@ class RecordDialogsTest : public QObject {
  private:
   void Trigger(int id) { MenuAction(fixture.frame, id)->trigger(); }
   QString Status() const { return fixture.frame->Status()->Text(0); }
-
-  UiFixture fixture;
 };
 
 namespace {

@@ -17,13 +17,13 @@
 
 namespace orvane::test {
 
-class RecoveryTest : public QObject {
+class RecoveryTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() { fixture.Begin(); }
-  void cleanup() { fixture.End(); }
+ public:
+  RecoveryTest() : FrameTest(Start::NoFrame) {}
 
+ private slots:
   void recordsOfAKilledRunAreOfferedOnceTheSignOnHasGone() {
     // What a killed run leaves: three records in the journal, nothing else.
     ResetCaptureJournal();
@@ -58,9 +58,6 @@ class RecoveryTest : public QObject {
     QTRY_COMPARE(fixture.frame->Status()->Text(2), QStringLiteral("0.02 %"));
     SaveScreenshot(fixture.frame, "recovered_survey.png");
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -49,17 +49,10 @@ QByteArray SettingsBytes() {
 
 }  // namespace
 
-class SettingsDialogsTest : public QObject {
+class SettingsDialogsTest : public FrameTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
-  }
-  void cleanup() { fixture.End(); }
-
   void leavingWithoutOkChangesNothing_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("dialog");
@@ -97,7 +90,7 @@ class SettingsDialogsTest : public QObject {
     auto* listing = fixture.frame->FindView<ui::ListingWindow>(View::Listing);
     QVERIFY(listing);
     const QFont font = listing->font();
-    QTest::qWait(50);
+    DeliverPostedEvents();  // the paints of the start are over
     auto* paints = new PaintCounter(listing->viewport());
 
     bool handled = false;
@@ -124,7 +117,7 @@ class SettingsDialogsTest : public QObject {
         "QDialog");
     MenuAction(fixture.frame, command)->trigger();
     QVERIFY(handled);
-    QTest::qWait(100);
+    DeliverPostedEvents();  // and with them any repaint a change would have asked for
     QCOMPARE(SettingsBytes(), settings);
     QCOMPARE(gStateWord.load(), state);
     QCOMPARE(gViews.format.latLong, format.latLong);
@@ -261,9 +254,6 @@ class SettingsDialogsTest : public QObject {
     QCOMPARE(documents.Opened().size(), 1);
     QVERIFY(documents.Opened()[0].endsWith("/ORVANE_v2.pdf"));
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

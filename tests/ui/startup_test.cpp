@@ -119,16 +119,16 @@ QString InstanceName(const char* what) {
 
 }  // namespace
 
-class StartupTest : public QObject {
+class StartupTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.frame = ui::StartUp();
-  }
-  void cleanup() { fixture.End(); }
+ public:
+  StartupTest() : FrameTest(Start::NoFrame) {}
 
+ protected:
+  void SetUp() override { fixture.frame = ui::StartUp(); }
+
+ private slots:
   void signOnShowsCentredOverADisabledFrame() {
     QPointer<ui::SignOnWindow> signOn = FindSignOn();
     QVERIFY(signOn);
@@ -322,9 +322,6 @@ class StartupTest : public QObject {
     }
     if (listening) close(left);
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

@@ -22,21 +22,18 @@
 
 namespace orvane::test {
 
-class TagsWindowTest : public QObject {
+class TagsWindowTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() {
-    fixture.Begin();
-    fixture.StartFrame();
-    fixture.frame->StopTimer();
+ protected:
+  void SetUp() override {
     gSurvey.records.count = 12;
     for (int i = 0; i < 12; ++i) gSurvey.records.time[i] = 0;
     SetTags({{8, "nine"}, {1, "two"}, {4, "five"}});
     Rebuild();
   }
-  void cleanup() { fixture.End(); }
 
+ private slots:
   void listsTheTagsInRecordOrder() {
     QCOMPARE(Lines(), QStringList({"2 - two", "5 - five", "9 - nine"}));
     SaveScreenshot(fixture.frame->Child(View::Tags), "tags_window.png");
@@ -217,14 +214,6 @@ class TagsWindowTest : public QObject {
       if (box->isVisible()) box->reject();
     });
   }
-  static void SetTags(std::initializer_list<std::pair<int, const char*>> tags) {
-    gSurvey.tags.count = 0;
-    for (const auto& [record, text] : tags) {
-      const int p = gSurvey.tags.count++;
-      gSurvey.tags.recordIndex[p] = record;
-      std::snprintf(gSurvey.tags.text[p], kTagTextSize, "%s", text);
-    }
-  }
   ui::TagsWindow* Window() const { return fixture.frame->FindView<ui::TagsWindow>(View::Tags); }
   QListWidget* List() const { return Window()->findChild<QListWidget*>("4251"); }
   QPushButton* Button(int id) const { return Window()->findChild<QPushButton*>(QString::number(id)); }
@@ -239,8 +228,6 @@ class TagsWindowTest : public QObject {
   }
   static QLineEdit* Edit(QWidget* box, int id) { return box->findChild<QLineEdit*>(QString::number(id)); }
   static void Press(QWidget* box, int id) { box->findChild<QPushButton*>(QString::number(id))->click(); }
-
-  UiFixture fixture;
 };
 
 namespace {

@@ -72,6 +72,21 @@ void UiFixture::End() {
   folder.reset();
 }
 
+void FrameTest::init() {
+  fixture.Begin();
+  if (start_ != Start::NoFrame) {
+    fixture.StartFrame();
+    if (QTest::currentTestFailed()) return;
+    if (start_ == Start::StoppedFrame) fixture.frame->StopTimer();
+  }
+  SetUp();
+}
+
+void FrameTest::cleanup() {
+  TearDown();
+  fixture.End();
+}
+
 QString UiFixture::Desktop() const { return folder->path() + QStringLiteral("/Desktop"); }
 
 QString UiFixture::Setting(const char* section, const char* key) {
@@ -136,6 +151,24 @@ void OpenMenuOf(QAction* action) {
 void SaveScreenshot(QWidget* widget, const QString& name) {
   QDir().mkpath(QStringLiteral(ORVANE_SCREENSHOT_DIR));
   QVERIFY(widget->grab().save(QStringLiteral(ORVANE_SCREENSHOT_DIR "/") + name));
+}
+
+void DeliverPostedEvents() {
+  // Posted events of one priority are delivered in the order they were posted.
+  class Marker final : public QObject {
+   public:
+    bool delivered = false;
+    bool event(QEvent* event) override {
+      if (event->type() != QEvent::User) return QObject::event(event);
+      delivered = true;
+      return true;
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
+    Marker marker;
+    QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
+    QVERIFY2(QTest::qWaitFor([&marker] { return marker.delivered; }, 10000), "the event loop stalled");
+  }
 }
 
 void FlushDeletes() {

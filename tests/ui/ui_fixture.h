@@ -40,6 +40,32 @@ class UiFixture {
   QPointer<ui::FrameWindow> frame;
 };
 
+// The base of the Qt test classes: each case starts in a settings folder of its own and,
+// unless the class asks for less, with the frame as start-up leaves it and its tick stopped,
+// so that records and readings change only when the case changes them.
+class FrameTest : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Start { StoppedFrame, RunningFrame, NoFrame };
+  explicit FrameTest(Start start = Start::StoppedFrame) : start_(start) {}
+
+ protected:
+  // What a class adds before each case, once the frame has started, and after each case,
+  // before the frame and the folder go.
+  virtual void SetUp() {}
+  virtual void TearDown() {}
+
+  UiFixture fixture;
+
+ private slots:
+  void init();
+  void cleanup();
+
+ private:
+  const Start start_;
+};
+
 // What a message box showed before the test answered it.
 struct SeenBox {
   bool seen = false;
@@ -79,5 +105,11 @@ void SaveScreenshot(QWidget* widget, const QString& name);
 
 // Deletes what deleteLater() left behind.
 void FlushDeletes();
+
+// Returns once everything posted to the event loop so far has been delivered, and what that
+// posted in turn (the window update that a posted repaint asks for): markers posted behind
+// them, at the lowest priority, show when. A test that looks for what must not have happened,
+// or at what a posted repaint draws, looks after this.
+void DeliverPostedEvents();
 
 }  // namespace orvane::test

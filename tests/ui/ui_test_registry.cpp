@@ -2,8 +2,8 @@
 
 namespace orvane::test {
 
-std::vector<UiTestFactory>& UiTestClasses() {
-  static std::vector<UiTestFactory> classes;
+std::vector<UiTestClass>& UiTestClasses() {
+  static std::vector<UiTestClass> classes;
   return classes;
 }
 

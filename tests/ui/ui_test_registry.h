@@ -4,18 +4,24 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orvane::test {
 
-using UiTestFactory = std::function<std::unique_ptr<QObject>()>;
+struct UiTestClass {
+  std::string name;  // without its namespace, as ORVANE_UI_TEST_CLASS names it
+  std::function<std::unique_ptr<QObject>()> make;
+};
 
-std::vector<UiTestFactory>& UiTestClasses();
+std::vector<UiTestClass>& UiTestClasses();
 
 template <typename Tests>
 struct RegisterUiTests {
   RegisterUiTests() {
-    UiTestClasses().push_back([] { return std::make_unique<Tests>(); });
+    std::string name = Tests::staticMetaObject.className();
+    if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+    UiTestClasses().push_back({name, [] { return std::make_unique<Tests>(); }});
   }
 };
 

@@ -73,13 +73,13 @@ QString WindowProperty(const QWidget* window, const char* property) {
 
 }  // namespace
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public FrameTest {
   Q_OBJECT
 
- private slots:
-  void init() { fixture.Begin(); }
-  void cleanup() { fixture.End(); }
+ public:
+  WindowManagerTest() : FrameTest(Start::NoFrame) {}
 
+ private slots:
   // The saved rectangle is the frame's outer one, border included, and comes back as it
   // was saved, however often the program starts and ends.
   void theFrameKeepsItsSizeOverRestarts() {
@@ -129,7 +129,7 @@ class WindowManagerTest : public QObject {
     QMdiArea* area = fixture.frame->MdiArea();
     const QSize tags = fixture.frame->Child(View::Tags)->size();
     MenuAction(fixture.frame, id)->trigger();
-    QTest::qWait(100);
+    DeliverPostedEvents();  // the area lays out its scroll bars once the windows have moved
     QVERIFY(!area->horizontalScrollBar()->isVisible());
     QVERIFY(!area->verticalScrollBar()->isVisible());
     int covered = 0;
@@ -159,8 +159,9 @@ class WindowManagerTest : public QObject {
     QTRY_VERIFY(Decorated(fixture.frame));
     QString type, transientFor, state, actions;
     QPoint offCentre(-1000, -1000);
+    bool settled = false;
     HandleNext<QMessageBox>([&](QMessageBox* box) {
-      [[maybe_unused]] const bool settled = QTest::qWaitFor([&] {
+      settled = QTest::qWaitFor([&] {
         return Decorated(box) &&
                (ui::OuterRectangle(box).center() - ui::OuterRectangle(fixture.frame).center())
                        .manhattanLength() <= 2;
@@ -178,6 +179,7 @@ class WindowManagerTest : public QObject {
                            "Failed to open browser.\n\nPlease manually open a browser and visit "
                            "\"https://www.zemtra.example/orvane\".",
                            Icon::Stop, Buttons::Ok);
+    QVERIFY2(settled, "the box was not bordered and centred on the frame");
     QVERIFY2(offCentre.manhattanLength() <= 2,
              qPrintable(QString("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
     QVERIFY2(type.contains("= _NET_WM_WINDOW_TYPE_DIALOG"), qPrintable(type));
@@ -201,12 +203,11 @@ class WindowManagerTest : public QObject {
     if (!ProgramOnPath("xdotool")) QSKIP("xdotool is not installed (scripts/setup installs it)");
     fixture.StartFrame();
     QTRY_VERIFY(Decorated(fixture.frame));
-    bool minimised = false, back = false;
+    bool settled = false, minimised = false, back = false;
     HandleNext<QMessageBox>([&](QMessageBox* box) {
       // Settled: shown, bordered and active, so that no activation still under way brings
       // it back instead.
-      [[maybe_unused]] const bool settled =
-          QTest::qWaitFor([&] { return Decorated(box) && box->isActiveWindow(); });
+      settled = QTest::qWaitFor([&] { return Decorated(box) && box->isActiveWindow(); });
       QTest::qWait(200);
       MinimiseWatch watch(box);
       QProcess::execute(QStringLiteral("xdotool"), {"windowminimize", QString::number(box->winId())});
@@ -219,12 +220,10 @@ class WindowManagerTest : public QObject {
       box->button(QMessageBox::Ok)->click();
     });
     GetShell().ShowMessage(Owner::Frame, "Data file saved", Icon::Information, Buttons::Ok);
+    QVERIFY2(settled, "the box was not bordered and active");
     QCOMPARE(minimised, WindowManagerName() == "openbox");
     QVERIFY(back);
   }
-
- private:
-  UiFixture fixture;
 };
 
 namespace {

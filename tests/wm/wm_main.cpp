@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   int failures = 0;
-  for (const auto& make : orvane::test::UiTestClasses()) {
-    const std::unique_ptr<QObject> tests = make();
-    failures += QTest::qExec(tests.get(), argc, argv);
+  for (const auto& tests : orvane::test::UiTestClasses()) {
+    const std::unique_ptr<QObject> object = tests.make();
+    failures += QTest::qExec(object.get(), argc, argv);
   }
   return failures == 0 ? 0 : 1;
 }
