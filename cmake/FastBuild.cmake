@@ -21,6 +21,7 @@ endif()
 function(orvane_precompile_headers target header)
   if(ORVANE_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} PRIVATE "\"${header}\"")
+    orvane_precompiled_warnings(${target})
   endif()
 endfunction()
 
@@ -28,5 +29,16 @@ endfunction()
 function(orvane_reuse_precompiled_headers target donor)
   if(ORVANE_PRECOMPILED_HEADERS)
     target_precompile_headers(${target} REUSE_FROM ${donor})
+    orvane_precompiled_warnings(${target})
+  endif()
+endfunction()
+
+# The standard library turns off, around its own string code, three warnings that GCC 12 gives
+# there where nothing is wrong; a precompiled header of GCC before 13 loses those switches, so
+# the warnings come back in any file that joins strings. Off for such targets; a build with
+# -DORVANE_PRECOMPILED_HEADERS=OFF still gives them.
+function(orvane_precompiled_warnings target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
 endfunction()
