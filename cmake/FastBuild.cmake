@@ -2,6 +2,10 @@
 # headers parsed once for a target rather than once for each file. They can be switched off,
 # e.g. to check that each file includes what it uses.
 option(ORVANE_PRECOMPILED_HEADERS "Compile the headers most files read once per target" ON)
+# The fuzz build (clang with the sanitizers, core and readers only) compiles its files plainly.
+if(ORVANE_FUZZ)
+  set(ORVANE_PRECOMPILED_HEADERS OFF)
+endif()
 
 # A precompiled header cached by ccache is worth something only if ccache may use it: it must
 # overlook the macros and the time the header was made with, GCC must name the header in
