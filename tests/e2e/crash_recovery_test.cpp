@@ -173,7 +173,7 @@ TEST_F(CrashRecoveryTest, KilledWhileRecordingOnDemoItsRecordsComeBack) {
   frame = ui::StartUp();
   ASSERT_TRUE(frame);
   // The initialisation finds the journal's records and holds them for the question.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return gRecovery.pending || question->answered; }, 10000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return RecoveryStatus().pending || question->answered; }, 10000))
       << "the journal was not found";
   EXPECT_FALSE(question->answered) << "asked while the sign-on picture showed";
   for (QWidget* window : QApplication::topLevelWidgets()) {
