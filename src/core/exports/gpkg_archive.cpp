@@ -183,6 +183,20 @@ double ShortestDouble(float value) {
   return result;
 }
 
+// What each channel's 256 possible readings read as, worked out once for all the rows;
+// NaN for none.
+struct ChannelValues {
+  explicit ChannelValues(const CalTable* cal) {
+    for (int c = 0; c < kChannels; ++c) {
+      for (int raw = 0; raw < kCalLookupSize; ++raw) {
+        const float value = cal[c].lookup[raw];
+        of[c][raw] = std::isfinite(value) ? ShortestDouble(value) : std::nan("");
+      }
+    }
+  }
+  double of[kChannels][kCalLookupSize];
+};
+
 // The layers' column indexes, looked up by name so that an archive whose columns were
 // reordered by another tool is still written right.
 struct Layers {
@@ -301,6 +315,7 @@ bool WriteRecords(const Layers& layers, const ArchiveInput& input, const std::st
   const RecordStore& records = input.survey.records;
   const ExportSource& source = input.source;
   const int* f = layers.recordField;
+  const ChannelValues values(input.cal);
   Feature feature(layers.records);
   OGRFeatureH h = feature.get();
   // What every record of the survey shares is set once; OGR keeps it between features.
@@ -317,9 +332,9 @@ bool WriteRecords(const Layers& layers, const ArchiveInput& input, const std::st
     for (int c = 0; c < kChannels; ++c) {
       const uint8_t raw = records.reading[c][i];
       OGR_F_SetFieldInteger(h, f[kRawCol + c], raw);
-      const float value = input.cal[c].lookup[raw];
+      const double value = values.of[c][raw];
       if (std::isfinite(value)) {
-        OGR_F_SetFieldDouble(h, f[kValueCol + c], ShortestDouble(value));
+        OGR_F_SetFieldDouble(h, f[kValueCol + c], value);
       } else {
         OGR_F_SetFieldNull(h, f[kValueCol + c]);
       }
