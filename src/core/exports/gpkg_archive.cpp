@@ -106,17 +106,21 @@ std::string Failure(const std::string& what) {
 }
 
 // A new file needs neither a journal nor a flush of each transaction: it is made under a
-// temporary name and flushed whole before it takes the archive's. These options hold on
-// this thread while the file is made.
+// temporary name and flushed whole before it takes the archive's. Nor need GDAL check the
+// file's and layers' fixed options against its lists (parsing the driver's whole list of
+// options costs as much as writing a thousand rows). These options hold on this thread
+// while the file is made.
 class NewFileOptions {
  public:
   NewFileOptions() {
     CPLSetThreadLocalConfigOption("OGR_SQLITE_JOURNAL", "OFF");
     CPLSetThreadLocalConfigOption("OGR_SQLITE_SYNCHRONOUS", "OFF");
+    CPLSetThreadLocalConfigOption("GDAL_VALIDATE_CREATION_OPTIONS", "NO");
   }
   ~NewFileOptions() {
     CPLSetThreadLocalConfigOption("OGR_SQLITE_JOURNAL", nullptr);
     CPLSetThreadLocalConfigOption("OGR_SQLITE_SYNCHRONOUS", nullptr);
+    CPLSetThreadLocalConfigOption("GDAL_VALIDATE_CREATION_OPTIONS", nullptr);
   }
   NewFileOptions(const NewFileOptions&) = delete;
   NewFileOptions& operator=(const NewFileOptions&) = delete;
