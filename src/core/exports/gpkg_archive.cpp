@@ -190,7 +190,7 @@ double ShortestDouble(float value) {
 // What each channel's 256 possible readings read as, worked out once for all the rows;
 // NaN for none.
 struct ChannelValues {
-  explicit ChannelValues(const CalTable* cal) {
+  explicit ChannelValues(std::span<const CalTable, kCalChannels> cal) {
     for (int c = 0; c < kChannels; ++c) {
       for (int raw = 0; raw < kCalLookupSize; ++raw) {
         const float value = cal[c].lookup[raw];
