@@ -168,7 +168,9 @@ def python_gpkg(path):
         print("#geometry %s %s %s %d" % row)
     for table in ("records", "tags"):
         print("#rtree %s %d" % (table, db.execute(f"SELECT count(*) FROM rtree_{table}_geom").fetchone()[0]))
-    for row in db.execute("SELECT f_table_name, useAsDefault FROM layer_styles ORDER BY f_table_name"):
+    # Found as QGIS looks a layer's default style up.
+    for row in db.execute("SELECT f_table_name, useAsDefault FROM layer_styles WHERE f_table_catalog = '' "
+                          "AND f_table_schema = '' AND f_geometry_column = 'geom' ORDER BY f_table_name"):
         print("#style %s %d" % row)
     db.row_factory = sqlite3.Row
     surveys = {}

@@ -273,9 +273,13 @@ OGRLayerH CreateStylesTable(GDALDatasetH ds) {
   return styles;
 }
 
-// The layer's default style: what QGIS applies when it opens the layer.
+// The layer's default style: what QGIS applies when it opens the layer. QGIS finds it by an
+// empty catalog and schema, as it writes them itself; a NULL there is a style it never finds,
+// and then it gives the tags the records' style file beside the archive.
 bool StoreStyle(OGRLayerH styles, const char* layer, const std::string& qml) {
   OGRFeatureH style = OGR_F_Create(OGR_L_GetLayerDefn(styles));
+  OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "f_table_catalog"), "");
+  OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "f_table_schema"), "");
   OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "f_table_name"), layer);
   OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "f_geometry_column"), "geom");
   OGR_F_SetFieldString(style, OGR_F_GetFieldIndex(style, "styleName"), layer);
