@@ -46,13 +46,13 @@ enum RecordColumn {
   kRecordColumns
 };
 
-struct ColumnSpec {
+struct Column {
   const char* name;
   OGRFieldType type;
   OGRFieldSubType subtype;
 };
 
-ColumnSpec RecordColumnSpec(int k) {
+Column RecordsColumnAt(int k) {
   if (k >= kRawCol && k < kValueCol) return {column::kRaw[k - kRawCol], OFTInteger, OFSTNone};
   if (k >= kValueCol && k < kNameCol) return {column::kValue[k - kValueCol], OFTReal, OFSTNone};
   if (k >= kNameCol && k < kFixCol) return {column::kName[k - kNameCol], OFTString, OFSTNone};
@@ -80,10 +80,10 @@ ColumnSpec RecordColumnSpec(int k) {
 
 enum TagColumn { kTagSurveyCol, kTagRecordCol, kTagTextCol, kTagColumns };
 
-ColumnSpec TagColumnSpec(int k) {
-  constexpr ColumnSpec kSpecs[kTagColumns] = {
+Column TagsColumnAt(int k) {
+  constexpr Column kColumns[kTagColumns] = {
       {kSurvey, OFTString, OFSTNone}, {kTagRecord, OFTInteger, OFSTNone}, {kTagText, OFTString, OFSTNone}};
-  return kSpecs[k];
+  return kColumns[k];
 }
 
 // GDAL's complaints are kept for the caller's message, never printed.
@@ -210,19 +210,27 @@ struct Layers {
   int tagField[kTagColumns];
 };
 
-bool FindFields(OGRLayerH layer, ColumnSpec (*spec)(int), int count, int* field, std::string& error) {
+bool AddColumn(OGRLayerH layer, const Column& column) {
+  OGRFieldDefnH field = OGR_Fld_Create(column.name, column.type);
+  OGR_Fld_SetSubType(field, column.subtype);
+  const bool made = OGR_L_CreateField(layer, field, TRUE) == OGRERR_NONE;
+  OGR_Fld_Destroy(field);
+  return made;
+}
+
+bool FindFields(OGRLayerH layer, Column (*columnAt)(int), int count, int* field, std::string& error) {
   OGRFeatureDefnH definition = OGR_L_GetLayerDefn(layer);
   for (int k = 0; k < count; ++k) {
-    field[k] = OGR_FD_GetFieldIndex(definition, spec(k).name);
+    field[k] = OGR_FD_GetFieldIndex(definition, columnAt(k).name);
     if (field[k] < 0) {
-      error = std::string("the layer '") + OGR_L_GetName(layer) + "' has no column '" + spec(k).name + "'";
+      error = std::string("the layer '") + OGR_L_GetName(layer) + "' has no column '" + columnAt(k).name + "'";
       return false;
     }
   }
   return true;
 }
 
-OGRLayerH CreateLayer(GDALDatasetH ds, const char* name, ColumnSpec (*spec)(int), int count,
+OGRLayerH CreateLayer(GDALDatasetH ds, const char* name, Column (*columnAt)(int), int count,
                       std::string& error) {
   OGRSpatialReferenceH wgs84 = OSRNewSpatialReference(nullptr);
   OSRImportFromEPSG(wgs84, 4326);
@@ -230,12 +238,7 @@ OGRLayerH CreateLayer(GDALDatasetH ds, const char* name, ColumnSpec (*spec)(int)
   OGRLayerH layer = GDALDatasetCreateLayer(ds, name, wgs84, wkbPoint, const_cast<char**>(options));
   OSRRelease(wgs84);
   for (int k = 0; layer && k < count; ++k) {
-    const ColumnSpec column = spec(k);
-    OGRFieldDefnH field = OGR_Fld_Create(column.name, column.type);
-    OGR_Fld_SetSubType(field, column.subtype);
-    const OGRErr made = OGR_L_CreateField(layer, field, TRUE);
-    OGR_Fld_Destroy(field);
-    if (made != OGRERR_NONE) layer = nullptr;
+    if (!AddColumn(layer, columnAt(k))) layer = nullptr;
   }
   if (!layer) error = Failure(std::string("cannot make the layer '") + name + "'");
   return layer;
@@ -250,7 +253,7 @@ bool Execute(GDALDatasetH ds, const std::string& sql) {
 
 // QGIS's own table of layer styles, as QGIS makes it.
 OGRLayerH CreateStylesTable(GDALDatasetH ds) {
-  const ColumnSpec columns[] = {{"f_table_catalog", OFTString, OFSTNone},
+  const Column columns[] = {{"f_table_catalog", OFTString, OFSTNone},
                                 {"f_table_schema", OFTString, OFSTNone},
                                 {"f_table_name", OFTString, OFSTNone},
                                 {"f_geometry_column", OFTString, OFSTNone},
@@ -263,12 +266,8 @@ OGRLayerH CreateStylesTable(GDALDatasetH ds) {
                                 {"ui", OFTString, OFSTNone},
                                 {"update_time", OFTDateTime, OFSTNone}};
   OGRLayerH styles = GDALDatasetCreateLayer(ds, kStylesTable, nullptr, wkbNone, nullptr);
-  for (const ColumnSpec& column : columns) {
-    if (!styles) break;
-    OGRFieldDefnH field = OGR_Fld_Create(column.name, column.type);
-    OGR_Fld_SetSubType(field, column.subtype);
-    if (OGR_L_CreateField(styles, field, TRUE) != OGRERR_NONE) styles = nullptr;
-    OGR_Fld_Destroy(field);
+  for (const Column& column : columns) {
+    if (styles && !AddColumn(styles, column)) styles = nullptr;
   }
   return styles;
 }
@@ -306,17 +305,17 @@ bool PrepareLayers(GDALDatasetH ds, Layers& layers, std::string& error) {
   layers.records = GDALDatasetGetLayerByName(ds, kRecordsLayer);
   layers.tags = GDALDatasetGetLayerByName(ds, kTagsLayer);
   if (!layers.records && !layers.tags) {
-    layers.records = CreateLayer(ds, kRecordsLayer, RecordColumnSpec, kRecordColumns, error);
+    layers.records = CreateLayer(ds, kRecordsLayer, RecordsColumnAt, kRecordColumns, error);
     if (!layers.records) return false;
-    layers.tags = CreateLayer(ds, kTagsLayer, TagColumnSpec, kTagColumns, error);
+    layers.tags = CreateLayer(ds, kTagsLayer, TagsColumnAt, kTagColumns, error);
     if (!layers.tags) return false;
   }
   if (!layers.records || !layers.tags) {
     error = std::string("the file has no layer '") + (layers.records ? kTagsLayer : kRecordsLayer) + "'";
     return false;
   }
-  return FindFields(layers.records, RecordColumnSpec, kRecordColumns, layers.recordField, error) &&
-         FindFields(layers.tags, TagColumnSpec, kTagColumns, layers.tagField, error);
+  return FindFields(layers.records, RecordsColumnAt, kRecordColumns, layers.recordField, error) &&
+         FindFields(layers.tags, TagsColumnAt, kTagColumns, layers.tagField, error);
 }
 
 bool WriteRecords(const Layers& layers, const ArchiveInput& input, const std::string& id) {
